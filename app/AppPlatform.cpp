@@ -1,0 +1,3 @@
+#include "app/AppPlatform.h"
+
+std::string AppPlatform::getAppVersion() { return YARVEL_VERSION; }

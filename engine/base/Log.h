@@ -1,0 +1,34 @@
+#pragma once
+// One log for the engine and the game: lines go to stderr with their level and subsystem tag.
+// The message is the concatenation of the arguments, each written with operator<<:
+//   eng::logWarn("store", "moved the damaged store aside to ", path);
+
+#include <sstream>
+#include <string_view>
+
+namespace eng {
+
+enum class LogLevel { Debug, Info, Warn, Error, Silent };
+
+/// Lines below this level are dropped (default Info; YARVEL_LOG=debug|info|warn|error|silent).
+void setLogLevel(LogLevel level);
+LogLevel logLevel();
+void logLine(LogLevel level, std::string_view tag, std::string_view message);
+
+template <class... Args>
+void log(LogLevel level, std::string_view tag, const Args&... args) {
+    if (level < logLevel()) return;
+    std::ostringstream out;
+    (out << ... << args);
+    logLine(level, tag, out.str());
+}
+template <class... Args>
+void logDebug(std::string_view tag, const Args&... args) { log(LogLevel::Debug, tag, args...); }
+template <class... Args>
+void logInfo(std::string_view tag, const Args&... args) { log(LogLevel::Info, tag, args...); }
+template <class... Args>
+void logWarn(std::string_view tag, const Args&... args) { log(LogLevel::Warn, tag, args...); }
+template <class... Args>
+void logError(std::string_view tag, const Args&... args) { log(LogLevel::Error, tag, args...); }
+
+}  // namespace eng
