@@ -1,0 +1,162 @@
+#include "engine/audio/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace eng {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kEffectChannels = 16;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+/// SDL_mixer has no pitch control, so a pitched effect is the chunk resampled (linear
+/// interpolation of the device's 16-bit frames): higher pitch plays shorter, as a tape would.
+Mix_Chunk* resampled(const Mix_Chunk& source, float pitch) {
+    const auto* in = reinterpret_cast<const Sint16*>(source.abuf);
+    const std::size_t inFrames = source.alen / (sizeof(Sint16) * kChannels);
+    const auto outFrames = static_cast<std::size_t>(static_cast<double>(inFrames) / pitch);
+    if (inFrames < 2 || outFrames == 0) return nullptr;
+    auto* out = static_cast<Sint16*>(SDL_malloc(outFrames * kChannels * sizeof(Sint16)));
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!out || !chunk) {
+        SDL_free(out);
+        SDL_free(chunk);
+        return nullptr;
+    }
+    for (std::size_t f = 0; f < outFrames; ++f) {
+        const double at =
+            std::min(static_cast<double>(f) * pitch, static_cast<double>(inFrames - 1));
+        const auto i = static_cast<std::size_t>(at);
+        const std::size_t j = std::min(i + 1, inFrames - 1);
+        const double t = at - static_cast<double>(i);
+        for (int c = 0; c < kChannels; ++c) {
+            const double v = in[i * kChannels + c] * (1.0 - t) + in[j * kChannels + c] * t;
+            out[f * kChannels + c] = static_cast<Sint16>(std::lround(v));
+        }
+    }
+    chunk->allocated = 1;  // Mix_FreeChunk then frees the buffer with SDL_free
+    chunk->abuf = reinterpret_cast<Uint8*>(out);
+    chunk->alen = static_cast<Uint32>(outFrames * kChannels * sizeof(Sint16));
+    chunk->volume = MIX_MAX_VOLUME;
+    return chunk;
+}
+
+class MixerAudio final : public Audio {
+  public:
+    ~MixerAudio() override {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        for (auto& [name, music] : music_) Mix_FreeMusic(music);
+        for (auto& [name, chunk] : effects_) Mix_FreeChunk(chunk);
+        for (auto& [key, chunk] : pitched_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void preloadMusic(std::string_view file) override { music(file); }
+    void preloadEffect(std::string_view file) override { effect(file); }
+
+    void playMusic(std::string_view file, bool loop) override {
+        Mix_Music* m = music(file);
+        if (!m) return;
+        Mix_VolumeMusic(mixerVolume(musicVolume_));
+        if (Mix_PlayMusic(m, loop ? -1 : 0) != 0)
+            logWarn("audio", "cannot play ", file, ": ", Mix_GetError());
+    }
+    void stopMusic() override { Mix_HaltMusic(); }
+    bool isMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
+
+    // The game glides the volume by small steps and reads it back every frame, so the value set is
+    // kept exactly; the mixer only gets its nearest of 128 levels.
+    void setMusicVolume(float volume) override {
+        musicVolume_ = std::clamp(volume, 0.f, 1.f);
+        Mix_VolumeMusic(mixerVolume(musicVolume_));
+    }
+    float musicVolume() const override { return musicVolume_; }
+
+    void playEffect(std::string_view file, const EffectParams& params) override {
+        Mix_Chunk* chunk = effect(file);
+        if (chunk && std::abs(params.pitch - 1.f) > 0.005f && params.pitch > 0.f)
+            chunk = pitchedEffect(file, *chunk, params.pitch);
+        if (!chunk) return;
+        const int channel = Mix_PlayChannel(-1, chunk, 0);
+        if (channel < 0) return;  // every channel busy: the effect is dropped
+        Mix_Volume(channel, mixerVolume(std::clamp(params.gain, 0.f, 1.f) * effectVolume_));
+        const float pan = std::clamp(params.pan, -1.f, 1.f);
+        Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.f, 1.f - pan))),
+                       static_cast<Uint8>(std::lround(255 * std::min(1.f, 1.f + pan))));
+    }
+    void setEffectVolume(float volume) override { effectVolume_ = std::clamp(volume, 0.f, 1.f); }
+    float effectVolume() const override { return effectVolume_; }
+
+    void update(double) override {}
+
+  private:
+    Mix_Music* music(std::string_view file) {
+        if (auto it = music_.find(file); it != music_.end()) return it->second;
+        const std::string path = FileUtils::instance().fullPathFor(file);
+        Mix_Music* m = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+        if (!m) logWarn("audio", "cannot load music ", file, path.empty() ? ": not found" : "");
+        music_.emplace(std::string(file), m);  // a failure is remembered, so it is logged once
+        return m;
+    }
+
+    Mix_Chunk* effect(std::string_view file) {
+        if (auto it = effects_.find(file); it != effects_.end()) return it->second;
+        const std::string path = FileUtils::instance().fullPathFor(file);
+        Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+        if (!c) logWarn("audio", "cannot load effect ", file, path.empty() ? ": not found" : "");
+        effects_.emplace(std::string(file), c);
+        return c;
+    }
+
+    /// Pitches are cached in steps of 1/100.
+    Mix_Chunk* pitchedEffect(std::string_view file, const Mix_Chunk& chunk, float pitch) {
+        const int step = static_cast<int>(std::lround(pitch * 100.f));
+        auto key = std::make_pair(std::string(file), step);
+        if (auto it = pitched_.find(key); it != pitched_.end()) return it->second;
+        Mix_Chunk* c = resampled(chunk, static_cast<float>(step) / 100.f);
+        pitched_.emplace(std::move(key), c);
+        return c;
+    }
+
+    std::map<std::string, Mix_Music*, std::less<>> music_;
+    std::map<std::string, Mix_Chunk*, std::less<>> effects_;
+    std::map<std::pair<std::string, int>, Mix_Chunk*> pitched_;
+    float musicVolume_ = 1.f;
+    float effectVolume_ = 1.f;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> openMixerAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logInfo("audio", "no audio: ", SDL_GetError());
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
+        logInfo("audio", "no audio device: ", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    return std::make_unique<MixerAudio>();
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#include "engine/audio/SilentAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/SoundLength.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace eng {
+
+double SilentAudio::lengthOf(std::string_view file) {
+    if (auto it = lengths_.find(file); it != lengths_.end()) return it->second;
+    const double seconds = measureSoundLength(FileUtils::instance().readBytes(file));
+    if (seconds <= 0.0) logWarn("audio", "no playable sound in ", file);
+    lengths_.emplace(std::string(file), seconds);
+    return seconds;
+}
+
+void SilentAudio::playMusic(std::string_view file, bool loop) {
+    track_ = file;
+    trackLength_ = lengthOf(file);
+    position_ = 0.0;
+    loop_ = loop;
+    playing_ = trackLength_ > 0.0;
+}
+
+void SilentAudio::setMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.f, 1.f);
+}
+
+void SilentAudio::playEffect(std::string_view file, const EffectParams&) {
+    if (lengthOf(file) <= 0.0) return;
+    auto it = effectPlays_.find(file);
+    if (it == effectPlays_.end()) it = effectPlays_.emplace(std::string(file), 0).first;
+    ++it->second;
+}
+
+void SilentAudio::setEffectVolume(float volume) {
+    effectVolume_ = std::clamp(volume, 0.f, 1.f);
+}
+
+int SilentAudio::effectPlays(std::string_view file) const {
+    const auto it = effectPlays_.find(file);
+    return it == effectPlays_.end() ? 0 : it->second;
+}
+
+void SilentAudio::update(double dt) {
+    if (!playing_ || dt <= 0.0) return;
+    position_ += dt;
+    if (position_ < trackLength_) return;
+    if (loop_) {
+        position_ = std::fmod(position_, trackLength_);
+    } else {
+        position_ = trackLength_;
+        playing_ = false;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// Finding and reading the game's files. Assets are named by bare file name and looked up through an
+// ordered list of search folders under one asset root; the first folder that has the file wins.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+  public:
+    static FileUtils& instance();
+
+    /// Folder that relative search folders live under (default: the build's generated assets).
+    void setAssetRoot(std::string root);
+    const std::string& assetRoot() const { return root_; }
+
+    /// Appends a folder to the end of the search list; a relative name is taken under the asset
+    /// root.
+    void addSearchFolder(std::string folder);
+    void clearSearchFolders() { folders_.clear(); }
+    const std::vector<std::string>& searchFolders() const { return folders_; }
+
+    /// Full path of a file: an absolute path that exists is itself; a bare or relative name is
+    /// looked up in each search folder in order, then in the asset root. Empty when nowhere.
+    std::string fullPathFor(std::string_view fileName) const;
+    bool exists(std::string_view fileName) const { return !fullPathFor(fileName).empty(); }
+
+    /// The whole file; a missing or unreadable file reads as empty (with a debug log line).
+    std::vector<std::uint8_t> readBytes(std::string_view fileName) const;
+    std::string readText(std::string_view fileName) const;
+
+  private:
+    FileUtils();
+    std::string folderPath(const std::string& folder) const;
+
+    std::string root_;
+    std::vector<std::string> folders_;
+};
+
+/// Writes a whole file so that a crash leaves either the old or the new content, never half of
+/// one: a temporary file beside it, fsync, rename, fsync of the folder. False (logged) on failure.
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
+bool writeFileAtomically(const std::string& path, std::string_view text);
+
+/// Reads a file at a plain path (no search folders); false when it cannot be read.
+bool readFileAt(const std::string& path, std::vector<std::uint8_t>& out);
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// What the game asks of the machine it runs on: where the player's files live, the device
+// language, opening a web page and the app's version text.
+
+#include <string>
+
+namespace eng::host {
+
+/// The player's data folder, ending in '/', created (mode 0700) when missing:
+/// SDL's pref path for "yarvel" ($XDG_DATA_HOME/yarvel/ or ~/.local/share/yarvel/) unless
+/// `setDataDir` chose another. Empty only when no folder could be created (logged).
+std::string dataDir();
+/// Puts every file of the player under `dir` (the --data-dir flag); empty goes back to the default.
+void setDataDir(std::string dir);
+
+/// Two-letter language code of the device ("en", "ko", "ja", ...), "en" when none is set;
+/// the override from `setLanguageOverride` wins when not empty.
+std::string deviceLanguage();
+/// The --lang flag.
+void setLanguageOverride(std::string language);
+
+/// Opens an http(s) address in the system's browser; false (logged) when refused or failed.
+bool openURL(const std::string& address);
+
+/// The version text the build was made with, for example "0.1.0".
+std::string appVersion();
+
+}  // namespace eng::host

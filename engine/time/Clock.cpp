@@ -1,0 +1,41 @@
+#include "engine/time/Clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace eng {
+
+Clock& Clock::instance() {
+    static Clock clock;
+    return clock;
+}
+
+double Clock::now() const {
+    if (virtual_) return virtualNow_;
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+CalendarTime Clock::localTime() const {
+    return localTimeAt(now());
+}
+
+CalendarTime Clock::localTimeAt(double unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(std::floor(unixSeconds));
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+            tm.tm_min,         tm.tm_sec,     tm.tm_yday};
+}
+
+void Clock::useVirtualTime(double unixSeconds) {
+    virtual_ = true;
+    virtualNow_ = unixSeconds;
+}
+
+void Clock::advance(double seconds) {
+    if (virtual_ && seconds > 0.0) virtualNow_ += seconds;
+}
+
+}  // namespace eng

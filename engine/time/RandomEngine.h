@@ -1,0 +1,14 @@
+#pragma once
+// The shared Mersenne-twister engine: every shuffle and random draw of the game comes from here,
+// so seeding it once makes a whole run repeatable.
+
+#include <cstdint>
+#include <random>
+
+namespace eng {
+
+/// The process-wide engine (seeded from the system's random device until `seedRandomEngine`).
+std::mt19937& randomEngine();
+void seedRandomEngine(std::uint32_t seed);
+
+}  // namespace eng
