@@ -46,6 +46,9 @@ class FileUtils {
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 bool writeFileAtomically(const std::string& path, std::string_view text);
 
+/// Creates `dir` and every missing folder above it with mode 0700; true when it exists after.
+bool createFolders(const std::string& dir);
+
 /// Reads a file at a plain path (no search folders); false when it cannot be read.
 bool readFileAt(const std::string& path, std::vector<std::uint8_t>& out);
 

@@ -1,0 +1,134 @@
+#include "engine/store/SettingsStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/Host.h"
+
+namespace eng {
+namespace {
+
+std::unique_ptr<SettingsStore>& sharedStore() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+/// A number held by a bool, int, float or double value; nullopt for text and bytes.
+std::optional<double> numberOf(const SettingValue& v) {
+    switch (typeOf(v)) {
+        case SettingType::Bool:
+            return std::get<bool>(v) ? 1.0 : 0.0;
+        case SettingType::Int:
+            return std::get<std::int32_t>(v);
+        case SettingType::Float:
+            return std::get<float>(v);
+        case SettingType::Double:
+            return std::get<double>(v);
+        case SettingType::Text:
+        case SettingType::Bytes:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::shared() {
+    if (!sharedStore())
+        sharedStore() = std::make_unique<SettingsStore>(host::dataDir() + "settings.db");
+    return *sharedStore();
+}
+
+void SettingsStore::closeShared() {
+    sharedStore().reset();
+}
+
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
+    const std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (path_.empty() || (!folder.empty() && !createFolders(folder))) {
+        logError("store", "no folder for the settings store ", path_,
+                 "; settings stay in memory only");
+        return;
+    }
+    file_ = SettingsFile::open(path_, values_);
+}
+
+SettingsStore::~SettingsStore() {
+    if (file_) flush();
+}
+
+const SettingValue* SettingsStore::find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+bool SettingsStore::getBool(std::string_view key, bool fallback) const {
+    const SettingValue* v = find(key);
+    const auto n = v ? numberOf(*v) : std::nullopt;
+    return n && !std::isnan(*n) ? *n != 0.0 : fallback;
+}
+
+std::int32_t SettingsStore::getInt(std::string_view key, std::int32_t fallback) const {
+    const SettingValue* v = find(key);
+    const auto n = v ? numberOf(*v) : std::nullopt;
+    if (!n || std::isnan(*n)) return fallback;
+    // Truncates toward zero; a float beyond the int range saturates rather than being undefined.
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(*n), lo, hi));
+}
+
+float SettingsStore::getFloat(std::string_view key, float fallback) const {
+    const SettingValue* v = find(key);
+    const auto n = v ? numberOf(*v) : std::nullopt;
+    return n ? static_cast<float>(*n) : fallback;
+}
+
+double SettingsStore::getDouble(std::string_view key, double fallback) const {
+    const SettingValue* v = find(key);
+    const auto n = v ? numberOf(*v) : std::nullopt;
+    return n ? *n : fallback;
+}
+
+std::string SettingsStore::getText(std::string_view key, std::string fallback) const {
+    const SettingValue* v = find(key);
+    return v && typeOf(*v) == SettingType::Text ? std::get<std::string>(*v) : fallback;
+}
+
+SettingBytes SettingsStore::getBytes(std::string_view key, SettingBytes fallback) const {
+    const SettingValue* v = find(key);
+    return v && typeOf(*v) == SettingType::Bytes ? std::get<SettingBytes>(*v) : fallback;
+}
+
+void SettingsStore::set(std::string_view key, SettingValue value) {
+    pending_.insert_or_assign(std::string(key), value);
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void SettingsStore::erase(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+std::vector<std::pair<std::string, SettingType>> SettingsStore::keys() const {
+    std::vector<std::pair<std::string, SettingType>> list;
+    list.reserve(values_.size());
+    for (const auto& [key, value] : values_) list.emplace_back(key, typeOf(value));
+    return list;
+}
+
+bool SettingsStore::flush() {
+    if (!file_) return false;
+    if (pending_.empty()) return true;
+    if (!file_->write(pending_)) return false;
+    pending_.clear();
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+// The player's persistent typed key-value store (settings and saved progress).
+//
+// Reads and writes go to memory; `flush()` writes every change since the last flush to the file
+// `settings.db` in one transaction, so a crash loses at most what was not flushed. A numeric key
+// read through another numeric getter converts (a double read as a float is float(double); bool
+// reads as 0 or 1); text and bytes read through another getter give the default.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/store/SettingValue.h"
+#include "engine/store/SettingsFile.h"
+
+namespace eng {
+
+class SettingsStore {
+  public:
+    /// The player's store, host::dataDir() + "settings.db", opened on first use.
+    static SettingsStore& shared();
+    /// Flushes and closes the shared store; the next `shared()` opens it again (for example after
+    /// the data folder changed, or a cloud load replaced the file).
+    static void closeShared();
+
+    /// Opens (or creates, with any missing folders) the store at `path`. A file that is not a
+    /// readable store is moved aside and the store starts empty; with no usable file at all the
+    /// store still works, in memory only.
+    explicit SettingsStore(std::string path);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool getBool(std::string_view key, bool fallback = false) const;
+    std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.f) const;
+    double getDouble(std::string_view key, double fallback = 0.0) const;
+    std::string getText(std::string_view key, std::string fallback = {}) const;
+    SettingBytes getBytes(std::string_view key, SettingBytes fallback = {}) const;
+
+    void setBool(std::string_view key, bool value) { set(key, SettingValue(value)); }
+    void setInt(std::string_view key, std::int32_t value) { set(key, SettingValue(value)); }
+    void setFloat(std::string_view key, float value) { set(key, SettingValue(value)); }
+    void setDouble(std::string_view key, double value) { set(key, SettingValue(value)); }
+    void setText(std::string_view key, std::string_view value) {
+        set(key, SettingValue(std::string(value)));
+    }
+    void setBytes(std::string_view key, std::span<const std::uint8_t> value) {
+        set(key, SettingValue(SettingBytes(value.begin(), value.end())));
+    }
+    void set(std::string_view key, SettingValue value);
+
+    /// The stored value, or null.
+    const SettingValue* find(std::string_view key) const;
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    void erase(std::string_view key);
+    /// Every key with its type, in key order.
+    std::vector<std::pair<std::string, SettingType>> keys() const;
+
+    /// Writes the changes since the last flush in one transaction. False when they could not be
+    /// written (they stay pending and the next flush tries again) or the store has no file.
+    bool flush();
+    bool hasUnflushedChanges() const { return !pending_.empty(); }
+    /// False when the store runs in memory only.
+    bool isPersistent() const { return file_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+    SettingValues values_;
+    SettingChanges pending_;
+    std::unique_ptr<SettingsFile> file_;
+};
+
+}  // namespace eng
