@@ -26,24 +26,46 @@ LogLevel& currentLevel() {
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warn: return "warn";
-        case LogLevel::Error: return "error";
-        case LogLevel::Silent: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warn:
+            return "warn";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Silent:
+            break;
     }
     return "";
 }
 
+LogSink& currentSink() {
+    static LogSink sink;
+    return sink;
+}
+
 }  // namespace
 
-void setLogLevel(LogLevel level) { currentLevel() = level; }
-LogLevel logLevel() { return currentLevel(); }
+void setLogSink(LogSink sink) {
+    currentSink() = std::move(sink);
+}
+
+void setLogLevel(LogLevel level) {
+    currentLevel() = level;
+}
+LogLevel logLevel() {
+    return currentLevel();
+}
 
 void logLine(LogLevel level, std::string_view tag, std::string_view message) {
     if (level < currentLevel()) return;
-    std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()), tag.data(),
-                 static_cast<int>(message.size()), message.data());
+    if (currentSink()) {
+        currentSink()(level, tag, message);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()),
+                 tag.data(), static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // The message is the concatenation of the arguments, each written with operator<<:
 //   eng::logWarn("store", "moved the damaged store aside to ", path);
 
+#include <functional>
 #include <sstream>
 #include <string_view>
 
@@ -15,6 +16,11 @@ void setLogLevel(LogLevel level);
 LogLevel logLevel();
 void logLine(LogLevel level, std::string_view tag, std::string_view message);
 
+/// Where lines go instead of stderr (tests read the log through it); an empty sink restores stderr.
+/// The level filter still applies.
+using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_view message)>;
+void setLogSink(LogSink sink);
+
 template <class... Args>
 void log(LogLevel level, std::string_view tag, const Args&... args) {
     if (level < logLevel()) return;
@@ -23,12 +29,20 @@ void log(LogLevel level, std::string_view tag, const Args&... args) {
     logLine(level, tag, out.str());
 }
 template <class... Args>
-void logDebug(std::string_view tag, const Args&... args) { log(LogLevel::Debug, tag, args...); }
+void logDebug(std::string_view tag, const Args&... args) {
+    log(LogLevel::Debug, tag, args...);
+}
 template <class... Args>
-void logInfo(std::string_view tag, const Args&... args) { log(LogLevel::Info, tag, args...); }
+void logInfo(std::string_view tag, const Args&... args) {
+    log(LogLevel::Info, tag, args...);
+}
 template <class... Args>
-void logWarn(std::string_view tag, const Args&... args) { log(LogLevel::Warn, tag, args...); }
+void logWarn(std::string_view tag, const Args&... args) {
+    log(LogLevel::Warn, tag, args...);
+}
 template <class... Args>
-void logError(std::string_view tag, const Args&... args) { log(LogLevel::Error, tag, args...); }
+void logError(std::string_view tag, const Args&... args) {
+    log(LogLevel::Error, tag, args...);
+}
 
 }  // namespace eng
