@@ -14,7 +14,7 @@
 namespace eng {
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -27,26 +27,37 @@ public:
     Object* autorelease();
     std::uint32_t referenceCount() const { return refs_; }
 
-private:
+  private:
     std::uint32_t refs_ = 1;
 };
 
 /// Holds a reference for as long as it lives.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit by design
+    Ref(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }  // NOLINT: implicit by design
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
     Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT
-    ~Ref() { if (p_) p_->release(); }
+    ~Ref() {
+        if (p_) p_->release();
+    }
 
-    Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
+    Ref& operator=(Ref o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
     /// Takes over a reference the caller already owns (no retain).
-    static Ref adopt(T* p) { Ref r; r.p_ = p; return r; }
+    static Ref adopt(T* p) {
+        Ref r;
+        r.p_ = p;
+        return r;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }
@@ -57,7 +68,7 @@ public:
     void reset() { Ref().swap(*this); }
     void swap(Ref& o) noexcept { std::swap(p_, o.p_); }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
@@ -67,16 +78,25 @@ Ref<T> make(Args&&... args) {
     return Ref<T>::adopt(new T(std::forward<Args>(args)...));
 }
 
+/// Creates a T whose creator reference goes to the frame's release pool: the `create()` style, for
+/// objects that something (a parent, a runAction) will take hold of before the frame ends.
+template <class T, class... Args>
+T* autoreleased(Args&&... args) {
+    T* p = new T(std::forward<Args>(args)...);
+    p->autorelease();
+    return p;
+}
+
 /// The objects whose creator reference is dropped at the end of the frame.
 class ReleasePool {
-public:
+  public:
     static ReleasePool& current();
     void add(Object* o) { objects_.push_back(o); }
     /// Releases everything added so far (also what is added while draining).
     void drain();
     std::size_t size() const { return objects_.size(); }
 
-private:
+  private:
     std::vector<Object*> objects_;
 };
 

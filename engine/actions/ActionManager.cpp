@@ -1,0 +1,166 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+// A running action always has its target; a stopped or finished one has none. So "target is
+// null" is the mark that lets the sweep drop it once no pass is walking the lists.
+
+ActionManager& ActionManager::instance() {
+    // Never destroyed: nodes held by other statics may still die after main returns.
+    static auto* manager = new ActionManager;
+    return *manager;
+}
+
+void ActionManager::addAction(Action* action, Node* target) {
+    assert(action && target);
+    assert(!action->getTarget() && "an action runs on one node at a time");
+    if (!target->hasActionSlot_) {
+        target->hasActionSlot_ = true;
+        targets_.push_back(target);
+    }
+    target->actions_.emplace_back(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action || !action->getTarget()) return;
+    Node* target = action->getTarget();
+    action->stop();
+    if (stepping_) {
+        needsSweep_ = true;
+    } else {
+        sweepTarget(target);
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (target->actions_.empty()) return;
+    for (std::size_t i = 0; i < target->actions_.size(); ++i) {
+        Action* action = target->actions_[i].get();
+        if (action->getTarget()) action->stop();
+    }
+    if (stepping_) {
+        needsSweep_ = true;
+    } else {
+        sweepTarget(target);
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (Action* action = getActionByTag(tag, target)) removeAction(action);
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const Ref<Action>& action : target->actions_) {
+        if (action->getTarget() && action->getTag() == tag) return action.get();
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    return static_cast<std::size_t>(
+        std::count_if(target->actions_.begin(), target->actions_.end(),
+                      [](const Ref<Action>& a) { return a->getTarget(); }));
+}
+
+void ActionManager::update(float dt) {
+    stepping_ = true;
+    const std::size_t targetCount = targets_.size();
+    for (std::size_t i = 0; i < targetCount; ++i) {
+        Node* raw = targets_[i];
+        if (!raw || !raw->isRunning()) continue;
+        const Ref<Node> target(raw);  // a callback may drop the last other reference
+        const std::size_t actionCount = raw->actions_.size();
+        for (std::size_t j = 0; j < actionCount; ++j) {
+            Action* action = raw->actions_[j].get();
+            if (!action->getTarget()) continue;
+            action->step(dt);
+            if (action->getTarget() && action->isDone()) {
+                action->stop();
+                needsSweep_ = true;
+            }
+        }
+    }
+    stepping_ = false;
+    if (needsSweep_ || targets_.size() != targetCount) sweep();
+}
+
+void ActionManager::forgetTarget(Node* target) {
+    if (!target->hasActionSlot_) return;
+    target->hasActionSlot_ = false;
+    const auto slot = std::find(targets_.begin(), targets_.end(), target);
+    if (slot != targets_.end()) {
+        if (stepping_) {
+            *slot = nullptr;
+            needsSweep_ = true;
+        } else {
+            targets_.erase(slot);
+        }
+    }
+    for (Ref<Action>& action : target->actions_) {
+        action->target_ = nullptr;
+        graveyard_.push_back(std::move(action));
+    }
+    target->actions_.clear();
+    buryDead();
+}
+
+std::size_t ActionManager::targetCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(targets_.begin(), targets_.end(), [](Node* n) { return n != nullptr; }));
+}
+
+void ActionManager::sweep() {
+    needsSweep_ = false;
+    std::erase_if(targets_, [this](Node* target) {
+        if (!target) return true;
+        moveDeadToGraveyard(target);
+        if (!target->actions_.empty()) return false;
+        target->hasActionSlot_ = false;
+        return true;
+    });
+    buryDead();
+}
+
+void ActionManager::sweepTarget(Node* target) {
+    moveDeadToGraveyard(target);
+    if (target->actions_.empty() && target->hasActionSlot_) {
+        target->hasActionSlot_ = false;
+        std::erase(targets_, target);
+    }
+    buryDead();
+}
+
+void ActionManager::moveDeadToGraveyard(Node* target) {
+    std::vector<Ref<Action>>& actions = target->actions_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (!actions[i]->getTarget()) {
+            graveyard_.push_back(std::move(actions[i]));
+        } else if (kept != i) {
+            actions[kept++] = std::move(actions[i]);
+        } else {
+            ++kept;
+        }
+    }
+    actions.resize(kept);
+}
+
+void ActionManager::buryDead() {
+    // Destroying an action may destroy what its callback held, nodes with actions among them,
+    // which come back here; so the lists are settled before anything is destroyed.
+    while (!graveyard_.empty()) {
+        std::vector<Ref<Action>> dead;
+        dead.swap(graveyard_);
+        dead.clear();
+        if (graveyard_.empty()) graveyard_.swap(dead);
+    }
+}
+
+}  // namespace eng

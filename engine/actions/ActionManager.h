@@ -1,0 +1,50 @@
+#pragma once
+// Steps every running action once per frame.
+//
+// Each node keeps its own actions; the manager keeps the list of nodes that have any, in the order
+// they got their first one. Actions of a node that is not running are skipped (they wait).
+// Starting or stopping actions, and removing or destroying nodes, is safe during the step: stopped
+// actions are only marked and swept after the pass, and actions started during the pass take
+// their first step in the next frame.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/base/Object.h"
+
+namespace eng {
+
+class Action;
+class Node;
+
+class ActionManager {
+  public:
+    static ActionManager& instance();
+
+    void addAction(Action* action, Node* target);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    /// Steps every action of every running target by dt seconds.
+    void update(float dt);
+    /// Called by a node's destructor: forgets it without touching its actions' targets.
+    void forgetTarget(Node* target);
+    /// Nodes that currently have actions (running or waiting).
+    std::size_t targetCount() const;
+
+  private:
+    void sweep();
+    void sweepTarget(Node* target);
+    void moveDeadToGraveyard(Node* target);
+    void buryDead();
+
+    std::vector<Node*> targets_;
+    std::vector<Ref<Action>> graveyard_;
+    bool stepping_ = false;
+    bool needsSweep_ = false;
+};
+
+}  // namespace eng

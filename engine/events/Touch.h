@@ -1,0 +1,34 @@
+#pragma once
+// One finger on the screen, from touch began to touch ended. Locations are in design units.
+
+#include "engine/base/Object.h"
+#include "engine/base/Types.h"
+
+namespace eng {
+
+class Touch : public Object {
+  public:
+    Touch(int id, Vec2 location)
+        : id_(id), start_(location), previous_(location), current_(location) {}
+
+    int getId() const { return id_; }
+    Vec2 getLocation() const { return current_; }
+    /// Where the finger was at the previous event of this touch (the location itself on began).
+    Vec2 getPreviousLocation() const { return previous_; }
+    Vec2 getStartLocation() const { return start_; }
+    Vec2 getDelta() const { return current_ - previous_; }
+
+    /// Moves the touch on to a new location, keeping the old one as the previous.
+    void moveTo(Vec2 location) {
+        previous_ = current_;
+        current_ = location;
+    }
+
+  private:
+    int id_;
+    Vec2 start_;
+    Vec2 previous_;
+    Vec2 current_;
+};
+
+}  // namespace eng
