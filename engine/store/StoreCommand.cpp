@@ -1,0 +1,260 @@
+#include "engine/store/StoreCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/Host.h"
+#include "engine/store/SettingsStore.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kHelp =
+    "usage: yarvel store dump [--data-dir DIR]\n"
+    "       yarvel store set KEY TYPE VALUE [--data-dir DIR]\n"
+    "\n"
+    "dump   prints every key of the player's settings store as one JSON object a line:\n"
+    "       {\"key\": ..., \"type\": ..., \"value\": ...} (bytes as hex, text as a JSON string)\n"
+    "set    writes one key; TYPE is bool (true/false/1/0), int (32-bit), float, double,\n"
+    "       text or bytes (hex digits, two per byte)\n"
+    "\n"
+    "--data-dir DIR   the player's data folder (default: the game's own)\n"
+    "--               what follows is KEY TYPE VALUE even if it starts with --\n";
+
+struct Arguments {
+    std::vector<std::string> words;
+    bool help = false;
+};
+
+std::optional<Arguments> parseArguments(int argc, char** argv, std::ostream& err) {
+    Arguments args;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (optionsEnded) {
+            args.words.emplace_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--help" || a == "-h") {
+            args.help = true;
+        } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
+            std::string dir;
+            if (a == "--data-dir") {
+                if (i + 1 >= argc) {
+                    err << "yarvel store: --data-dir needs a folder\n";
+                    return std::nullopt;
+                }
+                dir = argv[++i];
+            } else {
+                dir = a.substr(11);
+            }
+            host::setDataDir(dir);
+        } else if (a.starts_with("--")) {
+            err << "yarvel store: unknown option " << a << " (see yarvel store --help)\n";
+            return std::nullopt;
+        } else {
+            args.words.emplace_back(a);
+        }
+    }
+    return args;
+}
+
+template <class T>
+std::optional<T> parseNumber(std::string_view text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<SettingBytes> parseHex(std::string_view text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    SettingBytes bytes;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        std::uint8_t b = 0;
+        const auto [end, ec] = std::from_chars(text.data() + i, text.data() + i + 2, b, 16);
+        if (ec != std::errc() || end != text.data() + i + 2) return std::nullopt;
+        bytes.push_back(b);
+    }
+    return bytes;
+}
+
+std::optional<SettingValue> parseValue(SettingType type, std::string_view text) {
+    switch (type) {
+        case SettingType::Bool:
+            if (text == "true" || text == "1") return SettingValue(true);
+            if (text == "false" || text == "0") return SettingValue(false);
+            return std::nullopt;
+        case SettingType::Int:
+            if (auto v = parseNumber<std::int32_t>(text)) return SettingValue(*v);
+            return std::nullopt;
+        case SettingType::Float:
+            if (auto v = parseNumber<float>(text)) return SettingValue(*v);
+            return std::nullopt;
+        case SettingType::Double:
+            if (auto v = parseNumber<double>(text)) return SettingValue(*v);
+            return std::nullopt;
+        case SettingType::Text:
+            return SettingValue(std::string(text));
+        case SettingType::Bytes:
+            if (auto v = parseHex(text)) return SettingValue(std::move(*v));
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// Length of the valid UTF-8 sequence at the start of `s`, or 0.
+std::size_t utf8SequenceLength(std::string_view s) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = b(0);
+    std::size_t n = lead < 0x80                   ? 1
+                    : lead >= 0xC2 && lead < 0xE0 ? 2
+                    : lead >= 0xE0 && lead < 0xF0 ? 3
+                    : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                  : 0;
+    if (n == 0 || n > s.size()) return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((b(i) & 0xC0) != 0x80) return 0;
+    if (n == 3 && ((lead == 0xE0 && b(1) < 0xA0) || (lead == 0xED && b(1) >= 0xA0))) return 0;
+    if (n == 4 && ((lead == 0xF0 && b(1) < 0x90) || (lead == 0xF4 && b(1) >= 0x90))) return 0;
+    return n;
+}
+
+/// A JSON string; bytes that are not UTF-8 become U+FFFD so every line stays valid JSON.
+void writeJsonString(std::ostream& out, std::string_view s) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out << '"';
+    while (!s.empty()) {
+        const std::size_t n = utf8SequenceLength(s);
+        const char c = s[0];
+        if (n == 0) {
+            out << "\\ufffd";
+            s.remove_prefix(1);
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (c == '\n') {
+            out << "\\n";
+        } else if (c == '\t') {
+            out << "\\t";
+        } else if (c == '\r') {
+            out << "\\r";
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            out << "\\u00" << hex[(c >> 4) & 0xf] << hex[c & 0xf];
+        } else {
+            out << s.substr(0, n);
+        }
+        s.remove_prefix(n);
+    }
+    out << '"';
+}
+
+template <class T>
+void writeJsonNumber(std::ostream& out, T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            out << "null";
+            return;
+        }
+    }
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    out << std::string_view(text, static_cast<std::size_t>(end - text));
+}
+
+void writeJsonValue(std::ostream& out, const SettingValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                out << (v ? "true" : "false");
+            } else if constexpr (std::is_arithmetic_v<T>) {
+                writeJsonNumber(out, v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                writeJsonString(out, v);
+            } else {
+                static constexpr char hex[] = "0123456789abcdef";
+                out << '"';
+                for (std::uint8_t b : v) out << hex[b >> 4] << hex[b & 0xf];
+                out << '"';
+            }
+        },
+        value);
+}
+
+int dump(SettingsStore& store, std::ostream& out) {
+    for (const auto& [key, type] : store.keys()) {
+        out << "{\"key\": ";
+        writeJsonString(out, key);
+        out << ", \"type\": \"" << settingTypeName(type) << "\", \"value\": ";
+        writeJsonValue(out, *store.find(key));
+        out << "}\n";
+    }
+    return 0;
+}
+
+int set(SettingsStore& store, const std::vector<std::string>& words, std::ostream& err) {
+    const std::string& key = words[1];
+    const auto type = settingTypeFromName(words[2]);
+    if (!type) {
+        err << "yarvel store set: unknown type \"" << words[2]
+            << "\" (bool, int, float, double, text or bytes)\n";
+        return 2;
+    }
+    const auto value = parseValue(*type, words[3]);
+    if (!value) {
+        err << "yarvel store set: \"" << words[3] << "\" is not a valid " << words[2] << " value\n";
+        return 2;
+    }
+    store.set(key, *value);
+    if (!store.flush()) {
+        err << "yarvel store set: could not write " << store.path() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runStoreCommand(int argc, char** argv) {
+    return runStoreCommand(argc, argv, std::cout, std::cerr);
+}
+
+int runStoreCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    const auto args = parseArguments(argc, argv, err);
+    if (!args) return 2;
+    if (args->help) {
+        out << kHelp;
+        return 0;
+    }
+    const auto& words = args->words;
+    const bool isDump = !words.empty() && words[0] == "dump" && words.size() == 1;
+    const bool isSet = !words.empty() && words[0] == "set" && words.size() == 4;
+    if (!isDump && !isSet) {
+        err << "yarvel store: expected \"dump\" or \"set KEY TYPE VALUE\" (see yarvel store "
+               "--help)\n";
+        return 2;
+    }
+    const std::string folder = host::dataDir();
+    if (folder.empty()) {
+        err << "yarvel store: no data folder for the player\n";
+        return 1;
+    }
+    SettingsStore store(folder + "settings.db");
+    if (!store.isPersistent()) {
+        err << "yarvel store: cannot open " << store.path() << "\n";
+        return 1;
+    }
+    return isDump ? dump(store, out) : set(store, words, err);
+}
+
+}  // namespace eng
