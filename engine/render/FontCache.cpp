@@ -1,0 +1,36 @@
+#include "engine/render/FontCache.h"
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+FontCache& FontCache::instance() {
+    static FontCache cache;
+    return cache;
+}
+
+FontCache::~FontCache() {
+    clear();
+}
+
+TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
+    const auto key = std::make_pair(path, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        logError("render", "cannot start the font renderer: ", TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) logWarn("render", "cannot open the font ", path, ": ", TTF_GetError());
+    fonts_.emplace(key, font);  // a font that failed is remembered too, so it is logged once
+    return font;
+}
+
+void FontCache::clear() {
+    if (TTF_WasInit())
+        for (auto& [key, font] : fonts_)
+            if (font) TTF_CloseFont(font);
+    fonts_.clear();
+}
+
+}  // namespace eng

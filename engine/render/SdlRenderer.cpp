@@ -1,0 +1,220 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/QuadPlacement.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureImpl.h"
+
+namespace eng {
+namespace {
+
+std::uint64_t gNextSerial = 1;
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    // The software renderer refuses a composed ONE/ONE mode; SDL's additive mode (source by its
+    // alpha, plus destination) gives the same flash on opaque art.
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color sdlColor(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+        logWarn("render", "no accelerated renderer (", SDL_GetError(), "); drawing in software");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        logError("render", "cannot create a renderer: ", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forSurface(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        logError("render", "cannot create a ", width, " x ", height, " surface: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        logError("render", "cannot create the software renderer: ", SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), serial_(gNextSerial++) {
+    setLiveRendererSerial(serial_);
+    refreshOutputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    // SDL destroys the renderer's textures with it; the serial keeps textures from touching them.
+    if (liveRendererSerial() == serial_) setLiveRendererSerial(0);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::refreshOutputSize() {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+}
+
+int SdlRenderer::pixelWidth() const {
+    return width_;
+}
+
+int SdlRenderer::pixelHeight() const {
+    return height_;
+}
+
+void SdlRenderer::beginFrame(const Affine& designToPixels, Color4B clear) {
+    view_ = designToPixels;
+    drawCalls_ = 0;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderer::uploaded(const Texture& texture) {
+    TextureImpl& t = texture.impl();
+    if (!t.surface) return nullptr;
+    if (!t.uploaded || t.uploadedBy != serial_) {
+        t.uploaded = SDL_CreateTextureFromSurface(renderer_, t.surface);
+        t.uploadedBy = serial_;
+        if (!t.uploaded) {
+            logWarn("render", "cannot upload a texture: ", SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_SetTextureScaleMode(t.uploaded, t.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return t.uploaded;
+}
+
+void SdlRenderer::drawTexture(const TextureDraw& d) {
+    if (!d.texture || d.color.a == 0 || d.size.width == 0.f || d.size.height == 0.f) return;
+    SDL_Texture* tex = uploaded(*d.texture);
+    if (!tex) return;
+    const QuadPlacement p = placeQuad(d.transform.then(view_), d.size, d.flipX);
+    const SDL_Rect src{static_cast<int>(d.source.origin.x), static_cast<int>(d.source.origin.y),
+                       static_cast<int>(d.source.size.width),
+                       static_cast<int>(d.source.size.height)};
+    const SDL_FRect dst{p.x, p.y, p.width, p.height};
+    SDL_SetTextureColorMod(tex, d.color.r, d.color.g, d.color.b);
+    SDL_SetTextureAlphaMod(tex, d.color.a);
+    SDL_SetTextureBlendMode(tex, sdlBlend(d.blend));
+    ++drawCalls_;
+    if (p.angle == 0.0 && !p.flipHorizontal && !p.flipVertical) {
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        return;
+    }
+    const int flip =
+        (p.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (p.flipVertical ? SDL_FLIP_VERTICAL : 0);
+    const SDL_FPoint pivot{0.f, 0.f};
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::fillRect(const Affine& transform, Size size, const QuadColors& colors,
+                           BlendMode blend) {
+    if (size.width == 0.f || size.height == 0.f) return;
+    const Affine m = transform.then(view_);
+    const Vec2 corners[4] = {m.apply(Vec2(0.f, 0.f)), m.apply(Vec2(size.width, 0.f)),
+                             m.apply(Vec2(0.f, size.height)),
+                             m.apply(Vec2(size.width, size.height))};
+    ++drawCalls_;
+    const bool axisAligned = m.b == 0.f && m.c == 0.f;
+    if (colors.isSolid() && axisAligned) {
+        const float x0 = std::min(corners[0].x, corners[3].x);
+        const float y0 = std::min(corners[0].y, corners[3].y);
+        const SDL_FRect r{x0, y0, std::abs(corners[3].x - corners[0].x),
+                          std::abs(corners[3].y - corners[0].y)};
+        const Color4B c = colors.bottomLeft;
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    // Gradients and turned rectangles go through two coloured triangles.
+    const Color4B cs[4] = {colors.bottomLeft, colors.bottomRight, colors.topLeft, colors.topRight};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{{corners[i].x, corners[i].y}, sdlColor(cs[i]), {}};
+    const int indices[6] = {0, 1, 2, 1, 3, 2};
+    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::pushClip(const Rect& designRect) {
+    const Vec2 a = view_.apply(designRect.origin);
+    const Vec2 b = view_.apply(Vec2(designRect.maxX(), designRect.maxY()));
+    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (!clips_.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, &clips_.back(), &both)) both = SDL_Rect{x0, y0, 0, 0};
+        r = both;
+    }
+    clips_.push_back(r);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // SDL treats an empty clip rectangle as "no clip"; a one-pixel clip outside the surface
+    // draws nothing, which is what an empty intersection means.
+    SDL_Rect r = clips_.back();
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderer::savePNG(const std::string& path) {
+    SDL_RenderFlush(renderer_);
+    bool ok = false;
+    if (surface_) {
+        ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+    } else if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32,
+                                                                  SDL_PIXELFORMAT_ARGB8888)) {
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                  shot->pitch) == 0 &&
+             IMG_SavePNG(shot, path.c_str()) == 0;
+        SDL_FreeSurface(shot);
+    }
+    if (!ok) logError("render", "cannot write the frame to ", path, ": ", SDL_GetError());
+    return ok;
+}
+
+void SdlRenderer::present() {
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace eng

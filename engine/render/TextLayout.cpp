@@ -1,0 +1,129 @@
+#include "engine/render/TextLayout.h"
+
+#include <cstdint>
+
+namespace eng {
+namespace {
+
+/// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+/// The code points of `text`, each as its own slice.
+std::vector<std::string_view> characters(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = sequenceLength(static_cast<unsigned char>(text[i]));
+        if (i + n > text.size()) n = 1;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::uint32_t codePoint(std::string_view c) {
+    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(c[i]) & 0xFFu; };
+    switch (c.size()) {
+        case 2:
+            return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+        case 3:
+            return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+        case 4:
+            return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+        default:
+            return b(0);
+    }
+}
+
+/// Scripts written without spaces between words: a line may break before any of their characters.
+bool breaksAnywhere(std::string_view c) {
+    const std::uint32_t cp = codePoint(c);
+    return (cp >= 0x3000 && cp <= 0x30FF) ||  // CJK punctuation, hiragana, katakana
+           (cp >= 0x3400 && cp <= 0x4DBF) ||  // CJK extension A
+           (cp >= 0x4E00 && cp <= 0x9FFF) ||  // CJK unified ideographs
+           (cp >= 0xFF00 && cp <= 0xFFEF);    // full-width forms
+}
+
+bool isSpace(std::string_view c) {
+    return c == " " || c == "\t";
+}
+
+/// Pieces a line may break between: runs of spaces, words, and single no-space-script characters.
+std::vector<std::string> tokens(std::string_view paragraph) {
+    std::vector<std::string> out;
+    enum class Kind { None, Space, Word };
+    Kind last = Kind::None;
+    for (std::string_view c : characters(paragraph)) {
+        if (breaksAnywhere(c)) {
+            out.emplace_back(c);
+            last = Kind::None;
+            continue;
+        }
+        const Kind kind = isSpace(c) ? Kind::Space : Kind::Word;
+        if (kind != last) out.emplace_back();
+        out.back() += c;
+        last = kind;
+    }
+    return out;
+}
+
+std::string trimTrailingSpaces(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    return s;
+}
+
+void wrapParagraph(std::string_view paragraph, float maxWidth, const MeasureText& measure,
+                   std::vector<std::string>& lines) {
+    std::string line;
+    const auto flush = [&] {
+        lines.push_back(trimTrailingSpaces(std::move(line)));
+        line.clear();
+    };
+    for (const std::string& token : tokens(paragraph)) {
+        if (measure(line + token) <= maxWidth) {
+            line += token;
+            continue;
+        }
+        if (isSpace(characters(token).front())) {  // a break; its spaces go with it
+            if (!line.empty()) flush();
+            continue;
+        }
+        if (!trimTrailingSpaces(line).empty()) flush();
+        line.clear();
+        for (std::string_view c : characters(token)) {  // too wide for any line: cut it
+            if (!line.empty() && measure(line + std::string(c)) > maxWidth) flush();
+            line += c;
+        }
+    }
+    lines.push_back(trimTrailingSpaces(std::move(line)));
+}
+
+}  // namespace
+
+std::size_t utf8Length(std::string_view text) {
+    return characters(text).size();
+}
+
+std::vector<std::string> wrapLines(std::string_view text, float maxWidth,
+                                   const MeasureText& measure) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view paragraph = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (maxWidth > 0.f)
+            wrapParagraph(paragraph, maxWidth, measure, lines);
+        else
+            lines.emplace_back(paragraph);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/TextureImpl.h"
+
+namespace eng {
+namespace {
+std::uint64_t gLiveRenderer = 0;
+}
+
+std::uint64_t liveRendererSerial() {
+    return gLiveRenderer;
+}
+
+void setLiveRendererSerial(std::uint64_t serial) {
+    gLiveRenderer = serial;
+}
+
+TextureImpl::TextureImpl(SDL_Surface* pixels) : surface(pixels) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+}
+
+TextureImpl::~TextureImpl() {
+    if (uploaded && uploadedBy == liveRendererSerial()) SDL_DestroyTexture(uploaded);
+    SDL_FreeSurface(surface);
+}
+
+Ref<Texture> Texture::loadFile(const std::string& path) {
+    SDL_Surface* pixels = IMG_Load(path.c_str());
+    if (!pixels) {
+        logWarn("render", "cannot read the image ", path, ": ", IMG_GetError());
+        return {};
+    }
+    auto impl = std::make_unique<TextureImpl>(pixels);
+    if (!impl->surface) {
+        logWarn("render", "cannot convert the image ", path, ": ", SDL_GetError());
+        return {};
+    }
+    return make<Texture>(std::move(impl));
+}
+
+Texture::Texture(std::unique_ptr<TextureImpl> impl) : impl_(std::move(impl)) {}
+
+Texture::~Texture() = default;
+
+int Texture::pixelWidth() const {
+    return impl_->surface ? impl_->surface->w : 0;
+}
+
+int Texture::pixelHeight() const {
+    return impl_->surface ? impl_->surface->h : 0;
+}
+
+void Texture::setNearestFilter(bool nearest) {
+    impl_->nearest = nearest;
+}
+
+bool Texture::nearestFilter() const {
+    return impl_->nearest;
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// Textures loaded by bare image name through the search folders, each file read once.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/base/Object.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+class TextureCache {
+  public:
+    static TextureCache& instance();
+
+    /// The texture of an image file found through the search folders; nullptr (logged once) when
+    /// it is not there or cannot be read.
+    Texture* get(std::string_view imageName);
+    /// Forgets every texture (those still used by sprites live on with them).
+    void clear();
+    std::size_t size() const { return textures_.size(); }
+
+  private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+};
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+// A node that shows text in a TrueType font: UTF-8 (Latin, Korean, Japanese), wrapped to a
+// maximum line width, with an optional drop shadow. The text is rasterised at the window's real
+// pixel size, so it stays crisp at any scale, and only again when the text, the font, its size,
+// the line width, the alignment or the screen's scale change (counters change every frame).
+// The tint (`setColor`) and opacity colour the glyphs; the shadow keeps its own colour.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/render/TextRaster.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+/// Everything a label needs, with defaults.
+struct LabelDef {
+    std::string text;
+    /// Font file name, found through the search folders (or a full path).
+    std::string font;
+    /// Font size in design units.
+    float size = 24.f;
+    Color3B color = Color3B::white();
+    /// Lines wrap to this width in design units; 0 never wraps.
+    float maxLineWidth = 0.f;
+    /// Alignment of the lines against the widest one.
+    TextAlign align = TextAlign::Center;
+    bool shadow = false;
+    Color4B shadowColor{0, 0, 0, 255};
+    /// In points of the art: design units times the content scale factor, like the art's pixels.
+    Vec2 shadowOffset;
+};
+
+class Label : public Node {
+  public:
+    static Label* create(const LabelDef& def);
+    static Label* create(std::string_view text, std::string_view font, float size);
+
+    explicit Label(const LabelDef& def);
+
+    void setString(std::string_view text);
+    const std::string& getString() const { return def_.text; }
+    /// Characters (code points) in the text.
+    std::size_t getStringLength() const;
+
+    /// Another font file; the size stays.
+    void setFont(std::string_view font);
+    const std::string& getFont() const { return def_.font; }
+    void setFontSize(float size);
+    float getFontSize() const { return def_.size; }
+    void setMaxLineWidth(float width);
+    float getMaxLineWidth() const { return def_.maxLineWidth; }
+    void setAlignment(TextAlign align);
+    TextAlign getAlignment() const { return def_.align; }
+
+    void enableShadow(Color4B color, Vec2 offset);
+    void disableShadow() { def_.shadow = false; }
+
+    /// Lines the text was broken into at the last rasterisation.
+    std::size_t getLineCount() const { return lineCount_; }
+    /// How many times the text has been rasterised (for tests and measurements).
+    std::size_t getRasterCount() const { return rasterCount_; }
+
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+  private:
+    void rasterize();
+
+    LabelDef def_;
+    std::string fontPath_;
+    Ref<Texture> raster_;
+    float rasterScale_ = 0.f;
+    std::size_t lineCount_ = 0;
+    std::size_t rasterCount_ = 0;
+};
+
+}  // namespace eng
