@@ -1,0 +1,231 @@
+#include "engine/actions/CompositeActions.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/actions/Action.h"
+
+namespace eng {
+
+namespace {
+
+void stopIfRunning(Action& action) {
+    if (action.getTarget()) action.stop();
+}
+
+}  // namespace
+
+// --- Sequence --------------------------------------------------------------------------------
+
+Sequence* Sequence::create(std::initializer_list<Action*> steps) {
+    return create(std::vector<Action*>(steps));
+}
+
+Sequence* Sequence::create(const std::vector<Action*>& steps) {
+    return autoreleased<Sequence>(steps);
+}
+
+Sequence::Sequence(const std::vector<Action*>& steps) {
+    for (Action* s : steps) {
+        assert(s && "a sequence step is missing");
+        steps_.emplace_back(s);
+        duration_ += s->getDuration();
+    }
+}
+
+void Sequence::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    current_ = 0;
+    done_ = false;
+    // The first step starts with the sequence; each later one when its turn comes.
+    if (!steps_.empty()) steps_[0]->startWithTarget(target);
+}
+
+double Sequence::step(double dt) {
+    if (done_) return dt;
+    // A step may stop this sequence (a remove-self with cleanup does). The steps due at once after
+    // it still run in this frame, as they would have without the stop; nothing timed starts.
+    Node* const node = target_;
+    double rest = dt;
+    while (current_ < steps_.size()) {
+        Action& s = *steps_[current_];
+        rest = s.step(rest);
+        if (!s.isDone()) return 0.0;
+        stopIfRunning(s);
+        if (++current_ == steps_.size()) break;
+        Action& next = *steps_[current_];
+        if (!target_ && next.getDuration() > 0.f) return 0.0;
+        next.startWithTarget(node);
+    }
+    done_ = true;
+    return rest;
+}
+
+void Sequence::stop() {
+    if (current_ < steps_.size()) stopIfRunning(*steps_[current_]);
+    Action::stop();
+}
+
+Action* Sequence::reverse() const {
+    std::vector<Action*> reversed;
+    reversed.reserve(steps_.size());
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+        Action* r = (*it)->reverse();
+        if (!r) return nullptr;
+        reversed.push_back(r);
+    }
+    return create(reversed);
+}
+
+// --- Spawn -----------------------------------------------------------------------------------
+
+Spawn* Spawn::create(std::initializer_list<Action*> actions) {
+    return create(std::vector<Action*>(actions));
+}
+
+Spawn* Spawn::create(const std::vector<Action*>& actions) {
+    return autoreleased<Spawn>(actions);
+}
+
+Spawn::Spawn(const std::vector<Action*>& actions) {
+    for (Action* a : actions) {
+        assert(a && "a spawned action is missing");
+        actions_.emplace_back(a);
+        duration_ = std::max(duration_, a->getDuration());
+    }
+}
+
+void Spawn::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    done_ = false;
+    for (const Ref<Action>& a : actions_) a->startWithTarget(target);
+}
+
+double Spawn::step(double dt) {
+    if (done_) return dt;
+    // What is left of the frame is what the longest action did not need.
+    double rest = dt;
+    bool running = false;
+    for (const Ref<Action>& a : actions_) {
+        if (!a->getTarget()) continue;  // ended in an earlier frame
+        const double unused = a->step(dt);
+        if (!target_) return 0.0;
+        if (a->isDone()) {
+            stopIfRunning(*a);
+            rest = std::min(rest, unused);
+        } else {
+            running = true;
+        }
+    }
+    if (running) return 0.0;
+    done_ = true;
+    return rest;
+}
+
+void Spawn::stop() {
+    for (const Ref<Action>& a : actions_) stopIfRunning(*a);
+    Action::stop();
+}
+
+Action* Spawn::reverse() const {
+    std::vector<Action*> reversed;
+    reversed.reserve(actions_.size());
+    for (const Ref<Action>& a : actions_) {
+        Action* r = a->reverse();
+        if (!r) return nullptr;
+        const float wait = duration_ - a->getDuration();
+        reversed.push_back(wait > 0.f ? Sequence::create({DelayTime::create(wait), r}) : r);
+    }
+    return create(reversed);
+}
+
+// --- Repeat ----------------------------------------------------------------------------------
+
+Repeat* Repeat::create(Action* action, unsigned times) {
+    return autoreleased<Repeat>(action, times);
+}
+
+Repeat::Repeat(Action* action, unsigned times) : action_(action), times_(times) {
+    assert(action && "nothing to repeat");
+}
+
+void Repeat::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    completed_ = 0;
+    done_ = false;
+    action_->startWithTarget(target);
+}
+
+double Repeat::step(double dt) {
+    if (done_) return dt;
+    if (times_ == 0) {
+        done_ = true;
+        return dt;
+    }
+    double rest = dt;
+    while (true) {
+        rest = action_->step(rest);
+        if (!action_->isDone()) return 0.0;
+        stopIfRunning(*action_);
+        if (++completed_ == times_) break;
+        if (!target_) return 0.0;
+        action_->startWithTarget(target_);
+    }
+    done_ = true;
+    return rest;
+}
+
+void Repeat::stop() {
+    stopIfRunning(*action_);
+    Action::stop();
+}
+
+float Repeat::getDuration() const {
+    return action_->getDuration() * static_cast<float>(times_);
+}
+
+Action* Repeat::reverse() const {
+    Action* r = action_->reverse();
+    return r ? create(r, times_) : nullptr;
+}
+
+// --- RepeatForever ---------------------------------------------------------------------------
+
+RepeatForever* RepeatForever::create(Action* action) {
+    return autoreleased<RepeatForever>(action);
+}
+
+RepeatForever::RepeatForever(Action* action) : action_(action) {
+    assert(action && "nothing to repeat");
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    action_->startWithTarget(target);
+}
+
+double RepeatForever::step(double dt) {
+    double rest = dt;
+    while (true) {
+        const double before = rest;
+        rest = action_->step(rest);
+        if (!action_->isDone()) return 0.0;
+        stopIfRunning(*action_);
+        if (!target_) return 0.0;
+        action_->startWithTarget(target_);
+        // A round that used no time would come round again without end: wait for the next frame.
+        if (rest >= before) return 0.0;
+    }
+}
+
+void RepeatForever::stop() {
+    stopIfRunning(*action_);
+    Action::stop();
+}
+
+Action* RepeatForever::reverse() const {
+    Action* r = action_->reverse();
+    return r ? create(r) : nullptr;
+}
+
+}  // namespace eng
