@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/render/TextureImpl.h"
 
@@ -43,6 +45,18 @@ Ref<Texture> Texture::loadFile(const std::string& path) {
         return {};
     }
     return make<Texture>(std::move(impl));
+}
+
+Ref<Texture> Texture::fromPixels(int width, int height, const std::vector<std::uint32_t>& argb) {
+    if (width <= 0 || height <= 0 || argb.size() != static_cast<std::size_t>(width) * height)
+        return {};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return {};
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch,
+                    argb.data() + static_cast<std::size_t>(y) * width,
+                    sizeof(std::uint32_t) * width);
+    return make<Texture>(std::make_unique<TextureImpl>(s));
 }
 
 Texture::Texture(std::unique_ptr<TextureImpl> impl) : impl_(std::move(impl)) {}

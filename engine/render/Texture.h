@@ -3,8 +3,10 @@
 // time they are drawn. Textures are shared (reference counted); the TextureCache holds the ones
 // loaded by file name.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Object.h"
 
@@ -16,6 +18,10 @@ class Texture : public Object {
   public:
     /// Loads an image file at a full path; nullptr (logged) when it cannot be read.
     static Ref<Texture> loadFile(const std::string& path);
+
+    /// From `width` x `height` pixels, 0xAARRGGBB, rows top to bottom; nullptr when the size is
+    /// not positive or does not match.
+    static Ref<Texture> fromPixels(int width, int height, const std::vector<std::uint32_t>& argb);
 
     explicit Texture(std::unique_ptr<TextureImpl> impl);
     ~Texture() override;

@@ -1,0 +1,182 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/app/AccelerometerFeed.h"
+#include "engine/app/AppDelegate.h"
+#include "engine/app/DesktopInput.h"
+#include "engine/app/Director.h"
+#include "engine/app/InputReplay.h"
+#include "engine/app/View.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
+#include "engine/time/Clock.h"
+
+namespace eng {
+namespace {
+
+LaunchOptions gOptions;
+constexpr double kDue = 1e-9;  // rounding of the summed frame times
+
+void requestSurface(const SurfaceAttributes& a) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+}
+
+/// The frame loop and what it keeps between frames.
+class FrameLoop {
+  public:
+    FrameLoop(AppDelegate& delegate, const LaunchOptions& options, std::vector<ScriptEvent> script)
+        : options_(options), replay_(std::move(script)), input_(delegate, accelerometer_) {}
+
+    bool run() {
+        Director& director = Director::instance();
+        std::uint64_t last = SDL_GetPerformanceCounter();
+        while (!director.hasEnded()) {
+            View* view = director.getView();
+            if (!view) break;
+            input_.pollEvents(*view);
+            const double interval = director.getAnimationInterval();
+            if (!director.isAnimating()) {
+                if (view->isHeadless()) {
+                    logWarn("app", "the frame loop was stopped in a headless run; ending it");
+                    break;
+                }
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
+            double dt = interval;
+            if (!view->isHeadless()) {
+                pace(interval, last);
+                const std::uint64_t now = SDL_GetPerformanceCounter();
+                dt = std::min(0.25, static_cast<double>(now - last) /
+                                        static_cast<double>(SDL_GetPerformanceFrequency()));
+                last = now;
+            }
+            frame(*view, dt);
+            if (isLastFrame()) break;
+        }
+        if (!options_.screenshot.empty() && !lastFrameShown_)
+            logWarn("app", "the run ended without a last frame to write to ", options_.screenshot);
+        if (!options_.screenshot.empty()) ok_ = ok_ && lastFrameSaved_;
+        for (const ShotRequest& shot : options_.shots)
+            if (shot.time > time_ + kDue)
+                logWarn("app", "the run ended at ", time_, " s, before the shot at ", shot.time,
+                        " s");
+        return ok_;
+    }
+
+  private:
+    void frame(View& view, double dt) {
+        EventDispatcher& events = EventDispatcher::instance();
+        replay_.deliver(time_, events, accelerometer_);
+        accelerometer_.advance(dt, time_ + dt, events);
+        if (Clock::instance().isVirtual()) Clock::instance().advance(dt);
+        Director::instance().tick(static_cast<float>(dt));
+        Audio::instance().update(dt);
+        time_ += dt;
+        ++frames_;
+
+        Renderer& renderer = view.renderer();
+        renderer.beginFrame(Screen::instance().designToPixels(), Color4B(0, 0, 0, 255));
+        Director::instance().draw(renderer);
+        capture(renderer);
+        renderer.present();
+        ReleasePool::current().drain();
+    }
+
+    void capture(Renderer& renderer) {
+        for (std::size_t i = 0; i < options_.shots.size(); ++i) {
+            if (shotTaken_.size() < options_.shots.size()) shotTaken_.resize(options_.shots.size());
+            if (shotTaken_[i] || options_.shots[i].time > time_ + kDue) continue;
+            shotTaken_[i] = true;
+            ok_ = renderer.savePNG(options_.shots[i].file) && ok_;
+        }
+        if (!options_.screenshot.empty() && isLastFrame()) {
+            lastFrameShown_ = true;
+            lastFrameSaved_ = renderer.savePNG(options_.screenshot);
+        }
+    }
+
+    bool isLastFrame() const {
+        return (options_.frames > 0 && frames_ >= options_.frames) ||
+               (options_.seconds > 0.0 && time_ + kDue >= options_.seconds) ||
+               Director::instance().hasEnded();
+    }
+
+    /// Waits out the rest of the frame interval in a window.
+    static void pace(double interval, std::uint64_t last) {
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
+        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+    }
+
+    const LaunchOptions& options_;
+    InputReplay replay_;
+    AccelerometerFeed accelerometer_;
+    DesktopInput input_;
+    double time_ = 0.0;
+    long frames_ = 0;
+    std::vector<bool> shotTaken_;
+    bool lastFrameShown_ = false;
+    bool lastFrameSaved_ = false;
+    bool ok_ = true;
+};
+
+void shutdownEngine() {
+    Director::instance().shutdown();
+    ReleasePool::current().drain();
+    TextureCache::instance().clear();
+    FontCache::instance().clear();
+    Audio::install(Audio::create(true));
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+}  // namespace
+
+const LaunchOptions& Application::options() {
+    return gOptions;
+}
+
+int Application::run(AppDelegate& delegate, const LaunchOptions& options,
+                     std::vector<ScriptEvent> script) {
+    gOptions = options;
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        logError("app", "cannot start SDL: ", SDL_GetError());
+        return 1;
+    }
+    requestSurface(delegate.surfaceAttributes());
+    Audio::install(Audio::create(options.headless));
+    if (!delegate.applicationDidFinishLaunching()) {
+        logError("app", "the app did not finish launching");
+        shutdownEngine();
+        return 1;
+    }
+    if (!Director::instance().getView()) {
+        logError("app", "the app made no view to show");
+        shutdownEngine();
+        return 1;
+    }
+    FrameLoop loop(delegate, gOptions, std::move(script));
+    const bool ok = loop.run();
+    shutdownEngine();
+    return ok ? 0 : 1;
+}
+
+}  // namespace eng

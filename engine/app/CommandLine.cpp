@@ -1,0 +1,162 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace eng {
+namespace {
+
+/// Parses all of `text` as a finite T; false otherwise.
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if (ec != std::errc() || ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
+}
+
+std::string notA(const std::string& what, const std::string& text) {
+    return "\"" + text + "\" is not " + what;
+}
+
+}  // namespace
+
+CommandLine::CommandLine() {
+    addEngineFlags();
+}
+
+void CommandLine::addFlag(std::string name, std::vector<std::string> arguments, std::string help,
+                          Handler handler) {
+    flags_.push_back({std::move(name), std::move(arguments), std::move(help), std::move(handler)});
+}
+
+void CommandLine::addSwitch(std::string name, std::string help, std::function<void()> onSeen) {
+    addFlag(std::move(name), {}, std::move(help), [onSeen = std::move(onSeen)](const auto&) {
+        onSeen();
+        return std::string();
+    });
+}
+
+void CommandLine::addEngineFlags() {
+    LaunchOptions& o = options_;
+    addSwitch("--headless",
+              "no window: offscreen, software drawing, fixed 1/60 s steps, as fast as possible",
+              [&o] { o.headless = true; });
+    addFlag("--seconds", {"S"}, "stop after S seconds of game time", [&o](const auto& a) {
+        return parseNumber(a[0], o.seconds) && o.seconds > 0
+                   ? ""
+                   : notA("a positive number of seconds", a[0]);
+    });
+    addFlag("--frames", {"N"}, "stop after N frames", [&o](const auto& a) {
+        return parseNumber(a[0], o.frames) && o.frames > 0 ? ""
+                                                           : notA("a positive frame count", a[0]);
+    });
+    addFlag("--screenshot", {"FILE"}, "write the last frame as PNG", [&o](const auto& a) {
+        o.screenshot = a[0];
+        return std::string();
+    });
+    addFlag("--shot", {"S", "FILE"}, "write the frame at game time S as PNG (repeatable)",
+            [&o](const auto& a) {
+                ShotRequest shot{0.0, a[1]};
+                if (!parseNumber(a[0], shot.time) || shot.time < 0)
+                    return notA("a time in seconds", a[0]);
+                o.shots.push_back(shot);
+                return std::string();
+            });
+    addFlag("--input", {"FILE"},
+            "replay input: lines of 'TIME tap X Y', 'TIME drag X0 Y0 X1 Y1 DURATION', 'TIME back', "
+            "'TIME upsidedown on|off' (design units)",
+            [&o](const auto& a) {
+                o.inputFile = a[0];
+                return std::string();
+            });
+    addFlag("--seed", {"N"}, "seed every random draw", [&o](const auto& a) {
+        std::uint32_t seed = 0;
+        if (!parseNumber(a[0], seed)) return notA("a seed from 0 to 4294967295", a[0]);
+        o.seed = seed;
+        return std::string();
+    });
+    addFlag("--clock", {"EPOCH"},
+            "start the wall clock at that Unix time; it then moves with game time",
+            [&o](const auto& a) {
+                double epoch = 0;
+                if (!parseNumber(a[0], epoch) || epoch < 0) return notA("a Unix time", a[0]);
+                o.clock = epoch;
+                return std::string();
+            });
+    addFlag("--window", {"WxH"}, "window (or headless surface) size in pixels, default 540x960",
+            [&o](const auto& a) {
+                const std::string& s = a[0];
+                const std::size_t x = s.find('x');
+                int w = 0;
+                int h = 0;
+                if (x == std::string::npos || !parseNumber(s.substr(0, x), w) ||
+                    !parseNumber(s.substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384)
+                    return notA("a size like 540x960", s);
+                o.windowWidth = w;
+                o.windowHeight = h;
+                return std::string();
+            });
+    addFlag("--data-dir", {"DIR"}, "keep every file of the player in DIR", [&o](const auto& a) {
+        o.dataDir = a[0];
+        return std::string();
+    });
+    addFlag("--lang", {"en|ko|ja"}, "use this language instead of the device's",
+            [&o](const auto& a) {
+                if (a[0] != "en" && a[0] != "ko" && a[0] != "ja") return notA("en, ko or ja", a[0]);
+                o.language = a[0];
+                return std::string();
+            });
+    addFlag("--assets", {"DIR"}, "root of the generated asset folders", [&o](const auto& a) {
+        o.assets = a[0];
+        return std::string();
+    });
+    addSwitch("--help", "this text", [&o] { o.help = true; });
+}
+
+bool CommandLine::parse(int argc, char** argv, int first, std::string& error) {
+    for (int i = first; i < argc; ++i) {
+        const std::string word = argv[i];
+        const Flag* flag = nullptr;
+        for (const Flag& f : flags_)
+            if (f.name == word || (word == "-h" && f.name == "--help")) flag = &f;
+        if (!flag) {
+            error = "unknown flag \"" + word + "\"";
+            return false;
+        }
+        std::vector<std::string> args;
+        for (std::size_t k = 0; k < flag->arguments.size(); ++k) {
+            if (++i >= argc) {
+                error = flag->name + " needs " + std::to_string(flag->arguments.size()) +
+                        (flag->arguments.size() == 1 ? " value" : " values");
+                return false;
+            }
+            args.emplace_back(argv[i]);
+        }
+        if (std::string e = flag->handler(args); !e.empty()) {
+            error = flag->name + ": " + e;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CommandLine::helpText(const std::string& program) const {
+    std::ostringstream out;
+    out << "Usage: " << program << " [FLAGS]\n\nFlags:\n";
+    for (const Flag& f : flags_) {
+        std::string left = "  " + f.name;
+        for (const std::string& a : f.arguments) left += " " + a;
+        out << left;
+        out << (left.size() < 24 ? std::string(24 - left.size(), ' ')
+                                 : std::string("\n") + std::string(24, ' '));
+        out << f.help << '\n';
+    }
+    out << "\nKeys: mouse = touch, Escape/Backspace = back, hold U = device upside down, "
+           "F11 = full screen\n";
+    return out.str();
+}
+
+}  // namespace eng

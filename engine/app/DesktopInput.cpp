@@ -1,0 +1,162 @@
+#include "engine/app/DesktopInput.h"
+
+#include <algorithm>
+
+#include "engine/app/AccelerometerFeed.h"
+#include "engine/app/AppDelegate.h"
+#include "engine/app/Director.h"
+#include "engine/app/View.h"
+#include "engine/events/EventDispatcher.h"
+
+namespace eng {
+namespace {
+
+void dispatchTouch(TouchPhase phase, int id, Vec2 location) {
+    const TouchPoint point{id, location};
+    EventDispatcher::instance().dispatchTouches(phase, {&point, 1});
+}
+
+KeyCode keyCode(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_MENU:
+            return KeyCode::Menu;
+        case SDLK_RETURN:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        default:
+            return KeyCode::Unknown;
+    }
+}
+
+}  // namespace
+
+void DesktopInput::pollEvents(View& view) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event, view);
+}
+
+int DesktopInput::touchIdFor(SDL_FingerID finger) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    int id = 1;  // 0 is the mouse
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const auto& entry) { return entry.second == id; }))
+        ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+void DesktopInput::handle(const SDL_Event& event, View& view) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Director::instance().end();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            goToBackground(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            goToBackground(false);
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindow(event.window, view);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event.key, view);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Fingers also arrive as mouse events on some systems; they are handled as fingers.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            mouseDown_ = true;
+            dispatchTouch(TouchPhase::Began, 0,
+                          view.windowToDesign(Vec2(static_cast<float>(event.button.x),
+                                                   static_cast<float>(event.button.y))));
+            break;
+        case SDL_MOUSEMOTION:
+            if (!mouseDown_ || event.motion.which == SDL_TOUCH_MOUSEID) break;
+            dispatchTouch(TouchPhase::Moved, 0,
+                          view.windowToDesign(Vec2(static_cast<float>(event.motion.x),
+                                                   static_cast<float>(event.motion.y))));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (!mouseDown_ || event.button.which == SDL_TOUCH_MOUSEID ||
+                event.button.button != SDL_BUTTON_LEFT)
+                break;
+            mouseDown_ = false;
+            dispatchTouch(TouchPhase::Ended, 0,
+                          view.windowToDesign(Vec2(static_cast<float>(event.button.x),
+                                                   static_cast<float>(event.button.y))));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vec2 at = view.normalizedToDesign(Vec2(event.tfinger.x, event.tfinger.y));
+            if (event.type == SDL_FINGERDOWN) {
+                dispatchTouch(TouchPhase::Began, touchIdFor(event.tfinger.fingerId), at);
+            } else if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
+                const bool up = event.type == SDL_FINGERUP;
+                dispatchTouch(up ? TouchPhase::Ended : TouchPhase::Moved, it->second, at);
+                if (up) fingers_.erase(it);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DesktopInput::handleWindow(const SDL_WindowEvent& event, View& view) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            view.refreshSize();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            goToBackground(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            goToBackground(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopInput::handleKey(const SDL_KeyboardEvent& event, View& view) {
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_u) {
+        accelerometer_.setKeyHeld(event.type == SDL_KEYDOWN);
+        return;
+    }
+    if (event.type == SDL_KEYDOWN) {
+        if (key == SDLK_F11 && !event.repeat) view.toggleFullscreen();
+        return;
+    }
+    if (const KeyCode code = keyCode(key); code != KeyCode::Unknown)
+        EventDispatcher::instance().dispatchKeyReleased(code);
+}
+
+void DesktopInput::goToBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    if (background)
+        delegate_.applicationDidEnterBackground();
+    else
+        delegate_.applicationWillEnterForeground();
+}
+
+}  // namespace eng
