@@ -181,12 +181,12 @@ SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValue
     sqlite3_stmt* check = nullptr;
     if (!prepare("PRAGMA quick_check", check)) return failed("cannot check");
     const int rc = sqlite3_step(check);
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    const bool healthy = rc == SQLITE_ROW && verdict && std::string_view(verdict) == "ok";
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    const std::string verdict = rc == SQLITE_ROW && text ? text : "";
     sqlite3_finalize(check);
-    if (!healthy) {
+    if (verdict != "ok") {
         if (rc != SQLITE_ROW) return failed("cannot check");
-        logWarn("store", "damaged store ", path, ": ", verdict ? verdict : "");
+        logWarn("store", "damaged store ", path, ": ", verdict);
         return Outcome::NotAStore;
     }
     if (sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK)

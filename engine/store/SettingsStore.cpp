@@ -38,8 +38,13 @@ std::optional<double> numberOf(const SettingValue& v) {
 }  // namespace
 
 SettingsStore& SettingsStore::shared() {
-    if (!sharedStore())
-        sharedStore() = std::make_unique<SettingsStore>(host::dataDir() + "settings.db");
+    if (!sharedStore()) {
+        // No data folder at all: an empty path keeps the store in memory rather than in the
+        // current folder.
+        const std::string folder = host::dataDir();
+        sharedStore() =
+            std::make_unique<SettingsStore>(folder.empty() ? "" : folder + "settings.db");
+    }
     return *sharedStore();
 }
 

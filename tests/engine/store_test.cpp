@@ -231,6 +231,25 @@ TEST(SettingsStore, AFileThatIsNotAStoreIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST(SettingsStore, ADamagedPageInsideTheStoreIsFoundAndTheFileMovedAside) {
+    TempFolder dir;
+    const std::string path = dir / "settings.db";
+    {
+        SettingsStore store(path);
+        for (int i = 0; i < 200; ++i)
+            store.setText("key" + std::to_string(i), std::string(100, 'c'));
+    }  // closing checkpoints the journal into the file
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096 * 2);
+        const std::string garbage(4096, '\xab');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    SettingsStore store(path);
+    EXPECT_TRUE(store.keys().empty());
+    EXPECT_EQ(filesStartingWith(dir.path(), "settings.db.corrupt-").size(), 1u);
+}
+
 TEST(SettingsStore, ADatabaseOfAnotherShapeIsMovedAside) {
     TempFolder dir;
     sqlite3* db = nullptr;

@@ -1,0 +1,73 @@
+#include "engine/host/Host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "tests/engine/TempFolder.h"
+
+namespace {
+
+/// Sets (or unsets, with nullptr) an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(Host, TheDataFolderIsUnderXdgDataHomeAndPrivate) {
+    TempFolder dir;
+    ScopedEnv xdg("XDG_DATA_HOME", (dir / "share").c_str());
+    const std::string folder = eng::host::dataDir();
+    EXPECT_EQ(folder, dir / "share/yarvel/");
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+}
+
+TEST(Host, TheDataDirFlagPutsThePlayersFilesElsewhere) {
+    TempFolder dir;
+    eng::host::setDataDir(dir / "saves/one");
+    EXPECT_EQ(eng::host::dataDir(), dir / "saves/one/");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "saves/one"));
+    eng::host::setDataDir("");
+    EXPECT_NE(eng::host::dataDir(), dir / "saves/one/");
+}
+
+TEST(Host, TheDeviceLanguageFallsBackToEnglishAndTheOverrideWins) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {nullptr, "en"},       {"C", "en"},           {"POSIX", "en"},
+        {"ko_KR.UTF-8", "ko"}, {"ja_JP.UTF-8", "ja"}, {"de_DE", "de"}};
+    ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr),
+        language("LANGUAGE", nullptr);
+    for (const auto& [lang, expected] : cases) {
+        ScopedEnv env("LANG", lang);
+        EXPECT_EQ(eng::host::deviceLanguage(), expected) << (lang ? lang : "(unset)");
+    }
+    ScopedEnv env("LANG", "ko_KR.UTF-8");
+    eng::host::setLanguageOverride("ja");
+    EXPECT_EQ(eng::host::deviceLanguage(), "ja");
+    eng::host::setLanguageOverride("");
+    EXPECT_EQ(eng::host::deviceLanguage(), "ko");
+}
+
+TEST(Host, OnlyWebAddressesAreOpened) {
+    for (const char* address :
+         {"file:///etc/passwd", "javascript:alert(1)", "", "ftp://example.com",
+          "https://example.com/a b", "https://example.com/\n--flag"})
+        EXPECT_FALSE(eng::host::openURL(address)) << address;
+}
+
+TEST(Host, TheVersionIsTheBuildsVersion) {
+    EXPECT_TRUE(std::regex_match(eng::host::appVersion(), std::regex(R"(\d+\.\d+\.\d+)")));
+}
+
+}  // namespace
