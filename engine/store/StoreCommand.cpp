@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ constexpr const char* kHelp =
     "       text or bytes (hex digits, two per byte)\n"
     "\n"
     "--data-dir DIR   the player's data folder (default: the game's own)\n"
+    "\n"
+    "A running game keeps its own copy of the settings: set keys while it is closed.\n"
     "--               what follows is KEY TYPE VALUE even if it starts with --\n";
 
 struct Arguments {
@@ -249,7 +252,9 @@ int runStoreCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
         err << "yarvel store: no data folder for the player\n";
         return 1;
     }
-    SettingsStore store(folder + "settings.db");
+    const std::string path = folder + "settings.db";
+    if (isDump && !std::filesystem::exists(path)) return 0;  // nothing saved yet: nothing to list
+    SettingsStore store(path);
     if (!store.isPersistent()) {
         err << "yarvel store: cannot open " << store.path() << "\n";
         return 1;

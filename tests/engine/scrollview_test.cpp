@@ -128,6 +128,17 @@ TEST_F(ScrollViewTest, ATapReachesTheRowUnderIt) {
     EXPECT_EQ(tapped_.size(), 2u);
 }
 
+TEST_F(ScrollViewTest, AnAnchoredViewTakesTouchesWhereItIsDrawn) {
+    // The menus anchor their lists at the middle of the top edge.
+    view_->setAnchorPoint({0.5f, 1.f});
+    view_->setPosition(500.f, 100.f + kViewHeight);
+    ASSERT_TRUE(view_->touchBegan(0, {500.f, 100.f + kTop + 890.f}));
+    view_->touchEnded(0, {500.f, 100.f + kTop + 890.f});
+    EXPECT_EQ(tapped_, std::vector<int>{2});
+    EXPECT_FALSE(view_->touchBegan(0, {500.f, 99.f}));
+    EXPECT_FALSE(view_->touchBegan(0, {500.f, 101.f + kViewHeight}));
+}
+
 TEST_F(ScrollViewTest, RowsOutsideTheViewAndTouchesOutsideItAreNotTapped) {
     EXPECT_FALSE(view_->touchBegan(0, {500.f, 50.f}));  // below the view
     // Row 5 (inner y 20..220) is scrolled below the view's bottom edge.

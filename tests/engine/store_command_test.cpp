@@ -113,6 +113,13 @@ TEST_F(StoreCommand, ValuesThatLookLikeOptionsFollowTheDoubleDash) {
     EXPECT_EQ(store.getInt("n"), -5);
 }
 
+TEST_F(StoreCommand, DumpingAFolderWithNoStoreListsNothingAndCreatesNothing) {
+    const Result r = inFolder({"dump"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "player/settings.db"));
+}
+
 TEST_F(StoreCommand, TheDataDirOptionChoosesTheFolder) {
     EXPECT_EQ(run({"--data-dir=" + (dir_ / "elsewhere"), "set", "k", "int", "4"}).code, 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "elsewhere/settings.db"));
