@@ -1,0 +1,123 @@
+#include "core/BigInteger.h"
+
+#include <climits>
+#include <ostream>
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+
+BigInteger::BigInteger(std::string_view decimal) {
+    if (!isDecimal(decimal)) {
+        throw std::invalid_argument("not a decimal number: \"" + std::string(decimal) + "\"");
+    }
+    // GMP reads no leading "+", and wants a terminated string.
+    if (decimal.front() == '+') decimal.remove_prefix(1);
+    mpz_init_set_str(value_, std::string(decimal).c_str(), 10);
+}
+
+BigInteger::BigInteger(BigInteger&& other) noexcept {
+    // An initialised GMP value holds no memory until it grows, so this costs no allocation.
+    mpz_init(value_);
+    mpz_swap(value_, other.value_);
+}
+
+BigInteger& BigInteger::operator=(const BigInteger& other) {
+    mpz_set(value_, other.value_);
+    return *this;
+}
+
+BigInteger& BigInteger::operator=(BigInteger&& other) noexcept {
+    mpz_swap(value_, other.value_);
+    return *this;
+}
+
+bool BigInteger::isDecimal(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+BigInteger BigInteger::parseOr(std::string_view text, const BigInteger& fallback,
+                               std::string_view keyName) {
+    if (isDecimal(text)) return BigInteger(text);
+    eng::logWarn("amount", "\"", keyName, "\" holds \"", text, "\", not a number; using ",
+                 fallback);
+    return fallback;
+}
+
+BigInteger BigInteger::pow(const BigInteger& base, unsigned long exponent) {
+    BigInteger result;
+    mpz_pow_ui(result.value_, base.value_, exponent);
+    return result;
+}
+
+std::string BigInteger::toString() const {
+    // sizeinbase may count one digit too many; room for the sign and GMP's terminator.
+    std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
+    mpz_get_str(text.data(), 10, value_);
+    text.resize(text.find('\0'));
+    return text;
+}
+
+int BigInteger::toInt() const {
+    if (mpz_fits_sint_p(value_)) return static_cast<int>(mpz_get_si(value_));
+    return sign() < 0 ? INT_MIN : INT_MAX;
+}
+
+long long BigInteger::toLongLong() const {
+    static_assert(sizeof(long) == sizeof(long long), "GMP hands out longs");
+    if (mpz_fits_slong_p(value_)) return mpz_get_si(value_);
+    return sign() < 0 ? LLONG_MIN : LLONG_MAX;
+}
+
+std::size_t BigInteger::digitCount() const {
+    std::size_t digits = mpz_sizeinbase(value_, 10);
+    if (digits <= 1) return 1;
+    // GMP's count is exact or one too high: compare against 10^(digits-1).
+    mpz_t lowest;
+    mpz_init(lowest);
+    mpz_ui_pow_ui(lowest, 10, digits - 1);
+    if (mpz_cmpabs(value_, lowest) < 0) --digits;
+    mpz_clear(lowest);
+    return digits;
+}
+
+BigInteger& BigInteger::operator+=(const BigInteger& other) {
+    mpz_add(value_, value_, other.value_);
+    return *this;
+}
+
+BigInteger& BigInteger::operator-=(const BigInteger& other) {
+    mpz_sub(value_, value_, other.value_);
+    return *this;
+}
+
+BigInteger& BigInteger::operator*=(const BigInteger& other) {
+    mpz_mul(value_, value_, other.value_);
+    return *this;
+}
+
+BigInteger& BigInteger::operator/=(const BigInteger& other) {
+    if (other.isZero()) throw std::domain_error("amount divided by zero: " + toString() + " / 0");
+    mpz_tdiv_q(value_, value_, other.value_);
+    return *this;
+}
+
+BigInteger& BigInteger::operator%=(const BigInteger& other) {
+    if (other.isZero()) throw std::domain_error("remainder by zero: " + toString() + " % 0");
+    mpz_tdiv_r(value_, value_, other.value_);
+    return *this;
+}
+
+BigInteger BigInteger::operator-() const {
+    BigInteger result;
+    mpz_neg(result.value_, value_);
+    return result;
+}
+
+std::ostream& operator<<(std::ostream& out, const BigInteger& value) {
+    return out << value.toString();
+}

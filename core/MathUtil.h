@@ -1,0 +1,13 @@
+#pragma once
+// Angles for pointing sprites.
+
+#include "engine/base/Types.h"
+
+namespace vuxutil::Math {
+
+/// Clockwise rotation in degrees from "up" that points a sprite from `from` to `to`, in
+/// [-270, 90): up 0, up-right 45, left -90, down -180, right -270 (the same way as 90).
+/// Single precision throughout, as the sprites were tuned with it.
+float getAngle(eng::Vec2 from, eng::Vec2 to);
+
+}  // namespace vuxutil::Math
