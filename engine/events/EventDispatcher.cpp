@@ -195,6 +195,13 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<const TouchPoi
     });
 }
 
+void EventDispatcher::cancelAllTouches() {
+    std::vector<TouchPoint> down;
+    down.reserve(touches_.size());
+    for (const Ref<Touch>& t : touches_) down.push_back({t->getId(), t->getLocation()});
+    dispatchTouches(TouchPhase::Cancelled, down);
+}
+
 void EventDispatcher::dispatchKeyReleased(KeyCode key) {
     forEachListener(EventListener::Kind::Key, [&](EventListener& l) {
         auto& keys = static_cast<KeyListener&>(l);

@@ -47,6 +47,8 @@ class EventDispatcher {
     /// Feeds one touch event: the touches of `points` that changed in this phase, in design units.
     /// Moves and ends of ids that never began are ignored.
     void dispatchTouches(TouchPhase phase, std::span<const TouchPoint> points);
+    /// Ends every touch still down with a cancel (the window lost focus, the app went away).
+    void cancelAllTouches();
     void dispatchKeyReleased(KeyCode key);
     void dispatchAcceleration(const Acceleration& sample);
 

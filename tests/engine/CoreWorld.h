@@ -26,6 +26,7 @@ class CoreWorld : public ::testing::Test {
         scene_->onExit();
         scene_.reset();
         eng::EventDispatcher::instance().removeAllListeners();
+        eng::EventDispatcher::instance().cancelAllTouches();
         eng::ReleasePool::current().drain();
     }
 
