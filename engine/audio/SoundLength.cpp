@@ -71,7 +71,28 @@ MpegFrame mpegFrameAt(Bytes b, std::size_t at) {
     return f;
 }
 
-/// Sums the frames; the encoder's Xing/Info frame at the start carries no sound and is skipped.
+std::uint32_t be32(Bytes b, std::size_t at) {
+    return std::uint32_t{b[at]} << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+}
+
+/// The samples an encoder added at both ends (the LAME tag's delay and padding), read from the
+/// Xing/Info frame at `tag` ("Xing" or "Info"); 0 when the frame does not say.
+int encoderPadding(Bytes frame, std::size_t tag) {
+    std::size_t at = tag + 8;
+    if (at > frame.size()) return 0;
+    const std::uint32_t flags = be32(frame, tag + 4);
+    at += (flags & 1 ? 4 : 0) + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);
+    if (at + 24 > frame.size()) return 0;
+    if (!hasTag(frame, at, "LAME") && !hasTag(frame, at, "Lavc") && !hasTag(frame, at, "Lavf"))
+        return 0;
+    const std::size_t d = at + 21;  // 12 bits of delay, 12 bits of padding
+    const int delay = frame[d] << 4 | frame[d + 1] >> 4;
+    const int padding = (frame[d + 1] & 0x0F) << 8 | frame[d + 2];
+    return delay + padding;
+}
+
+/// Sums the frames. The encoder's Xing/Info frame at the start carries no sound, and the samples
+/// the encoder padded the sound with (as its LAME tag says) are not heard, as decoders skip them.
 double mp3Length(Bytes b) {
     std::size_t at = 0;
     if (hasTag(b, 0, "ID3") && b.size() >= 10) {
@@ -79,7 +100,8 @@ double mp3Length(Bytes b) {
             (b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F);
         at = 10 + size + ((b[5] & 0x10) ? 10 : 0);
     }
-    double seconds = 0.0;
+    double samples = 0.0;
+    int sampleRate = 0;
     bool first = true;
     while (at + 4 <= b.size()) {
         const MpegFrame f = mpegFrameAt(b, at);
@@ -90,15 +112,23 @@ double mp3Length(Bytes b) {
         }
         const std::size_t end = std::min(b.size(), at + f.bytes);
         const auto frame = b.subspan(at, end - at);
-        const auto found = [&](std::string_view tag) {
-            return std::search(frame.begin(), frame.end(), tag.begin(), tag.end()) != frame.end();
-        };
-        if (!(first && (found("Xing") || found("Info"))))
-            seconds += static_cast<double>(f.samples) / f.sampleRate;
+        std::size_t tag = frame.size();
+        if (first) {
+            for (std::string_view name : {"Xing", "Info"}) {
+                const auto it = std::search(frame.begin(), frame.end(), name.begin(), name.end());
+                if (it != frame.end()) tag = static_cast<std::size_t>(it - frame.begin());
+            }
+        }
+        if (tag < frame.size()) {
+            samples -= encoderPadding(frame, tag);
+        } else {
+            samples += f.samples;
+        }
+        sampleRate = f.sampleRate;
         first = false;
         at += f.bytes;
     }
-    return seconds;
+    return sampleRate > 0 && samples > 0.0 ? samples / sampleRate : 0.0;
 }
 
 }  // namespace

@@ -42,13 +42,16 @@ std::string wav(double seconds, std::uint32_t rate = 22050, std::uint16_t channe
 }
 
 /// MPEG-1 layer III frames at 128 kbit/s, 44.1 kHz (417 bytes, 1152 samples each), behind an ID3v2
-/// tag and an encoder's Info frame, with an ID3v1 tag at the end.
-std::string mp3(int frames) {
+/// tag and an encoder's Info frame (with a LAME tag when `lame`: 576 samples of delay and 1000 of
+/// padding), with an ID3v1 tag at the end.
+std::string mp3(int frames, bool lame = false) {
     std::string s = "ID3";
     s += std::string("\x04\x00\x00\x00\x00\x00\x14", 7);  // 20 bytes of tag
     s += std::string(20, '\0');
     const std::string header("\xFF\xFB\x90\x00", 4);
-    s += header + std::string(32, '\0') + "Info" + std::string(417 - 40, '\0');
+    std::string info = header + std::string(32, '\0') + "Info" + std::string(4, '\0');
+    if (lame) info += "LAME3.100" + std::string(12, '\0') + "\x24\x03\xE8";
+    s += info + std::string(417 - info.size(), '\0');
     for (int i = 0; i < frames; ++i) s += header + std::string(413, '\x55');
     return s + "TAG" + std::string(125, ' ');
 }
@@ -61,6 +64,8 @@ TEST(SoundLength, ReadFromTheHeaders) {
     EXPECT_NEAR(eng::measureSoundLength(bytesOf(wav(1.5))), 1.5, 1e-4);
     EXPECT_NEAR(eng::measureSoundLength(bytesOf(wav(0.25, 44100, 2))), 0.25, 1e-4);
     EXPECT_NEAR(eng::measureSoundLength(bytesOf(mp3(100))), 100 * 1152 / 44100.0, 1e-9);
+    EXPECT_NEAR(eng::measureSoundLength(bytesOf(mp3(100, true))), (100 * 1152 - 1576) / 44100.0,
+                1e-9);
     EXPECT_EQ(eng::measureSoundLength(bytesOf("not a sound at all")), 0.0);
     EXPECT_EQ(eng::measureSoundLength({}), 0.0);
     const std::string truncated = wav(1.0).substr(0, 2000);  // a cut-off file plays what it has
@@ -79,7 +84,7 @@ TEST(SoundLength, AgreesWithTheDecoderOnTheGamesMusic) {
     Mix_FreeMusic(music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    EXPECT_NEAR(eng::measureSoundLength(bytes), decoded, 0.06);
+    EXPECT_NEAR(eng::measureSoundLength(bytes), decoded, 0.005);
 }
 
 class SilentAudioTest : public ::testing::Test {
