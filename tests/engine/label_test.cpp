@@ -1,0 +1,144 @@
+#include "engine/scene/Label.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/FontCache.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/testscene/TestFonts.h"
+
+namespace {
+
+using namespace eng;
+
+// --- Characters and line breaking (with a font where every character is 10 wide) ----------------
+
+float tenPerCharacter(std::string_view s) {
+    return 10.f * static_cast<float>(utf8Length(s));
+}
+
+TEST(TextLayout, CountsCharactersNotBytes) {
+    EXPECT_EQ(utf8Length(""), 0u);
+    EXPECT_EQ(utf8Length("abc"), 3u);
+    EXPECT_EQ(utf8Length("안녕"), 2u);
+    EXPECT_EQ(utf8Length("こんにちは"), 5u);
+    EXPECT_EQ(utf8Length("1,234 코인 ✓"), 10u);
+    EXPECT_EQ(utf8Length("\xff\xfe"), 2u);  // stray bytes count one each
+}
+
+TEST(TextLayout, WrapsAtSpacesAndCutsWhatCannotFit) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"no limit at all here", 0.f, {"no limit at all here"}},
+        {"fits", 100.f, {"fits"}},
+        {"one two three", 70.f, {"one two", "three"}},
+        {"one   two", 40.f, {"one", "two"}},  // the spaces at a break go
+        {"abcdefghij", 40.f, {"abcd", "efgh", "ij"}},
+        {"a\nb c", 100.f, {"a", "b c"}},
+        {"line\n\nafter", 100.f, {"line", "", "after"}},
+        {"안녕하세요 대디", 60.f, {"안녕하세요", "대디"}},     // Korean breaks at spaces
+        {"こんにちはパパ", 30.f, {"こんに", "ちはパ", "パ"}},  // Japanese anywhere
+        {"Hi こんにちは", 50.f, {"Hi こん", "にちは"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wrapLines(c.text, c.width, tenPerCharacter), c.lines);
+    }
+}
+
+// --- Labels with real fonts
+// ------------------------------------------------------------------------
+
+class LabelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Screen::instance().setFrameSize(Size(540.f, 960.f));
+        Screen::instance().setDesignResolution(Size(1000.f, 1156.f), ResolutionPolicy::FixedWidth);
+    }
+    void TearDown() override {
+        Screen::instance().setFrameSize(Size(540.f, 960.f));
+        Screen::instance().setDesignResolution(Size(540.f, 960.f), ResolutionPolicy::FixedWidth);
+    }
+    static Label* make(std::string text, const char* font = testfonts::kPixel, float size = 40.f) {
+        return Label::create(text, font, size);
+    }
+};
+
+TEST_F(LabelTest, RasterisesAgainOnlyWhenWhatItShowsChanges) {
+    Ref<Label> label = make("000000000001");
+    EXPECT_EQ(label->getRasterCount(), 1u);
+    label->setString("000000000001");
+    label->setColor(Color3B{255, 0, 0});
+    label->setOpacity(100);
+    label->setFont(testfonts::kPixel);
+    label->setFontSize(40.f);
+    label->enableShadow(Color4B(0, 0, 0, 255), Vec2(1.f, -1.f));
+    EXPECT_EQ(label->getRasterCount(), 1u);
+    label->setString("000000000002");
+    EXPECT_EQ(label->getRasterCount(), 2u);
+    label->setFontSize(30.f);
+    EXPECT_EQ(label->getRasterCount(), 3u);
+    label->setFont(testfonts::kKorean);
+    EXPECT_EQ(label->getFontSize(), 30.f);  // a new font keeps the size
+    EXPECT_EQ(label->getRasterCount(), 4u);
+
+    // Drawing does not rasterise again, unless the screen's scale changed.
+    auto renderer = SdlRenderer::forSurface(64, 64);
+    renderer->beginFrame(Screen::instance().designToPixels(), Color4B());
+    label->visit(*renderer, DrawState{});
+    label->visit(*renderer, DrawState{});
+    EXPECT_EQ(label->getRasterCount(), 4u);
+    const Size before = label->getContentSize();
+    Screen::instance().setFrameSize(Size(1080.f, 1920.f));
+    label->visit(*renderer, DrawState{});
+    EXPECT_EQ(label->getRasterCount(), 5u);
+    // Twice the pixels, about the same size in design units (hinting moves it a little).
+    EXPECT_NEAR(label->getContentSize().width, before.width, before.width * 0.08f);
+    EXPECT_NEAR(label->getContentSize().height, before.height, before.height * 0.08f);
+}
+
+TEST_F(LabelTest, WrapsToTheMaximumLineWidth) {
+    Ref<Label> label = make("The hero strikes the food again and again until it falls over.");
+    const Size oneLine = label->getContentSize();
+    EXPECT_EQ(label->getLineCount(), 1u);
+    label->setMaxLineWidth(480.f);
+    EXPECT_GT(label->getLineCount(), 1u);
+    EXPECT_LE(label->getContentSize().width, 480.f);
+    EXPECT_GT(label->getContentSize().height, oneLine.height * 1.5f);
+}
+
+TEST_F(LabelTest, DrawsKoreanAndJapaneseAndCountsTheirCharacters) {
+    Ref<Label> korean = make("한국어 텍스트", testfonts::kKorean);
+    Ref<Label> japanese = make("日本語のテキスト", testfonts::kJapanese);
+    EXPECT_EQ(korean->getStringLength(), 7u);
+    EXPECT_EQ(japanese->getStringLength(), 8u);
+    // A font without the glyphs would give narrow boxes; these are at least a character each.
+    EXPECT_GT(korean->getContentSize().width, 6 * 30.f);
+    EXPECT_GT(japanese->getContentSize().width, 8 * 30.f);
+    EXPECT_GT(korean->getContentSize().height, 30.f);
+}
+
+TEST_F(LabelTest, AMissingFontOrEmptyTextShowsNothingAndDoesNotFail) {
+    Ref<Label> missing = make("text", "no-such-font.ttf");
+    EXPECT_EQ(missing->getContentSize(), Size());
+    EXPECT_EQ(missing->getStringLength(), 4u);
+    Ref<Label> empty = make("");
+    EXPECT_EQ(empty->getContentSize(), Size());
+    empty->setString("x");
+    EXPECT_GT(empty->getContentSize().width, 0.f);
+}
+
+TEST_F(LabelTest, FontsAreSharedByFileAndPixelSize) {
+    FontCache& fonts = FontCache::instance();
+    TTF_Font* a = fonts.get(testfonts::kPixel, 20);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(fonts.get(testfonts::kPixel, 20), a);
+    EXPECT_NE(fonts.get(testfonts::kPixel, 21), a);
+}
+
+}  // namespace
