@@ -187,7 +187,7 @@ void ScrollView::touchEnded(int id, Vec2 worldPoint) {
     }
     // Moves within one frame still count as a frame's worth of time.
     velocity_ = distance / std::max(time_ - since, 1.f / 60.f);
-    if (!bounce_ && overshoot() == 0.f && std::abs(velocity_) < kStopSpeed) velocity_ = 0.f;
+    if (std::abs(velocity_) < kStopSpeed) velocity_ = 0.f;
 }
 
 void ScrollView::touchCancelled(int id) {
@@ -202,12 +202,12 @@ void ScrollView::update(float dt) {
         samples_.pop_front();
     if (!finger_) {
         if (velocity_ != 0.f) {
+            const float before = inner_->getPositionY();
             moveInnerBy(velocity_ * dt);
             const float brake = overshoot() != 0.f ? kOvershootBrake : kFriction;
             velocity_ *= std::exp(-brake * dt);
-            if (std::abs(velocity_) < kStopSpeed ||
-                (!bounce_ && overshoot() == 0.f &&
-                 (inner_->getPositionY() == minY() || inner_->getPositionY() == maxY())))
+            // Without bounce a glide that reached an end stops there.
+            if (std::abs(velocity_) < kStopSpeed || inner_->getPositionY() == before)
                 velocity_ = 0.f;
         }
         if (velocity_ == 0.f && overshoot() != 0.f && !spring_)
