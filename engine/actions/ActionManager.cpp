@@ -39,17 +39,31 @@ void ActionManager::removeAction(Action* action) {
     }
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (target->actions_.empty()) return;
+template <class Pick>
+void ActionManager::stopWhere(Node* target, Pick pick) {
+    bool stopped = false;
+    // By index: a stop may run code (a blink showing its node) but never adds to this list.
     for (std::size_t i = 0; i < target->actions_.size(); ++i) {
         Action* action = target->actions_[i].get();
-        if (action->getTarget()) action->stop();
+        if (action->getTarget() && pick(*action)) {
+            action->stop();
+            stopped = true;
+        }
     }
+    if (!stopped) return;
     if (stepping_) {
         needsSweep_ = true;
     } else {
         sweepTarget(target);
     }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    stopWhere(target, [](const Action&) { return true; });
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    stopWhere(target, [tag](const Action& a) { return a.getTag() == tag; });
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {

@@ -25,6 +25,7 @@ class ActionManager {
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
 
@@ -36,6 +37,8 @@ class ActionManager {
     std::size_t targetCount() const;
 
   private:
+    template <class Pick>
+    void stopWhere(Node* target, Pick pick);
     void sweep();
     void sweepTarget(Node* target);
     void moveDeadToGraveyard(Node* target);

@@ -270,6 +270,10 @@ void Node::stopActionByTag(int tag) {
     ActionManager::instance().removeActionByTag(tag, this);
 }
 
+void Node::stopAllActionsByTag(int tag) {
+    ActionManager::instance().removeAllActionsByTag(tag, this);
+}
+
 Action* Node::getActionByTag(int tag) const {
     return ActionManager::instance().getActionByTag(tag, this);
 }

@@ -142,7 +142,10 @@ class Node : public Object {
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
+    /// Stops the first running action with that tag.
     void stopActionByTag(int tag);
+    /// Stops every running action with that tag.
+    void stopAllActionsByTag(int tag);
     /// The first running action with that tag, or nullptr.
     Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;

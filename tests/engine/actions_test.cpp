@@ -416,6 +416,12 @@ TEST_F(Actions, StopAndFindByTag) {
     EXPECT_EQ(node->getColor(), Color3B::white());
     EXPECT_FLOAT_EQ(node->getPositionX(), 10.f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    // A dog's walk: several moves under one tag, all stopped at once.
+    for (int i = 0; i < 3; ++i) node->runAction(MoveBy::create(1.f, {1, 0}))->setTag(14);
+    node->runAction(FadeOut::create(1.f));
+    node->stopAllActionsByTag(14);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(Actions, ActionsStoppedAndStartedFromACallbackAreSafe) {
