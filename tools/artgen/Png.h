@@ -1,0 +1,18 @@
+#pragma once
+// PNG encoding of a canvas through libpng (8-bit RGBA, no interlace).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/Canvas.h"
+
+namespace art {
+
+/// The PNG file's bytes; throws std::runtime_error when libpng fails.
+std::vector<std::uint8_t> encodePng(const Canvas& canvas);
+/// Writes the file only when its bytes differ from what is on disk, so that an unchanged
+/// image keeps its time stamp. Returns true when it wrote.
+bool writeFileIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace art
