@@ -46,6 +46,9 @@ void EventDispatcher::unregister(EventListener& listener) {
     if (!listener.registered_) return;
     listener.registered_ = false;
     needsSweep_ = true;
+    for (const Ref<Touch>& t : touches_) {
+        if (t->claimedBy_ == &listener) t->claimedBy_ = nullptr;
+    }
 }
 
 void EventDispatcher::removeListener(EventListener* listener) {
@@ -172,26 +175,41 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<const TouchPoi
     }
     if (batch.empty()) return;
 
+    std::vector<Touch*> mine;
     forEachListener(EventListener::Kind::Touch, [&](EventListener& l) {
-        auto& touch = static_cast<TouchListener&>(l);
+        auto& listener = static_cast<TouchListener&>(l);
+        // A claimed touch belongs to its claimer alone; the rest go to everyone.
+        mine.clear();
+        for (Touch* t : batch) {
+            if (!t->claimed_ || t->claimedBy_ == &listener) mine.push_back(t);
+        }
+        if (mine.empty()) return;
+        if (phase == TouchPhase::Began && listener.claimsTouch) {
+            for (Touch* t : mine) {
+                if (!t->claimed_ && listener.claimsTouch(*t)) {
+                    t->claimed_ = true;
+                    t->claimedBy_ = &listener;
+                }
+            }
+        }
         const TouchListener::Handler* handler = nullptr;
         switch (phase) {
             case TouchPhase::Began:
-                handler = &touch.onTouchesBegan;
+                handler = &listener.onTouchesBegan;
                 break;
             case TouchPhase::Moved:
-                handler = &touch.onTouchesMoved;
+                handler = &listener.onTouchesMoved;
                 break;
             case TouchPhase::Ended:
-                handler = &touch.onTouchesEnded;
+                handler = &listener.onTouchesEnded;
                 break;
             case TouchPhase::Cancelled:
                 // Without its own cancel handler a listener hears a cancel as an end.
-                handler =
-                    touch.onTouchesCancelled ? &touch.onTouchesCancelled : &touch.onTouchesEnded;
+                handler = listener.onTouchesCancelled ? &listener.onTouchesCancelled
+                                                      : &listener.onTouchesEnded;
                 break;
         }
-        if (*handler) (*handler)(batch);
+        if (*handler) (*handler)(mine);
     });
 }
 

@@ -6,8 +6,9 @@
 // listener hears nothing more, even later in the same dispatch; one added hears from the next
 // dispatch on. A listener tied to a node goes away with the node's cleanup or destruction.
 //
-// Touches are all-at-once: each touch listener gets every touch of the event. The dispatcher
-// follows each touch id from began to ended and keeps its start and previous locations.
+// Touches are all-at-once: each touch listener gets every touch of the event, unless an earlier
+// listener claimed it on began (TouchListener::claimsTouch): then only the claimer gets it. The
+// dispatcher follows each touch id from began to ended and keeps its start and previous locations.
 
 #include <cstddef>
 #include <cstdint>

@@ -42,7 +42,8 @@ class EventListener : public Object {
     bool enabled_ = true;
 };
 
-/// All touches of one event at once (every listener sees every touch).
+/// All touches of one event at once: every listener sees every touch, except touches that an
+/// earlier listener claimed when they began.
 class TouchListener : public EventListener {
   public:
     using Handler = std::function<void(const std::vector<Touch*>&)>;
@@ -54,6 +55,10 @@ class TouchListener : public EventListener {
     Handler onTouchesMoved;
     Handler onTouchesEnded;
     Handler onTouchesCancelled;
+
+    /// Asked on began for each touch this listener gets (before onTouchesBegan); a touch it
+    /// claims goes from then on to this listener only, to its end. Unset: claims nothing.
+    std::function<bool(const Touch&)> claimsTouch;
 };
 
 class KeyListener : public EventListener {

@@ -6,6 +6,8 @@
 
 namespace eng {
 
+class EventListener;
+
 class Touch : public Object {
   public:
     Touch(int id, Vec2 location)
@@ -25,10 +27,16 @@ class Touch : public Object {
     }
 
   private:
+    friend class EventDispatcher;
+
     int id_;
     Vec2 start_;
     Vec2 previous_;
     Vec2 current_;
+    /// Whether a listener claimed this touch on began, and which (null once it is removed: the
+    /// touch then goes to nobody until it ends).
+    bool claimed_ = false;
+    const EventListener* claimedBy_ = nullptr;
 };
 
 }  // namespace eng

@@ -230,6 +230,34 @@ TEST_F(Touches, ACancelReachesTheEndHandlerWhenThereIsNoCancelHandler) {
     EXPECT_EQ(events().activeTouchCount(), 0u);
 }
 
+TEST_F(Touches, AClaimedTouchGoesToItsClaimerAloneUntilItEnds) {
+    // A list on the left half takes the touches that start on it; the scene gets the rest.
+    std::vector<int> listSaw;
+    auto* list = TouchListener::create();
+    list->claimsTouch = [](const Touch& t) { return t.getLocation().x < 500; };
+    const auto note = [&](const std::vector<Touch*>& touches) {
+        for (Touch* t : touches) listSaw.push_back(t->getId());
+    };
+    list->onTouchesBegan = note;
+    list->onTouchesMoved = note;
+    events().addListener(list, 0);
+
+    send(TouchPhase::Began, {{0, {100, 100}}, {1, {700, 100}}});
+    send(TouchPhase::Moved,
+         {{0, {800, 100}}, {1, {300, 100}}});  // claims hold where the finger goes
+    EXPECT_EQ(listSaw, (std::vector<int>{0, 1, 0, 1}));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].id, 1);
+    EXPECT_EQ(seen[1].id, 1);
+
+    // Once the claimer is gone its touch reaches nobody; new touches reach everyone again.
+    events().removeListener(list);
+    send(TouchPhase::Moved, {{0, {810, 100}}});
+    send(TouchPhase::Began, {{2, {100, 100}}});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].id, 2);
+}
+
 // --- Keys and the accelerometer ------------------------------------------------------------------
 
 TEST_F(Events, KeyReleasesAndAccelerometerSamplesReachTheirListeners) {
