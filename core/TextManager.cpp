@@ -1,0 +1,115 @@
+#include "core/TextManager.h"
+
+#include <array>
+#include <cctype>
+
+#include "core/Random.h"
+#include "core/ScrambledTable.h"
+#include "engine/base/Log.h"
+#include "engine/host/Host.h"
+#include "engine/store/SettingsStore.h"
+#include "state/SaveKeys.h"
+
+namespace {
+
+struct LanguageFacts {
+    const char* name;
+    const char* flag;
+    const char* font;
+};
+
+constexpr std::array<LanguageFacts, TextManager::kLanguageCount> kLanguages{{
+    {"English", "us.png", "04b.ttf"},
+    {"한국어", "kr.png", "dohyun.ttf"},
+    {"日本語", "jp.png", "spoqa.ttf"},
+}};
+
+const LanguageFacts& factsOf(int language) {
+    if (language < 0 || language >= TextManager::kLanguageCount) return kLanguages[english];
+    return kLanguages[static_cast<std::size_t>(language)];
+}
+
+constexpr std::array<std::string_view, 6> kColumns{"category1", "category2", "key",
+                                                   "english",   "korean",    "japanese"};
+
+}  // namespace
+
+TextManager* TextManager::getInstance() { return sceneManagerInstance<TextManager>(); }
+
+int TextManager::LanguageOfDevice(std::string_view code) {
+    std::string prefix;
+    for (char c : code.substr(0, 2)) {
+        prefix.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    if (prefix == "ko") return korean;
+    if (prefix == "ja") return japanese;
+    return english;
+}
+
+int TextManager::UsableLanguage(int language, int deviceLanguage) {
+    if (language >= kLanguageCount) return korean;
+    if (language < 0) return deviceLanguage;
+    return language;
+}
+
+void TextManager::Init(GameScene* scene) {
+    deviceLanguage_ = LanguageOfDevice(eng::host::deviceLanguage());
+    SceneManager::Init(scene);
+    const int stored = eng::SettingsStore::shared().getInt(savekey::kLanguage, deviceLanguage_);
+    language_ = UsableLanguage(stored, deviceLanguage_);
+    if (language_ != stored) {
+        eng::logWarn("text", savekey::kLanguage, " holds ", stored, "; showing language ",
+                     language_);
+    }
+    readCsvFile();
+}
+
+void TextManager::readCsvFile() {
+    for (Store& store : stores_) store.clear();
+    const std::vector<TableRow> rows = readScrambledCSV(kTableFile, kColumns);
+    for (const TableRow& row : rows) {
+        const std::string& category1 = row.at("category1");
+        const std::string& category2 = row.at("category2");
+        const std::string& key = row.at("key");
+        for (int language = 0; language < kLanguageCount; ++language) {
+            stores_[language][category1][category2][key] =
+                row.at(std::string(kColumns[3 + language]));
+        }
+    }
+    entryCount_ = rows.size();
+    eng::logInfo("text", kTableFile, ": ", rows.size(), " rows");
+}
+
+std::string TextManager::GetString(std::string_view category1, std::string_view category2,
+                                   std::string_view key) const {
+    const Store& store = stores_[language_];
+    const auto first = store.find(category1);
+    if (first == store.end()) return std::string(key);
+    const auto second = first->second.find(category2);
+    if (second == first->second.end()) return std::string(key);
+    const auto text = second->second.find(key);
+    if (text == second->second.end() || text->second.empty()) return std::string(key);
+    return text->second;
+}
+
+void TextManager::SetLanguage(int language) {
+    language_ = UsableLanguage(language, deviceLanguage_);
+    for (const LanguageListener& listener : listeners_) listener(language_);
+}
+
+void TextManager::AddLanguageListener(LanguageListener listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+std::string TextManager::GetLangugeName(int language) const {
+    return factsOf(language).name;
+}
+
+std::string TextManager::GetFlagFileName(int language) const {
+    if (language == english && vuxutil::Random::getBool(50.f)) return "gb.png";
+    return factsOf(language).flag;
+}
+
+std::string TextManager::GetLanguageFont(int language) const {
+    return factsOf(language).font;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Every text the player reads, in English, Korean and Japanese, found by two category names and
+// a key (the key is readable English, so a missing entry still says something), and the font
+// that goes with each language.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/SceneManager.h"
+
+namespace eng {
+class Label;
+}
+
+/// Language index, as saved under "vux_LanguageData".
+enum langs : int { english = 0, korean = 1, japanese = 2 };
+
+class TextManager : public SceneManager {
+  public:
+    static constexpr int kLanguageCount = 3;
+    static constexpr std::string_view kTableFile = "Yarvel Data - Text.vux";
+
+    static TextManager* getInstance();
+
+    /// Picks the language (the saved choice, else the device's) and loads the text table.
+    void Init(GameScene* scene) override;
+    /// Empties the stores and fills them from the text table; a missing table leaves them empty.
+    void readCsvFile();
+    /// Entries loaded (rows of the table that were kept).
+    std::size_t GetEntryCount() const { return entryCount_; }
+
+    /// The text for the current language; the key itself when there is no entry or it is empty.
+    std::string GetString(std::string_view category1, std::string_view category2,
+                          std::string_view key) const;
+
+    /// Switches the language (the caller saves the choice) and lets every listener refresh.
+    void SetLanguage(int language);
+    int GetCurrentLanguage() const { return language_; }
+
+    /// Called with the new language by SetLanguage, in the order the listeners were added:
+    /// the scene's captions, the presents, the day text.
+    using LanguageListener = std::function<void(int language)>;
+    void AddLanguageListener(LanguageListener listener);
+
+    /// "English", "한국어", "日本語"; the English entries for an index outside the three.
+    std::string GetLangugeName(int language) const;
+    /// "us.png" or "gb.png" (at random, each call), "kr.png", "jp.png".
+    std::string GetFlagFileName(int language) const;
+    /// "04b.ttf", "dohyun.ttf", "spoqa.ttf".
+    std::string GetLanguageFont(int language) const;
+    std::string GetCurrentFont() const { return GetLanguageFont(language_); }
+    /// The pixel font of numbers and counters in every language.
+    std::string GetPixelFont() const { return "04b.ttf"; }
+    /// Gives `label` the font file `fontFile` at its current size, with the other font settings
+    /// (the shadow) back to their defaults.
+    void ChangeFont(eng::Label* label, std::string_view fontFile) const;
+
+    /// The language of a device language code: "ko" Korean, "ja" Japanese, anything else English.
+    static int LanguageOfDevice(std::string_view code);
+    /// A stored or loaded language made usable: above the last becomes Korean; below 0, which no
+    /// version ever saves, becomes `deviceLanguage`.
+    static int UsableLanguage(int language, int deviceLanguage);
+
+  private:
+    using KeyTexts = std::map<std::string, std::string, std::less<>>;
+    using Category2Texts = std::map<std::string, KeyTexts, std::less<>>;
+    using Store = std::map<std::string, Category2Texts, std::less<>>;
+
+    int language_ = english;
+    int deviceLanguage_ = english;
+    Store stores_[kLanguageCount];
+    std::size_t entryCount_ = 0;
+    std::vector<LanguageListener> listeners_;
+};
