@@ -15,6 +15,22 @@ void stopIfRunning(Action& action) {
 
 }  // namespace
 
+// --- Groups ------------------------------------------------------------------------------------
+
+ActionGroup::ActionGroup(const std::vector<Action*>& actions, Timing timing) {
+    for (Action* a : actions) {
+        assert(a && "an action of the group is missing");
+        actions_.emplace_back(a);
+        duration_ = timing == Timing::Sum ? duration_ + a->getDuration()
+                                          : std::max(duration_, a->getDuration());
+    }
+}
+
+void ActionGroup::stop() {
+    for (const Ref<Action>& a : actions_) stopIfRunning(*a);
+    Action::stop();
+}
+
 // --- Sequence --------------------------------------------------------------------------------
 
 Sequence* Sequence::create(std::initializer_list<Action*> steps) {
@@ -25,20 +41,12 @@ Sequence* Sequence::create(const std::vector<Action*>& steps) {
     return autoreleased<Sequence>(steps);
 }
 
-Sequence::Sequence(const std::vector<Action*>& steps) {
-    for (Action* s : steps) {
-        assert(s && "a sequence step is missing");
-        steps_.emplace_back(s);
-        duration_ += s->getDuration();
-    }
-}
-
 void Sequence::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     current_ = 0;
     done_ = false;
     // The first step starts with the sequence; each later one when its turn comes.
-    if (!steps_.empty()) steps_[0]->startWithTarget(target);
+    if (!actions_.empty()) actions_[0]->startWithTarget(target);
 }
 
 double Sequence::step(double dt) {
@@ -47,13 +55,13 @@ double Sequence::step(double dt) {
     // it still run in this frame, as they would have without the stop; nothing timed starts.
     Node* const node = target_;
     double rest = dt;
-    while (current_ < steps_.size()) {
-        Action& s = *steps_[current_];
+    while (current_ < actions_.size()) {
+        Action& s = *actions_[current_];
         rest = s.step(rest);
         if (!s.isDone()) return 0.0;
         stopIfRunning(s);
-        if (++current_ == steps_.size()) break;
-        Action& next = *steps_[current_];
+        if (++current_ == actions_.size()) break;
+        Action& next = *actions_[current_];
         if (!target_ && next.getDuration() > 0.f) return 0.0;
         next.startWithTarget(node);
     }
@@ -61,15 +69,10 @@ double Sequence::step(double dt) {
     return rest;
 }
 
-void Sequence::stop() {
-    if (current_ < steps_.size()) stopIfRunning(*steps_[current_]);
-    Action::stop();
-}
-
 Action* Sequence::reverse() const {
     std::vector<Action*> reversed;
-    reversed.reserve(steps_.size());
-    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+    reversed.reserve(actions_.size());
+    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
         Action* r = (*it)->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);
@@ -85,14 +88,6 @@ Spawn* Spawn::create(std::initializer_list<Action*> actions) {
 
 Spawn* Spawn::create(const std::vector<Action*>& actions) {
     return autoreleased<Spawn>(actions);
-}
-
-Spawn::Spawn(const std::vector<Action*>& actions) {
-    for (Action* a : actions) {
-        assert(a && "a spawned action is missing");
-        actions_.emplace_back(a);
-        duration_ = std::max(duration_, a->getDuration());
-    }
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -120,11 +115,6 @@ double Spawn::step(double dt) {
     if (running) return 0.0;
     done_ = true;
     return rest;
-}
-
-void Spawn::stop() {
-    for (const Ref<Action>& a : actions_) stopIfRunning(*a);
-    Action::stop();
 }
 
 Action* Spawn::reverse() const {
@@ -158,18 +148,18 @@ void Repeat::startWithTarget(Node* target) {
 
 double Repeat::step(double dt) {
     if (done_) return dt;
-    if (times_ == 0) {
-        done_ = true;
-        return dt;
-    }
     double rest = dt;
-    while (true) {
+    while (completed_ < times_) {
+        const double before = rest;
         rest = action_->step(rest);
         if (!action_->isDone()) return 0.0;
         stopIfRunning(*action_);
-        if (++completed_ == times_) break;
+        if (times_ != kEndless) ++completed_;
+        if (completed_ == times_) break;
         if (!target_) return 0.0;
         action_->startWithTarget(target_);
+        // An endless round that used no time would come round again without end: next frame.
+        if (times_ == kEndless && rest >= before) return 0.0;
     }
     done_ = true;
     return rest;
@@ -193,34 +183,6 @@ Action* Repeat::reverse() const {
 
 RepeatForever* RepeatForever::create(Action* action) {
     return autoreleased<RepeatForever>(action);
-}
-
-RepeatForever::RepeatForever(Action* action) : action_(action) {
-    assert(action && "nothing to repeat");
-}
-
-void RepeatForever::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
-    action_->startWithTarget(target);
-}
-
-double RepeatForever::step(double dt) {
-    double rest = dt;
-    while (true) {
-        const double before = rest;
-        rest = action_->step(rest);
-        if (!action_->isDone()) return 0.0;
-        stopIfRunning(*action_);
-        if (!target_) return 0.0;
-        action_->startWithTarget(target_);
-        // A round that used no time would come round again without end: wait for the next frame.
-        if (rest >= before) return 0.0;
-    }
-}
-
-void RepeatForever::stop() {
-    stopIfRunning(*action_);
-    Action::stop();
 }
 
 Action* RepeatForever::reverse() const {

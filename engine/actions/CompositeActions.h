@@ -12,46 +12,49 @@
 
 namespace eng {
 
-class Sequence : public Action {
+/// What Sequence and Spawn share: the actions they hold and their end.
+class ActionGroup : public Action {
   public:
-    static Sequence* create(std::initializer_list<Action*> steps);
-    static Sequence* create(const std::vector<Action*>& steps);
-    explicit Sequence(const std::vector<Action*>& steps);
-
-    void startWithTarget(Node* target) override;
-    double step(double dt) override;
     bool isDone() const override { return done_; }
-    void stop() override;
     float getDuration() const override { return duration_; }
-    /// The steps reversed, last first; nullptr when one of them has no reverse.
-    Action* reverse() const override;
+    void stop() override;
 
-  private:
-    std::vector<Ref<Action>> steps_;
-    std::size_t current_ = 0;
+  protected:
+    /// The group lasts the sum of its actions' durations, or the longest of them.
+    enum class Timing { Sum, Longest };
+    ActionGroup(const std::vector<Action*>& actions, Timing timing);
+
+    std::vector<Ref<Action>> actions_;
     float duration_ = 0.f;
     bool done_ = false;
 };
 
-/// Runs its actions together; it ends with the longest.
-class Spawn : public Action {
+class Sequence : public ActionGroup {
   public:
-    static Spawn* create(std::initializer_list<Action*> actions);
-    static Spawn* create(const std::vector<Action*>& actions);
-    explicit Spawn(const std::vector<Action*>& actions);
+    static Sequence* create(std::initializer_list<Action*> steps);
+    static Sequence* create(const std::vector<Action*>& steps);
+    explicit Sequence(const std::vector<Action*>& steps) : ActionGroup(steps, Timing::Sum) {}
 
     void startWithTarget(Node* target) override;
     double step(double dt) override;
-    bool isDone() const override { return done_; }
-    void stop() override;
-    float getDuration() const override { return duration_; }
-    /// Each action reversed, the shorter ones delayed so that all of them end together.
+    /// The steps reversed, last first; nullptr when one of them has no reverse.
     Action* reverse() const override;
 
   private:
-    std::vector<Ref<Action>> actions_;
-    float duration_ = 0.f;
-    bool done_ = false;
+    std::size_t current_ = 0;
+};
+
+/// Runs its actions together; it ends with the longest.
+class Spawn : public ActionGroup {
+  public:
+    static Spawn* create(std::initializer_list<Action*> actions);
+    static Spawn* create(const std::vector<Action*>& actions);
+    explicit Spawn(const std::vector<Action*>& actions) : ActionGroup(actions, Timing::Longest) {}
+
+    void startWithTarget(Node* target) override;
+    double step(double dt) override;
+    /// Each action reversed, the shorter ones delayed so that all of them end together.
+    Action* reverse() const override;
 };
 
 /// Runs its action `times` times over; restarting it captures the start state afresh.
@@ -67,28 +70,25 @@ class Repeat : public Action {
     float getDuration() const override;
     Action* reverse() const override;
 
-  private:
+  protected:
+    static constexpr unsigned kEndless = ~0u;
     Ref<Action> action_;
+
+  private:
     unsigned times_;
     unsigned completed_ = 0;
     bool done_ = false;
 };
 
 /// Runs its action over and over until stopped. An action that takes no time runs once a frame.
-class RepeatForever : public Action {
+class RepeatForever : public Repeat {
   public:
     static RepeatForever* create(Action* action);
-    explicit RepeatForever(Action* action);
+    explicit RepeatForever(Action* action) : Repeat(action, kEndless) {}
 
-    void startWithTarget(Node* target) override;
-    double step(double dt) override;
     bool isDone() const override { return false; }
-    void stop() override;
     float getDuration() const override { return kForever; }
     Action* reverse() const override;
-
-  private:
-    Ref<Action> action_;
 };
 
 }  // namespace eng
