@@ -20,28 +20,20 @@ void RemoveSelf::execute() {
     target_->removeFromParent(cleanup_);
 }
 
-Show* Show::create() {
-    return autoreleased<Show>();
+Action* SetVisible::reverse() const {
+    return autoreleased<SetVisible>(!visible_);
 }
 
-Action* Show::reverse() const {
-    return Hide::create();
+void SetVisible::execute() {
+    target_->setVisible(visible_);
 }
 
-void Show::execute() {
-    target_->setVisible(true);
+SetVisible* Show::create() {
+    return autoreleased<SetVisible>(true);
 }
 
-Hide* Hide::create() {
-    return autoreleased<Hide>();
-}
-
-Action* Hide::reverse() const {
-    return Show::create();
-}
-
-void Hide::execute() {
-    target_->setVisible(false);
+SetVisible* Hide::create() {
+    return autoreleased<SetVisible>(false);
 }
 
 }  // namespace eng

@@ -32,22 +32,24 @@ class RemoveSelf : public InstantAction {
     bool cleanup_;
 };
 
-class Show : public InstantAction {
+/// Shows or hides the node.
+class SetVisible : public InstantAction {
   public:
-    static Show* create();
+    explicit SetVisible(bool visible) : visible_(visible) {}
     Action* reverse() const override;
 
   protected:
     void execute() override;
+
+  private:
+    bool visible_;
 };
 
-class Hide : public InstantAction {
-  public:
-    static Hide* create();
-    Action* reverse() const override;
-
-  protected:
-    void execute() override;
+struct Show {
+    static SetVisible* create();
+};
+struct Hide {
+    static SetVisible* create();
 };
 
 }  // namespace eng
