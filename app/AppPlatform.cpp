@@ -1,3 +1,5 @@
 #include "app/AppPlatform.h"
 
-std::string AppPlatform::getAppVersion() { return YARVEL_VERSION; }
+std::string AppPlatform::getAppVersion() {
+    return YARVEL_VERSION;
+}

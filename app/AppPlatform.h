@@ -4,7 +4,7 @@
 #include <string>
 
 class AppPlatform {
-public:
+  public:
     /// The app version text; on the desktop it is the version the build was made with.
     static std::string getAppVersion();
     /// Only meaningful on one phone platform; always 0 here.

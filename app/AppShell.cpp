@@ -1,0 +1,86 @@
+#include "app/AppShell.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/LoadingScene.h"
+#include "engine/app/Director.h"
+#include "engine/app/View.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/Host.h"
+#include "platform/Analytics.h"
+#include "platform/GameService.h"
+#include "platform/LocalAnalytics.h"
+#include "platform/LocalGameService.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+// The launch design size, and the three sizes the content scale is chosen from.
+constexpr eng::Size kLaunchSize{480.f, 320.f};
+constexpr eng::Size kSmallSize{480.f, 320.f};
+constexpr eng::Size kMediumSize{1024.f, 768.f};
+constexpr eng::Size kLargeSize{2048.f, 1536.f};
+
+float scaleFrom(eng::Size size) {
+    return std::min(size.height / kLaunchSize.height, size.width / kLaunchSize.width);
+}
+
+}  // namespace
+
+void AppShell::addSearchFolders() {
+    static constexpr const char* kFolders[] = {"Background", "Bgm",     "Buff",  "Daddy", "Data",
+                                               "Dog",        "Etc",     "Flag",  "font",  "Food",
+                                               "Friends",    "Goldbox", "Icons", "Logo",  "Mob",
+                                               "Present",    "Rental",  "res",   "Sfx",   "Skills"};
+    eng::FileUtils& files = eng::FileUtils::instance();
+    for (const char* folder : kFolders) files.addSearchFolder(folder);
+}
+
+float AppShell::contentScaleFactorFor(float frameHeight) {
+    if (frameHeight > kMediumSize.height) return scaleFrom(kLargeSize);
+    if (frameHeight > kSmallSize.height) return scaleFrom(kMediumSize);
+    return scaleFrom(kSmallSize);
+}
+
+void AppShell::startPlatformServices() const {
+    const std::string data = eng::host::dataDir();
+    GameService::install(std::make_unique<LocalGameService>(data + "cloud"));
+    if (analyticsEnabled_)
+        Analytics::install(std::make_unique<LocalAnalytics>(data + "analytics.jsonl"));
+    else
+        Analytics::install(std::make_unique<NoAnalytics>());
+}
+
+bool AppShell::applicationDidFinishLaunching() {
+    addSearchFolders();
+    startPlatformServices();
+
+    eng::Director& director = eng::Director::instance();
+    if (!director.getView()) {
+        auto view = eng::View::create("Yarvel");
+        if (!view) return false;
+        director.setView(std::move(view));
+    }
+    SoundManager::getInstance()->Preload();
+    director.setAnimationInterval(1.0 / 60.0);
+    director.setDesignResolution(kLaunchSize, eng::ResolutionPolicy::NoBorder);
+    eng::Screen::instance().setContentScaleFactor(
+        contentScaleFactorFor(eng::Screen::instance().frameSize().height));
+
+    eng::Scene* first = LoadingScene::createScene();
+    if (!first) return false;
+    director.runWithScene(first);
+    eng::EventDispatcher::instance().dispatchCustomEvent("AppActiveEvent");
+    return true;
+}
+
+void AppShell::applicationDidEnterBackground() {
+    eng::Director::instance().stopAnimation();
+}
+
+void AppShell::applicationWillEnterForeground() {
+    eng::Director::instance().startAnimation();
+    eng::EventDispatcher::instance().dispatchCustomEvent("AppActiveEvent");
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The application object: the launch sequence, and what happens on going to the background and
+// coming back.
+
+#include <string>
+
+#include "engine/app/AppDelegate.h"
+#include "engine/base/Types.h"
+
+class AppShell : public eng::AppDelegate {
+  public:
+    /// The asset search folders, in the order every bare file name is looked up.
+    static void addSearchFolders();
+    /// Texture pixels per design unit for a screen `frameHeight` pixels high.
+    static float contentScaleFactorFor(float frameHeight);
+
+    /// The --no-analytics choice.
+    void setAnalyticsEnabled(bool enabled) { analyticsEnabled_ = enabled; }
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+  private:
+    void startPlatformServices() const;
+
+    bool analyticsEnabled_ = true;
+};

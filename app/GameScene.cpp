@@ -1,0 +1,247 @@
+#include "app/GameScene.h"
+
+#include "app/SceneProbe.h"
+
+#include "battle/CoinManager.h"
+#include "battle/Daddy.h"
+#include "battle/Dog.h"
+#include "battle/FoodManager.h"
+#include "battle/Friend.h"
+#include "core/Random.h"
+#include "core/TextManager.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "platform/Analytics.h"
+#include "rewards/CubeShopManager.h"
+#include "rewards/GoldBoxManager.h"
+#include "rewards/PresentManager.h"
+#include "rewards/RentalManager.h"
+#include "state/DataManager.h"
+#include "ui/MenuManager.h"
+#include "ui/SoundManager.h"
+#include "world/DayManager.h"
+#include "world/DripManager.h"
+
+namespace {
+
+constexpr const char* kTag = "scene";
+constexpr eng::Size kPlayArea{1000.f, 1156.f};
+
+GameScene::Probe& probe() {
+    static GameScene::Probe p;
+    return p;
+}
+
+}  // namespace
+
+bool sceneProbeInstalled() {
+    return static_cast<bool>(probe());
+}
+
+void reportSceneStep(std::string_view first, std::string_view second) {
+    if (!probe()) return;
+    std::string step(first);
+    if (!second.empty()) step.append(" ").append(second);
+    probe()(step);
+}
+
+void GameScene::setProbe(Probe p) {
+    probe() = std::move(p);
+}
+
+eng::Scene* GameScene::createScene() {
+    GameScene* layer = create();
+    if (!layer) return nullptr;
+    eng::Scene* scene = eng::Scene::create(eng::Director::instance().getVisibleSize());
+    scene->addChild(layer);
+    return scene;
+}
+
+GameScene* GameScene::create() {
+    auto* scene = new GameScene();
+    if (!scene->init()) {
+        scene->release();
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+GameScene::GameScene() : eng::ColorLayer(kSkyColour) {}
+
+GameScene::~GameScene() {
+    GameService::get().setListener(nullptr);
+}
+
+Friend* GameScene::getFriend(int index) const {
+    return index >= 0 && index < kFriendCount ? friends_[index] : nullptr;
+}
+
+bool GameScene::init() {
+    vuxutil::Random::seed();
+    eng::Director::instance().setDesignResolution(kPlayArea, eng::ResolutionPolicy::FixedWidth);
+    const eng::Size visible = eng::Director::instance().getVisibleSize();
+    visibleWidth_ = visible.width;
+    visibleHeight_ = visible.height;
+    inactivitySeconds_ = 0.f;
+
+    scheduleUpdate();
+    schedule([this](float elapsed) { refreshTapTimerUI(elapsed); }, 1.f, "refreshTapTimerUI");
+    schedule([this](float elapsed) { updateTickPerSec(elapsed); }, 1.f, "updateTickPerSec");
+    // Game-service answers arrive on the main thread, between frames of the scene.
+    schedule([](float) { GameService::get().deliverPending(); }, 0.f, "gameService");
+
+    eng::EventDispatcher::instance().setAccelerometerEnabled(true);
+    eng::EventDispatcher::instance().setAccelerometerInterval(1.f);
+    swipes_.touchBegan();
+
+    initManagers();
+    addDaddy();
+    addFriend();
+    addDog();
+    initListener();
+    refreshFriendLevel();
+    eng::EventDispatcher::instance().dispatchCustomEvent("BuffAddEvent");
+    startPlatformServices();
+    SoundManager::getInstance()->PlayBGM();
+    checkOfflineEarning();
+    return true;
+}
+
+void GameScene::initManagers() {
+    struct Step {
+        SceneManager* manager;
+        const char* name;
+    };
+    const Step steps[] = {
+        {TextManager::getInstance(), "text"},       {FoodManager::getInstance(), "food"},
+        {DataManager::getInstance(), "data"},       {DayManager::getInstance(), "day"},
+        {PresentManager::getInstance(), "present"}, {GoldBoxManager::getInstance(), "goldbox"},
+        {RentalManager::getInstance(), "rental"},   {MenuManager::getInstance(), "menu"},
+        {CubeShopManager::getInstance(), "shop"},   {CoinManager::getInstance(), "coin"},
+        {SoundManager::getInstance(), "sound"},     {DripManager::getInstance(), "drip"},
+    };
+    for (const Step& step : steps) {
+        step.manager->Init(this);
+        eng::logDebug(kTag, step.name);
+        reportSceneStep("init", step.name);
+    }
+}
+
+void GameScene::addDaddy() {
+    daddy_ = Daddy::create();
+    if (!daddy_) {
+        eng::logError(kTag, "the hero's image could not be loaded");
+        return;
+    }
+    daddy_->setPosition(-100.f, 465.f - DayManager::getInstance()->GetHeightTuningValue());
+    daddy_->setScene(this);
+    addChild(daddy_);
+    DataManager::getInstance()->LoadBuffData();
+}
+
+void GameScene::addFriend() {
+    for (int i = 0; i < kFriendCount; ++i) {
+        friends_[i] = Friend::create(static_cast<friendtype>(i));
+        if (!friends_[i]) continue;
+        friends_[i]->setScene(this);
+        addChild(friends_[i]);
+    }
+}
+
+void GameScene::addDog() {
+    dog_ = Dog::create(dogtype::field_dog, visibleWidth_ - 10.f);
+    if (!dog_) return;
+    addChild(dog_);
+    if (DayManager::getInstance()->GetDayNumber() > 25) dog_->EnableThisDog();
+}
+
+void GameScene::startPlatformServices() {
+    GameService::get().signIn();
+    GameService::get().setListener(this);
+    Analytics::get().setAdvertisingIdTracking(true);
+    Analytics::get().logScreen("game play");
+}
+
+void GameScene::refreshFriendLevel() {
+    for (int i = 0; i < kFriendCount; ++i)
+        if (friends_[i]) friends_[i]->SetLevel(DataManager::getInstance()->GetFriendLevel(i));
+}
+
+void GameScene::OnFoodDie() {
+    if (FoodManager::getInstance()->NoFoodLeft() && !DayManager::getInstance()->ReadyForNextDay())
+        DayManager::getInstance()->AddDayLevel();
+}
+
+void GameScene::OnDataReload() {
+    refreshFriendLevel();
+}
+
+void GameScene::ShowDogOnTheGround() {
+    if (dog_) dog_->EnableThisDog();
+}
+
+void GameScene::checkOfflineEarning() {
+    // Paying for the time away comes with the offline-earnings popup.
+    reportSceneStep("offline check");
+}
+
+void GameScene::update(float dt) {
+    inactivitySeconds_ += dt;
+    if (inactivitySeconds_ > kInactivitySeconds) {
+        inactivitySeconds_ = 0.f;
+        DripManager::getInstance()->display(Drip::drip_idle);
+        reportSceneStep("drip idle");
+    }
+    hitTimers_.tick(dt);
+    dashTimers_.tick(dt);
+
+    struct Step {
+        SceneManager* manager;
+        const char* name;
+    };
+    const Step steps[] = {
+        {MenuManager::getInstance(), "menu"},     {PresentManager::getInstance(), "present"},
+        {FoodManager::getInstance(), "food"},     {GoldBoxManager::getInstance(), "goldbox"},
+        {RentalManager::getInstance(), "rental"}, {DayManager::getInstance(), "day"},
+        {SoundManager::getInstance(), "sound"},   {DripManager::getInstance(), "drip"},
+    };
+    for (const Step& step : steps) {
+        step.manager->Update(dt);
+        reportSceneStep("update", step.name);
+    }
+    if (daddy_) {
+        daddy_->Update(dt);
+        reportSceneStep("update hero");
+    }
+    for (int i = 0; i < kFriendCount; ++i) {
+        if (!friends_[i]) continue;
+        friends_[i]->Update(dt);
+        if (sceneProbeInstalled()) reportSceneStep("update friend", std::to_string(i));
+    }
+    if (FoodManager::getInstance()->NoFoodLeft() && daddy_ &&
+        daddy_->getPositionX() > visibleWidth_)
+        DayManager::getInstance()->AddDayLevel();
+}
+
+void GameScene::refreshTapTimerUI(float) {
+    const int rate = DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::auto_attack) +
+                     static_cast<int>(hitTimers_.size());
+    if (rate > 0) {
+        if (auto quest = tapRateQuest(rate)) DataManager::getInstance()->UnlockQuest(*quest);
+    }
+    if (DayManager::getInstance()->GetDayNumber() > 3) {
+        if (dashTimers_.size() >= 12)
+            DripManager::getInstance()->display(Drip::drip_dash_fast);
+        else if (hitTimers_.size() >= 19)
+            DripManager::getInstance()->display(Drip::drip_tap_fast);
+    }
+}
+
+void GameScene::updateTickPerSec(float elapsed) {
+    DataManager::getInstance()->SaveLastPlayTimeData();
+    DataManager::getInstance()->SaveLastFoodHP();
+    CoinManager::getInstance()->CheckCoinList(elapsed);
+    DayManager::getInstance()->SaveSnowTime();
+}

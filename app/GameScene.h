@@ -1,0 +1,103 @@
+#pragma once
+// The one scene the game runs in after the logo: it owns the hero, the friends and the dog,
+// initialises the managers in their fixed order, drives them from its tick, runs the two
+// one-second timers, routes touches, the back key and the accelerometer, and listens to the
+// game's named events and to the game service.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/HitTimers.h"
+#include "app/SwipeDetector.h"
+#include "engine/events/Input.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Scene.h"
+#include "platform/GameService.h"
+#include "state/UpgradeTypes.h"
+
+class Daddy;
+class Dog;
+class Friend;
+
+class GameScene : public eng::ColorLayer, public GameServiceListener {
+  public:
+    static constexpr eng::Color4B kSkyColour{171, 216, 227, 255};
+    /// Seconds without a touch before the idle flavour text.
+    static constexpr float kInactivitySeconds = 180.f;
+
+    /// A new scene holding one game scene layer, or nullptr.
+    static eng::Scene* createScene();
+    /// A new, initialised layer, or nullptr when initialisation failed.
+    static GameScene* create();
+
+    GameScene();
+    ~GameScene() override;
+
+    /// Steps of the scene reported as they happen ("init food", "update menu", "touch hero"...);
+    /// a test hook, unset in the game.
+    using Probe = std::function<void(std::string_view step)>;
+    static void setProbe(Probe probe);
+
+    // --- Operations the other parts call --------------------------------------------------------
+    void OnFoodDie();
+    void OnDataReload();
+    void refreshFriendLevel();
+    void ShowDogOnTheGround();
+    void checkOfflineEarning();
+
+    Daddy* getDaddy() const { return daddy_; }
+    Friend* getFriend(int index) const;
+    Dog* getDog() const { return dog_; }
+    float getVisibleWidth() const { return visibleWidth_; }
+    float getVisibleHeight() const { return visibleHeight_; }
+    float getInactivitySeconds() const { return inactivitySeconds_; }
+    std::size_t getHitTimerCount() const { return hitTimers_.size(); }
+    std::size_t getDashTimerCount() const { return dashTimers_.size(); }
+
+    // --- Input (the scene's listeners call these; so can a test) ---------------------------------
+    void onTouchesBegan(const std::vector<eng::Touch*>& touches);
+    void onTouchesMoved(const std::vector<eng::Touch*>& touches);
+    void onTouchesEnded(const std::vector<eng::Touch*>& touches);
+    void onKeyReleased(eng::KeyCode key);
+    void onAcceleration(const eng::Acceleration& sample);
+
+    // --- Game service -----------------------------------------------------------------------
+    void onGameData(const std::string& action, const std::string& slot, const std::string& data,
+                    const std::string& error) override;
+
+    /// The per-frame tick.
+    void update(float dt) override;
+
+  private:
+    bool init();
+    void initManagers();
+    void addDaddy();
+    void addFriend();
+    void addDog();
+    void initListener();
+    void startPlatformServices();
+
+    void refreshTapTimerUI(float elapsed);
+    void updateTickPerSec(float elapsed);
+
+    void onCoinGain(void* payload);
+    void onCoinUse(void* payload);
+    void onCubeGain(void* payload);
+    void onCubeUse(void* payload);
+    void onDamage(void* payload);
+    void onBuffChangeEvent();
+
+    Daddy* daddy_ = nullptr;
+    std::array<Friend*, kFriendCount> friends_{};
+    Dog* dog_ = nullptr;
+    float visibleWidth_ = 0.f;
+    float visibleHeight_ = 0.f;
+    float inactivitySeconds_ = 0.f;
+    HitTimers hitTimers_;
+    HitTimers dashTimers_;
+    SwipeDetector swipes_;
+};

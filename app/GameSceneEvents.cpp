@@ -1,0 +1,113 @@
+// The game scene's listeners: the balance, buff and damage events, and the game service's answers.
+#include "app/GameDataRoute.h"
+#include "app/GameScene.h"
+#include "app/SceneProbe.h"
+#include "battle/BattleTypes.h"
+#include "battle/DamageEventData.h"
+#include "core/BigInteger.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "state/DataManager.h"
+#include "ui/MenuManager.h"
+#include "ui/SoundManager.h"
+
+namespace {
+constexpr int kListenerPriority = 1;
+// RefreshPurchaseItems with this menu value refreshes whichever menu is open.
+constexpr int kAnyMenu = 8;
+
+void refreshShops() {
+    MenuManager::getInstance()->RefreshPurchaseItems(kAnyMenu, -1);
+}
+}  // namespace
+
+void GameScene::initListener() {
+    eng::EventDispatcher& events = eng::EventDispatcher::instance();
+
+    auto* touches = eng::TouchListener::create();
+    touches->onTouchesBegan = [this](const std::vector<eng::Touch*>& t) { onTouchesBegan(t); };
+    touches->onTouchesMoved = [this](const std::vector<eng::Touch*>& t) { onTouchesMoved(t); };
+    touches->onTouchesEnded = [this](const std::vector<eng::Touch*>& t) { onTouchesEnded(t); };
+    events.addListener(touches, kListenerPriority, this);
+
+    events.addCustomListener(
+        "CoinGainEvent", [this](void* p) { onCoinGain(p); }, kListenerPriority, this);
+    events.addCustomListener(
+        "CoinUseEvent", [this](void* p) { onCoinUse(p); }, kListenerPriority, this);
+    events.addCustomListener(
+        "CubeGainEvent", [this](void* p) { onCubeGain(p); }, kListenerPriority, this);
+    events.addCustomListener(
+        "CubeUseEvent", [this](void* p) { onCubeUse(p); }, kListenerPriority, this);
+    events.addCustomListener(
+        "DamageEvent", [this](void* p) { onDamage(p); }, kListenerPriority, this);
+    events.addCustomListener(
+        "OfflinePopupCloseEvent", [](void*) {}, kListenerPriority, this);
+    events.addCustomListener(
+        "AppActiveEvent", [this](void*) { checkOfflineEarning(); }, kListenerPriority, this);
+    events.addCustomListener(
+        "BuffAddEvent", [this](void*) { onBuffChangeEvent(); }, kListenerPriority, this);
+    events.addCustomListener(
+        "BuffRemoveEvent", [this](void*) { onBuffChangeEvent(); }, kListenerPriority, this);
+
+    auto* accelerometer = eng::AccelerationListener::create();
+    accelerometer->onAcceleration = [this](const eng::Acceleration& a) { onAcceleration(a); };
+    events.addListener(accelerometer, kListenerPriority, this);
+
+    auto* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
+    events.addListener(keys, kListenerPriority, this);
+}
+
+void GameScene::onCoinGain(void* payload) {
+    auto& amount = *static_cast<BigInteger*>(payload);
+    const int bonus = DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::coin_percent);
+    // The bonus is written back into the payload: the dispatcher's caller sees what was credited.
+    if (bonus > 0) amount = amount * (bonus + 100) / 100;
+    DataManager::getInstance()->AddCoin(amount);
+    refreshShops();
+}
+
+void GameScene::onCoinUse(void* payload) {
+    DataManager::getInstance()->UseCoin(*static_cast<BigInteger*>(payload));
+    refreshShops();
+}
+
+void GameScene::onCubeGain(void* payload) {
+    DataManager::getInstance()->AddCube(*static_cast<BigInteger*>(payload));
+    refreshShops();
+    SoundManager::getInstance()->PlayPresentBoxOpen();
+}
+
+void GameScene::onCubeUse(void* payload) {
+    DataManager::getInstance()->UseCube(*static_cast<BigInteger*>(payload));
+    refreshShops();
+}
+
+void GameScene::onDamage(void* payload) {
+    const auto& hit = *static_cast<const DamageEventData*>(payload);
+    const auto kind = static_cast<_damagetype>(hit.type);
+    if (kind == _damagetype::dash) {
+        dashTimers_.push();
+    } else if (!hit.isAuto && kind != _damagetype::friend_arrow &&
+               kind != _damagetype::friend_air && kind != _damagetype::friend_early) {
+        hitTimers_.push();
+    }
+}
+
+void GameScene::onBuffChangeEvent() {
+    reportSceneStep("buff icons");
+}
+
+void GameScene::onGameData(const std::string& action, const std::string& slot,
+                           const std::string& data, const std::string& error) {
+    switch (routeGameData(action, slot, error)) {
+        case GameDataRoute::cloud_document:
+        case GameDataRoute::save_time:
+            // Restoring from the cloud comes with the cloud document.
+            eng::logInfo("scene", "cloud ", slot, " received (", data.size(), " bytes)");
+            reportSceneStep("cloud", slot);
+            break;
+        case GameDataRoute::ignore:
+            break;
+    }
+}

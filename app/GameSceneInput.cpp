@@ -1,0 +1,112 @@
+// The game scene's input: touches, swipes, the back key and the accelerometer.
+#include <algorithm>
+#include <string>
+
+#include "app/GameScene.h"
+#include "app/SceneProbe.h"
+#include "battle/CoinManager.h"
+#include "battle/Daddy.h"
+#include "battle/Friend.h"
+#include "rewards/GoldBoxManager.h"
+#include "rewards/PresentManager.h"
+#include "state/DataManager.h"
+#include "ui/MenuManager.h"
+
+namespace {
+// Begin and move look at no more than the first two touches; end looks at all.
+constexpr std::size_t kRoutedTouches = 2;
+// The accelerometer's y (in g) above which the device counts as upside down.
+constexpr double kUpsideDownY = 0.925;
+}  // namespace
+
+void GameScene::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
+    inactivitySeconds_ = 0.f;
+    const std::size_t n = std::min(touches.size(), kRoutedTouches);
+    for (std::size_t i = 0; i < n; ++i) {
+        const eng::Touch& touch = *touches[i];
+        const eng::Vec2 location = touch.getLocation();
+        const std::string id = std::to_string(touch.getId());
+        swipes_.touchBegan();
+        if (MenuManager::getInstance()->OnTouchBegan(touch)) {
+            reportSceneStep("began taken by menu", id);
+            continue;
+        }
+        const int tapCoins =
+            DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::tap_coins);
+        if (tapCoins > 0) {
+            BigInteger amount = GoldBoxManager::getInstance()->GetCoinGainPerSecond() * tapCoins;
+            if (amount.isZero()) amount = 1;
+            CoinManager::getInstance()->Show(coin_source::coin_tap,
+                                             location + eng::Vec2(0.f, 100.f), amount);
+            reportSceneStep("began tap coins", id);
+        }
+        if (!MenuManager::getInstance()->IsMenuOn()) {
+            PresentManager::getInstance()->OnTapBegin(touch);
+            reportSceneStep("began present", id);
+        }
+        if (daddy_) {
+            daddy_->OnTouchBegan(location);
+            reportSceneStep("began hero", id);
+        }
+        for (int f = 0; f < kFriendCount; ++f) {
+            if (!friends_[f]) continue;
+            friends_[f]->OnTap(location);
+            if (sceneProbeInstalled()) reportSceneStep("began friend " + std::to_string(f), id);
+        }
+    }
+}
+
+void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
+    inactivitySeconds_ = 0.f;
+    const std::size_t n = std::min(touches.size(), kRoutedTouches);
+    for (std::size_t i = 0; i < n; ++i) {
+        const eng::Touch& touch = *touches[i];
+        const std::string id = std::to_string(touch.getId());
+        if (!MenuManager::getInstance()->IsMenuOn()) {
+            PresentManager::getInstance()->OnTapMove(touch);
+        }
+        MenuManager::getInstance()->OnTouchMove(touch);
+        reportSceneStep("moved menu", id);
+        if (auto direction = swipes_.touchMoved(touch.getLocation(), touch.getPreviousLocation())) {
+            if (daddy_) daddy_->OnSwipe(*direction);
+            reportSceneStep("swipe", std::to_string(static_cast<int>(*direction)));
+        }
+    }
+}
+
+void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
+    inactivitySeconds_ = 0.f;
+    for (const eng::Touch* touch : touches) {
+        const std::string id = std::to_string(touch->getId());
+        if (!MenuManager::getInstance()->IsMenuOn()) {
+            PresentManager::getInstance()->OnTapEnd(*touch);
+            reportSceneStep("ended present", id);
+        }
+        MenuManager::getInstance()->OnTouchEnd(*touch);
+        reportSceneStep("ended menu", id);
+    }
+}
+
+void GameScene::onKeyReleased(eng::KeyCode key) {
+    if (key != eng::KeyCode::Back) return;
+    MenuManager* menus = MenuManager::getInstance();
+    if (menus->IsMenuOn()) {
+        menus->OnBackButtonTap();
+        reportSceneStep("back menu");
+    } else if (menus->IsModalPopupOn()) {
+        menus->closeAllPopupDialog();
+        reportSceneStep("back popups");
+    } else {
+        // The really-exit question comes with the popup dialogs.
+        reportSceneStep("back exit");
+    }
+}
+
+void GameScene::onAcceleration(const eng::Acceleration& sample) {
+    if (!daddy_) return;
+    if (sample.y > kUpsideDownY) {
+        daddy_->AddBuff({static_cast<std::int32_t>(bufftype::upsidedown), -1, 1.f});
+    } else {
+        daddy_->RemoveBuff(bufftype::upsidedown);
+    }
+}

@@ -1,0 +1,88 @@
+#include "app/LoadingScene.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/GameScene.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/LookActions.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+
+namespace {
+constexpr eng::Size kPlayArea{1000.f, 1156.f};
+constexpr float kLogoScale = 36.f;
+}  // namespace
+
+eng::Scene* LoadingScene::createScene() {
+    LoadingScene* layer = create();
+    if (!layer) return nullptr;
+    eng::Scene* scene = eng::Scene::create(eng::Director::instance().getVisibleSize());
+    scene->addChild(layer);
+    return scene;
+}
+
+LoadingScene* LoadingScene::create() {
+    auto* layer = new LoadingScene();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+std::string LoadingScene::logoFrameName(int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "logo4_%02d.png", frame);
+    return name;
+}
+
+LoadingScene::LoadingScene() : eng::ColorLayer(eng::Color4B(0, 0, 0, 255)) {}
+
+bool LoadingScene::init() {
+    eng::Director::instance().setDesignResolution(kPlayArea, eng::ResolutionPolicy::FixedWidth);
+    const eng::Size visible = eng::Director::instance().getVisibleSize();
+
+    std::vector<eng::Ref<eng::SpriteFrame>> frames;
+    for (int i = 0; i < kLogoFrames; ++i) {
+        eng::SpriteFrame* frame = eng::SpriteFrame::create(logoFrameName(i));
+        if (!frame) continue;
+        frame->getTexture()->setNearestFilter(true);
+        frames.emplace_back(frame);
+    }
+
+    eng::Sprite* logo = eng::Sprite::create(logoFrameName(0));
+    if (logo->getTexture()) logo->getTexture()->setNearestFilter(true);
+    logo->setAnchorPoint({0.5f, 0.1f});
+    logo->setScale(kLogoScale);
+    logo->setPosition(visible.width * 0.5f + 5.f, visible.height * 0.5f);
+    addChild(logo);
+
+    logo->runAction(eng::Sequence::create({
+        eng::DelayTime::create(0.3f),
+        eng::Animate::create(eng::Animation::create(std::move(frames), kLogoFrameDelay)),
+        eng::DelayTime::create(1.5f),
+        eng::FadeOut::create(0.3f),
+        eng::RemoveSelf::create(true),
+        eng::CallFunc::create([] { switchToGameScene(); }),
+    }));
+    return true;
+}
+
+void LoadingScene::switchToGameScene() {
+    eng::EventDispatcher::instance().removeAllListeners();
+    eng::Director::instance().setDesignResolution(kPlayArea, eng::ResolutionPolicy::FixedWidth);
+    eng::Scene* game = GameScene::createScene();
+    if (!game) {
+        eng::logError("loading", "the game scene could not be created; ending");
+        eng::Director::instance().end();
+        return;
+    }
+    eng::Director::instance().replaceScene(game, kHandOverFade);
+}

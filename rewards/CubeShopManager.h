@@ -1,0 +1,9 @@
+#pragma once
+// The cube shop: a coin bag, two boosts and a blow that halves the food.
+
+#include "app/SceneManager.h"
+
+class CubeShopManager : public SceneManager {
+  public:
+    static CubeShopManager* getInstance() { return sceneManagerInstance<CubeShopManager>(); }
+};
