@@ -16,6 +16,10 @@ void dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     EventDispatcher::instance().dispatchTouches(phase, {&point, 1});
 }
 
+Vec2 mouseAt(const View& view, Sint32 x, Sint32 y) {
+    return view.windowToDesign(Vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
 KeyCode keyCode(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
@@ -81,24 +85,18 @@ void DesktopInput::handle(const SDL_Event& event, View& view) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 break;
             mouseDown_ = true;
-            dispatchTouch(TouchPhase::Began, 0,
-                          view.windowToDesign(Vec2(static_cast<float>(event.button.x),
-                                                   static_cast<float>(event.button.y))));
+            dispatchTouch(TouchPhase::Began, 0, mouseAt(view, event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (!mouseDown_ || event.motion.which == SDL_TOUCH_MOUSEID) break;
-            dispatchTouch(TouchPhase::Moved, 0,
-                          view.windowToDesign(Vec2(static_cast<float>(event.motion.x),
-                                                   static_cast<float>(event.motion.y))));
+            dispatchTouch(TouchPhase::Moved, 0, mouseAt(view, event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (!mouseDown_ || event.button.which == SDL_TOUCH_MOUSEID ||
                 event.button.button != SDL_BUTTON_LEFT)
                 break;
             mouseDown_ = false;
-            dispatchTouch(TouchPhase::Ended, 0,
-                          view.windowToDesign(Vec2(static_cast<float>(event.button.x),
-                                                   static_cast<float>(event.button.y))));
+            dispatchTouch(TouchPhase::Ended, 0, mouseAt(view, event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -11,11 +11,13 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/Launcher.h"
+#include "engine/host/Host.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/sched/FrameTick.h"
 #include "engine/testscene/TestScene.h"
 #include "engine/testscene/TestSceneApp.h"
+#include "engine/time/Clock.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -118,7 +120,11 @@ TEST(Golden, TheHeadlessAppWritesTheSamePictureAndItsShots) {
                           out.path().c_str()};
     CommandLine flags;
     TestSceneApp app;
-    ASSERT_EQ(launch(std::size(argv), const_cast<char**>(argv), 1, app, flags), 0);
+    const int status = launch(std::size(argv), const_cast<char**>(argv), 1, app, flags);
+    // A headless launch moves the clock to game time and the data folder to the flag's.
+    Clock::instance().useSystemTime();
+    host::setDataDir("");
+    ASSERT_EQ(status, 0);
     EXPECT_TRUE(std::filesystem::exists(early));
     SurfacePtr picture = loadArgb(last);
     ASSERT_TRUE(picture);
