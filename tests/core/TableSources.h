@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/TableSource.h"
 #include "core/TableText.h"
 
 inline std::string tableSourcePath(std::string_view fileName) {
@@ -27,10 +28,9 @@ inline ParsedTable readTableSource(const std::string& path) {
     EXPECT_TRUE(in.good()) << "cannot open " << path;
     std::ostringstream text;
     text << in.rdbuf();
-    std::string plain = text.str();
-    EXPECT_TRUE(plain.ends_with('\n')) << path << " must end with one line feed";
-    if (plain.ends_with('\n')) plain.pop_back();
-    ParsedTable table = parseTable(plain);
+    const std::string source = text.str();
+    EXPECT_TRUE(source.ends_with('\n')) << path << " must end with one line feed";
+    ParsedTable table = parseTable(plainFromSource(source));
     for (const RejectedLine& line : table.rejected) {
         ADD_FAILURE() << path << ":" << line.line << ": " << line.reason;
     }
