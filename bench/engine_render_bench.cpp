@@ -104,6 +104,7 @@ void BM_ThousandSpritesEngineVsRaw(benchmark::State& state) {
     SDL_Texture* raw = texture->impl().uploaded;
     SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
 
+    std::uint32_t drawCalls = 0;
     double engineSeconds = 0.0;
     double rawSeconds = 0.0;
     for (auto _ : state) {
@@ -111,6 +112,7 @@ void BM_ThousandSpritesEngineVsRaw(benchmark::State& state) {
         tickWorld(kStep);
         renderer->beginFrame(Screen::instance().designToPixels(), Color4B(0, 0, 0, 255));
         scene->visit(*renderer, DrawState{});
+        drawCalls = renderer->drawCalls();
         renderer->present();
         const auto t1 = Clock::now();
         drawRaw(*renderer, raw, *scene);
@@ -122,6 +124,7 @@ void BM_ThousandSpritesEngineVsRaw(benchmark::State& state) {
     state.counters["engine_ms"] = engineSeconds / n * 1e3;
     state.counters["raw_ms"] = rawSeconds / n * 1e3;
     state.counters["engine/raw"] = engineSeconds / rawSeconds;
+    state.counters["draws/frame"] = drawCalls;
     scene->onExit();
     scene->cleanup();
     ReleasePool::current().drain();

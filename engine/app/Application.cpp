@@ -156,9 +156,12 @@ const LaunchOptions& Application::options() {
 int Application::run(AppDelegate& delegate, const LaunchOptions& options,
                      std::vector<ScriptEvent> script) {
     gOptions = options;
-    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Headless means offscreen even when the environment names another video driver.
+    if (options.headless)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        logError("app", "cannot start SDL: ", SDL_GetError());
+        logError("app", "cannot start SDL: ", SDL_GetError(),
+                 options.headless ? "" : " (without a display, run with --headless)");
         return 1;
     }
     requestSurface(delegate.surfaceAttributes());
