@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/render/TextAlign.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
-
-enum class TextAlign { Left, Center, Right };
 
 /// Width in pixels of one line of UTF-8 text in `font`.
 int measureLine(TTF_Font* font, const std::string& line);

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextRaster.h"
 
 namespace eng {
 

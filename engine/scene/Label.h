@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/TextRaster.h"
+#include "engine/render/TextAlign.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 

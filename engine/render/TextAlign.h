@@ -1,0 +1,8 @@
+#pragma once
+// How the lines of a text sit against its widest line.
+
+namespace eng {
+
+enum class TextAlign { Left, Center, Right };
+
+}  // namespace eng
