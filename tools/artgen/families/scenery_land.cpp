@@ -1,0 +1,248 @@
+// The day scenery behind the field: far mountains, hills and the two rows of ground tiles.
+#include "tools/artgen/Registry.h"
+#include "tools/artgen/families/scenery/Ramps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scenery {
+namespace {
+
+struct Peak {
+    float x, top, steep;  // steep: rows climbed per column
+    float surface(float at) const { return top + std::abs(at - x) * steep; }
+};
+
+// Distant snowy mountains, pale with haze; lower peaks stand in front of the taller ones.
+void paintMountains(Canvas& pm, Rng& dice) {
+    const int w = pm.width(), h = pm.height();
+    std::vector<Peak> peaks;
+    for (float x = -60; x < w + 60; x += dice.real(60, 150))
+        peaks.push_back({x, dice.real(6, 125), dice.real(0.55f, 1.0f)});
+    std::sort(peaks.begin(), peaks.end(),
+              [](const Peak& a, const Peak& b) { return a.top < b.top; });
+    const Rgba lit = ramps::colour("steel"), shade = ramps::colour("slate"),
+               ink = ramps::colour("ink");
+    const Rgba snowLit = ramps::colour("white"), snowShade = ramps::colour("grey");
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            // The front peak is the last (lowest) one whose slopes cover this pixel.
+            const Peak* front = nullptr;
+            for (const Peak& p : peaks)
+                if (y + 0.5f >= p.surface(x + 0.5f)) front = &p;
+            if (!front) continue;
+            const Peak& p = *front;
+            const bool edge = y + 0.5f - p.surface(x + 0.5f) < 1.0f ||
+                              y + 0.5f - p.surface(x - 0.5f) < 0.0f ||
+                              y + 0.5f - p.surface(x + 1.5f) < 0.0f;
+            // The ridge from each peak runs down to the right; left of it faces the light.
+            const float ridge = p.x + (y - p.top) * 0.45f + 3 * std::sin(y * 0.5f + p.x);
+            const bool sunny = x + 0.5f < ridge;
+            // The snow line wanders so caps look hand-drawn; only the tall peaks get snow.
+            const float snowLine = p.top + 16 + 6 * std::sin(x * 0.35f) + 3 * std::sin(x * 1.3f);
+            const bool snow = p.top < 70 && y < snowLine;
+            Rgba c = snow ? (sunny ? snowLit : snowShade) : (sunny ? lit : shade);
+            pm.set(x, y, edge ? ink : c);
+        }
+    // The pine ridge in front: a low rolling line crowded with little pointed trees,
+    // each lit on its left half.
+    const Rgba pineLit = ramps::colour("teal"), pineShade = ramps::colour("forest"),
+               pineInk = ramps::colour("ink");
+    auto ridgeTop = [](float x) {
+        return 182 + 12 * std::sin(x * 0.006f) + 8 * std::sin(x * 0.017f + 1.3f);
+    };
+    for (int x = 0; x < w; ++x)
+        for (int y = static_cast<int>(ridgeTop(x + 0.5f)); y < h; ++y)
+            pm.set(x, y,
+                   (Rng(static_cast<std::uint64_t>(y) * 4099u + x).next() % 13 == 0) ? pineLit
+                                                                                     : pineShade);
+    Canvas trees(w, h);
+    for (int tx = -4; tx < w + 4; tx += dice.integer(4, 8)) {
+        const float base = ridgeTop(static_cast<float>(tx)) + dice.real(2, 8);
+        const float tall = dice.real(9, 20), half = tall * 0.32f;
+        for (int y = static_cast<int>(base - tall); y < base; ++y) {
+            const float spread = (y - (base - tall)) / tall * half;
+            for (int x = static_cast<int>(tx - spread); x <= tx + spread; ++x)
+                trees.set(x, y, x < tx ? pineLit : pineShade);
+        }
+    }
+    Painter outlineTrees(trees);
+    outlineTrees.setInk(pineInk);
+    outlineTrees.outline();
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (trees.opaque(x, y) && !(trees.at(x, y) == pineInk && y > ridgeTop(x + 0.5f) + 1))
+                pm.set(x, y, trees.at(x, y));
+}
+
+// Hills are wide balls sunk into the ground; draw them on a canvas deep enough to hold
+// the whole ball so the shading sees its true centre, then keep the top.
+Canvas paintHillsDeep(int width, int height, Rng& dice) {
+    const int depth = 380;
+    Canvas deep(width, height + depth);
+    Painter paint(deep);
+    paint.setDither(0.12f);
+    const Shades back = ramps::make("ink", "forest", "leaf", "lime");
+    const Shades front = ramps::make("forest", "leaf", "lime", "lime");
+    // Round trees stand on the back hills, so the back row is painted with them first.
+    struct Hill {
+        float cx, top, rx, ry;
+    };
+    std::vector<Hill> backHills, frontHills;
+    for (float x = -100; x < width + 200; x += dice.real(170, 300))
+        backHills.push_back({x, dice.real(14, 60), dice.real(150, 260), dice.real(110, 170)});
+    for (float x = -60; x < width + 200; x += dice.real(240, 380))
+        frontHills.push_back({x, dice.real(62, 96), dice.real(180, 300), dice.real(120, 180)});
+    for (const Hill& hill : backHills) {
+        paint.fill(ellipse(hill.cx, hill.top + hill.ry, hill.rx, hill.ry), back, Light::sphere);
+    }
+    // Trees: a trunk and a crown of two or three leaf balls.
+    const Shades crown = ramps::leaf();
+    for (float x = 20; x < width; x += dice.real(60, 190)) {
+        float ground = height + depth;
+        for (int y = 0; y < height + depth; ++y)
+            if (deep.opaque(static_cast<int>(x), y)) {
+                ground = static_cast<float>(y);
+                break;
+            }
+        const float r = dice.real(7, 12);
+        paint.fill(rect(x - 1.5f, ground - r - 6, x + 1.5f, ground + 3), ramps::wood(),
+                   Light::cylinderY);
+        paint.fill(ellipse(x, ground - r - 6, r, r * 0.9f), crown, Light::sphere);
+        if (dice.chance(0.6f))
+            paint.fill(ellipse(x + r * 0.6f, ground - r * 0.8f - 4, r * 0.7f, r * 0.6f), crown,
+                       Light::sphere);
+    }
+    for (const Hill& hill : frontHills) {
+        paint.fill(ellipse(hill.cx, hill.top + hill.ry, hill.rx, hill.ry), front, Light::sphere);
+    }
+    // Bushes and flowers on the near slopes.
+    for (float x = 10; x < width; x += dice.real(40, 120)) {
+        int ground = height + depth;
+        for (int y = 0; y < height + depth; ++y)
+            if (deep.opaque(static_cast<int>(x), y)) {
+                ground = y;
+                break;
+            }
+        if (ground > height - 10) continue;
+        if (dice.chance(0.45f)) {
+            const float r = dice.real(4, 7);
+            paint.fill(ellipse(x, ground + 1.0f, r * 1.5f, r), ramps::leaf(), Light::sphere);
+        } else {
+            const Rgba petals[] = {ramps::colour("white"), ramps::colour("lemon"),
+                                   ramps::colour("magenta"), ramps::colour("pink")};
+            const Rgba petal = petals[dice.integer(0, 3)];
+            for (int k = 0; k < 5; ++k) {
+                const int fx = static_cast<int>(x) + dice.integer(-10, 10),
+                          fy = ground + dice.integer(5, 30);
+                if (deep.opaque(fx, fy)) {
+                    paint.dot(fx, fy, petal);
+                    paint.dot(fx, fy + 1, ramps::colour("forest"));
+                }
+            }
+        }
+    }
+    paint.outline();
+    return crop(deep, 0, 0, width, height);
+}
+
+// Dirt from shade `from` at y0 to shade `to` at y1 in dithered steps, with sparse pebbles
+// and specks; every position wraps at the tile width so tiles join without a seam.
+void paintDirt(Canvas& pm, int y0, int y1, Rng& dice, const Shades& dirt, int pebbles) {
+    const int w = pm.width();
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float depth = static_cast<float>(y - y0) / std::max(1, y1 - y0);
+            const int s = depth * 0.9f + 0.3f * (bayer(x, y) - 0.5f) > 0.55f ? 1 : 2;
+            pm.set(x, y, dirt.shade[s]);
+        }
+    for (int k = 0; k < pebbles; ++k) {
+        const int px = dice.integer(0, w - 1), py = dice.integer(y0 + 4, y1 - 4);
+        const int rw = dice.integer(1, 3), rh = dice.integer(1, 2);
+        for (int dy = -rh; dy <= rh; ++dy)
+            for (int dx = -rw; dx <= rw; ++dx) {
+                if (std::abs(dx) == rw && std::abs(dy) == rh) continue;  // round the corners
+                const int x = ((px + dx) % w + w) % w, y = py + dy;
+                Rgba c = dirt.shade[3];
+                if (dy == rh || dx == rw)
+                    c = dirt.shade[0];
+                else if (dy == -rh && dx < 0)
+                    c = ramps::cream().shade[1];
+                pm.set(x, y, c);
+            }
+    }
+    for (int k = 0; k < (y1 - y0) * w / 160; ++k) {
+        const int x = dice.integer(0, w - 1), y = dice.integer(y0, y1 - 2);
+        pm.set(x, y, dirt.shade[0]);
+    }
+}
+
+Canvas grassTile() {
+    const int w = 80, h = 110;
+    Canvas pm(w, h);
+    Rng dice(0x62A55);
+    paintDirt(pm, 10, h, dice, ramps::dirt(), 12);
+    const Shades grass = ramps::make("forest", "leaf", "lime", "lime");
+    // Turf with pointed blades on top and tufts hanging over the dirt; both wrap at the tile width.
+    const double tau = 6.283185307179586;
+    for (int x = 0; x < w; ++x) {
+        const double phase = x * tau / w;
+        const int k = (x * 7) % 6;
+        const int blade = k == 0 ? 4 : (k == 1 || k == 5 ? 2 : (k == 3 ? 1 : 0));
+        const int top = 5 - blade;
+        // Tufts: a saw of points every 5 columns on a slow wave.
+        const int tuft = 2 - std::abs(x % 5 - 2);
+        const int lip =
+            static_cast<int>(16 + 2.0 * std::sin(phase * 3 + 0.5) + 1.0 * std::sin(phase * 8)) +
+            tuft;
+        for (int y = top; y <= lip; ++y) {
+            Rgba c = grass.shade[2];
+            if (y < 7 && k != 5)
+                c = grass.shade[3];
+            else if (y >= lip - 1 - tuft / 2)
+                c = grass.shade[1];
+            else if ((x * 5 + y * 3) % 23 == 0)
+                c = ramps::colour("lemon");
+            pm.set(x, y, c);
+        }
+        pm.set(x, lip + 1, ramps::dirt().shade[0]);
+        pm.set(x, top - 1, outlineColor());
+    }
+    return pm;
+}
+
+Canvas deepGroundTile() {
+    const int w = 80, h = 110;
+    Canvas pm(w, h);
+    Rng dice(0xD1A7);
+    const Shades deep = ramps::make("black", "black", "cocoa", "brown");
+    paintDirt(pm, 0, h, dice, deep, 16);
+    // A thin root wandering through.
+    Painter paint(pm);
+    paint.fill(capsule(8, 40, 24, 46, 0.8f), ramps::wood(), Light::cylinderX, false);
+    paint.fill(capsule(24, 46, 33, 44, 0.6f), ramps::wood(), Light::cylinderX, false);
+    return pm;
+}
+
+Canvas farBackground() {
+    Canvas pm(1664, 240);
+    Rng dice(0xFA2BAC);
+    paintMountains(pm, dice);
+    return pm;
+}
+
+Canvas hills() {
+    Rng dice(0x417145);
+    return paintHillsDeep(2000, 150, dice);
+}
+
+}  // namespace
+}  // namespace scenery
+
+ARTGEN_FAMILY(scenery_land) {
+    scenery::ramps::usePalette(art.pal);
+    art.emit("Background", "scroll_bg_far", scenery::farBackground(), 7.0f);
+    art.emit("Background", "hills-scroll", scenery::hills(), 7.0f);
+    art.emit("Background", "tile_grass_02", scenery::grassTile(), 7.0f);
+    art.emit("Background", "tile_grass_05", scenery::deepGroundTile(), 7.0f);
+}
