@@ -76,6 +76,7 @@ TEST(SoundLength, AgreesWithTheDecoderOnTheGamesMusic) {
     const std::string path = std::string(YARVEL_ASSET_DIR) + "/Bgm/audiostock_68002.mp3";
     std::vector<std::uint8_t> bytes;
     if (!eng::readFileAt(path, bytes)) GTEST_SKIP() << "no generated music at " << path;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // decoding needs an open mixer, not a speaker
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
     Mix_Music* music = Mix_LoadMUS(path.c_str());
@@ -168,6 +169,7 @@ TEST(AudioBackends, HeadlessIsSilentAndTheMixerOpensOnTheDummyDevice) {
 
     ScopedAssetRoot assets;
     writeTestFile(assets.root() / "tap.wav", wav(0.2, 44100, 2));
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     std::unique_ptr<eng::Audio> mixer = eng::Audio::create(false);
     ASSERT_NE(mixer, nullptr);
     if (dynamic_cast<eng::SilentAudio*>(mixer.get())) GTEST_SKIP() << "no audio device at all";
