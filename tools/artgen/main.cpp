@@ -24,12 +24,13 @@ constexpr const char* kUsage =
     "  --sheet FILE.png          write a contact sheet: each image at its size on screen\n"
     "  --units N                 design units per sheet pixel (default 2)\n"
     "  --width PX                sheet width in pixels (default 2000)\n"
+    "  --match TEXT              put only images whose name contains TEXT on the sheet\n"
     "  --source DIR              the art sources (default: the repo's assets/art)\n"
     "  --help                    this text\n";
 
 struct Options {
     std::vector<std::string> families;
-    std::string out, stamp, sheet, source = ARTGEN_SOURCE_DIR;
+    std::string out, stamp, sheet, match, source = ARTGEN_SOURCE_DIR;
     float units = 2.0f;
     int width = 2000;
     bool list = false;
@@ -59,6 +60,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.width = std::stoi(value());
         else if (arg == "--source")
             o.source = value();
+        else if (arg == "--match")
+            o.match = value();
         else
             throw std::runtime_error("unknown option " + arg);
     }
@@ -106,7 +109,8 @@ int run(const Options& o) {
                             .count();
         std::printf("artgen: drew %s in %lld ms\n", f.name.c_str(), static_cast<long long>(ms));
         if (!o.out.empty()) writeImages(f.name, context.images(), o.out);
-        everything.insert(everything.end(), context.images().begin(), context.images().end());
+        for (const art::Image& image : context.images())
+            if (image.name.find(o.match) != std::string::npos) everything.push_back(image);
     }
     if (!o.sheet.empty()) {
         const art::Canvas sheet = art::makeContactSheet(everything, pal, o.units, o.width);

@@ -1,0 +1,152 @@
+// The hero, a dad with a sword: every frame is a pose from assets/art/daddy/poses.txt drawn on
+// one jointed figure, with the blade, the trail of the swing and the hit effects.
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "tools/artgen/Registry.h"
+#include "tools/artgen/families/figure/Effects.h"
+#include "tools/artgen/families/figure/Figure.h"
+
+namespace {
+
+using namespace art;
+
+// Room above the head for the overhead swings. The game centres the sprite at y 465, so feet
+// 27 pixels below the middle stand on the field's ground line (y 350).
+constexpr int kSize = 80;
+constexpr Pt kFeet{37, 67};
+constexpr float kBlade = 17;
+
+struct Frame {
+    std::string name;
+    Pose pose;
+    float sword = 0;
+    bool swoosh = false;
+    float swooshFrom = 0, swooshTo = 0;
+    std::string fx;
+};
+
+std::vector<Frame> readFrames(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<Frame> frames;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream w(line);
+        Frame f;
+        if (!(w >> f.name) || f.name[0] == '#') continue;
+        Pose& p = f.pose;
+        std::string from, to;
+        if (!(w >> p.x >> p.y >> p.lean >> p.backArm >> p.backElbow >> p.frontArm >> p.frontElbow >>
+              p.backLeg >> p.backKnee >> p.frontLeg >> p.frontKnee >> f.sword >> from >> to >>
+              f.fx))
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": expected 16 fields");
+        if (from != "-")
+            f.swoosh = true, f.swooshFrom = std::stof(from), f.swooshTo = std::stof(to);
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+Build heroBuild() {
+    Build b;
+    b.feet = kFeet;
+    b.thigh = 8, b.shin = 7.5f, b.torso = 13, b.upperArm = 7, b.forearm = 6.5f;
+    b.headRadius = 7.5f, b.limbRadius = 2.0f, b.bellyRadius = 6.5f;
+    return b;
+}
+
+Look heroLook(const Palette& pal) {
+    Look l;
+    l.skin = pal["skin"], l.skinShade = pal["blush"], l.hair = pal["cocoa"];
+    l.shirt = pal["navy"], l.shirtShade = pal["ink"], l.shirtRamp = "blue";
+    l.pants = pal["tan"], l.pantsShade = pal["brown"], l.pantsRamp = "brown";
+    l.shoes = pal["black"];
+    l.belt = pal["cocoa"];
+    l.moustache = true;
+    return l;
+}
+
+Pt swordTip(Pt hand, float angle) {
+    return along(hand, angle, 2.5f + kBlade);
+}
+
+void drawSword(Canvas& c, const Palette& pal, Pt hand, float angle) {
+    const Pt d = direction(angle);
+    const Pt across{d.y, -d.x};
+    c.thickLine(along(hand, angle, -3.0f), along(hand, angle, 1.0f), 0.9f, pal["brown"]);
+    c.fillEllipse(along(hand, angle, -3.5f), 1.1f, 1.1f, pal["gold"]);
+    const Pt guard = along(hand, angle, 2.0f);
+    c.thickLine({guard.x - across.x * 3, guard.y - across.y * 3},
+                {guard.x + across.x * 3, guard.y + across.y * 3}, 0.8f, pal["gold"]);
+    const Pt base = along(hand, angle, 3.0f);
+    const Pt tip = swordTip(hand, angle);
+    c.thickLine(base, along(hand, angle, 1.5f + kBlade), 1.3f, pal["steel"]);
+    c.line(base, tip, pal["grey"]);
+    // The edge toward the light catches it.
+    const float side = across.x + across.y < 0 ? 1.0f : -1.0f;
+    c.line({base.x + across.x * side, base.y + across.y * side},
+           {tip.x + across.x * side - d.x * 2, tip.y + across.y * side - d.y * 2}, pal["white"]);
+}
+
+/// Draws one layer on its own and outlines it, so that limbs crossing the body stay readable.
+template <typename Draw>
+void layer(Canvas& target, const Palette& pal, Draw draw) {
+    Canvas piece(target.width(), target.height());
+    draw(piece);
+    piece.outline(pal["black"]);
+    target.blit(piece, 0, 0);
+}
+
+Canvas drawFrame(const Palette& pal, const Frame& f, int seed) {
+    const Build build = heroBuild();
+    const Look look = heroLook(pal);
+    const Skeleton s = pose(build, f.pose);
+    Canvas c(kSize, kSize);
+    // Swinging over the head or behind, the blade goes behind the body.
+    const bool bladeBehind = f.sword > 185 || f.sword < -30;
+    if (bladeBehind) layer(c, pal, [&](Canvas& p) { drawSword(p, pal, s.frontHand, f.sword); });
+    layer(c, pal, [&](Canvas& p) { drawBackLimbs(p, look, build, s); });
+    layer(c, pal, [&](Canvas& p) { drawBody(p, pal, look, build, s); });
+    if (!bladeBehind) layer(c, pal, [&](Canvas& p) { drawSword(p, pal, s.frontHand, f.sword); });
+    layer(c, pal, [&](Canvas& p) { drawFrontArm(p, look, build, s); });
+    const Pt tip = swordTip(s.frontHand, f.sword);
+    if (f.swoosh) {
+        const float radius = std::hypot(tip.x - s.shoulder.x, tip.y - s.shoulder.y);
+        drawSwoosh(c, pal, s.shoulder, radius, f.swooshFrom, f.swooshTo, 6);
+    }
+    const float ground = kFeet.y;
+    if (f.fx == "speed") drawSpeedLines(c, pal, s.hip.x - 8, s.neck.y - 4, ground - 2, seed);
+    if (f.fx == "dust") drawDust(c, pal, {s.frontFoot.x + 4, ground}, seed);
+    if (f.fx == "spark") drawSpark(c, pal, tip, 3);
+    if (f.fx == "shock") drawShock(c, pal, {tip.x, ground});
+    return c;
+}
+
+/// The hero's head and shoulders for the day strip.
+Canvas portrait(const Canvas& idle, const Frame& f) {
+    const Skeleton s = pose(heroBuild(), f.pose);
+    const int left = static_cast<int>(s.head.x) - 10, top = static_cast<int>(s.head.y) - 10;
+    Canvas head(20, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) head.set(x, y, idle.at(x + left, y + top));
+    return head;
+}
+
+}  // namespace
+
+ARTGEN_FAMILY(daddy) {
+    const std::vector<Frame> frames = readFrames(art.source("daddy/poses.txt"));
+    int seed = 0;
+    for (const Frame& f : frames) {
+        const Canvas frame = drawFrame(art.pal, f, ++seed);
+        art.emit("Daddy", f.name, frame, 18.0f);
+        if (f.name == "idle_1") art.emit("Daddy", "myself", portrait(frame, f), 8.0f);
+    }
+}
