@@ -30,6 +30,8 @@ class Action : public Object {
     virtual bool isDone() const = 0;
     /// Lets go of the target; called when the action ends or is stopped.
     virtual void stop();
+    /// Lets go of a target that is being destroyed, touching nothing of it (inner actions too).
+    virtual void forgetTarget() { target_ = nullptr; }
     /// Seconds from start to end; kForever for endless actions.
     virtual float getDuration() const = 0;
     /// A new action that undoes this one over the same time, or nullptr when it has no reverse
@@ -44,7 +46,6 @@ class Action : public Object {
     Node* target_ = nullptr;
 
   private:
-    friend class ActionManager;
     int tag_ = kNoTag;
 };
 

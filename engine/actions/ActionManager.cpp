@@ -118,7 +118,7 @@ void ActionManager::forgetTarget(Node* target) {
         }
     }
     for (Ref<Action>& action : target->actions_) {
-        action->target_ = nullptr;
+        action->forgetTarget();
         graveyard_.push_back(std::move(action));
     }
     target->actions_.clear();

@@ -31,6 +31,11 @@ void ActionGroup::stop() {
     Action::stop();
 }
 
+void ActionGroup::forgetTarget() {
+    for (const Ref<Action>& a : actions_) a->forgetTarget();
+    Action::forgetTarget();
+}
+
 // --- Sequence --------------------------------------------------------------------------------
 
 Sequence* Sequence::create(std::initializer_list<Action*> steps) {
@@ -168,6 +173,11 @@ double Repeat::step(double dt) {
 void Repeat::stop() {
     stopIfRunning(*action_);
     Action::stop();
+}
+
+void Repeat::forgetTarget() {
+    action_->forgetTarget();
+    Action::forgetTarget();
 }
 
 float Repeat::getDuration() const {

@@ -18,6 +18,7 @@ class ActionGroup : public Action {
     bool isDone() const override { return done_; }
     float getDuration() const override { return duration_; }
     void stop() override;
+    void forgetTarget() override;
 
   protected:
     /// The group lasts the sum of its actions' durations, or the longest of them.
@@ -67,6 +68,7 @@ class Repeat : public Action {
     double step(double dt) override;
     bool isDone() const override { return done_; }
     void stop() override;
+    void forgetTarget() override;
     float getDuration() const override;
     Action* reverse() const override;
 

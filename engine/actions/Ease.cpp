@@ -53,6 +53,11 @@ void Ease::stop() {
     IntervalAction::stop();
 }
 
+void Ease::forgetTarget() {
+    inner_->forgetTarget();
+    IntervalAction::forgetTarget();
+}
+
 Action* Ease::reverse() const {
     auto* reversed = dynamic_cast<IntervalAction*>(inner_->reverse());
     if (!reversed) return nullptr;

@@ -27,6 +27,7 @@ class Ease : public IntervalAction {
     void startWithTarget(Node* target) override;
     void update(float p) override;
     void stop() override;
+    void forgetTarget() override;
     /// The inner action reversed, with the curve mirrored in time.
     Action* reverse() const override;
 

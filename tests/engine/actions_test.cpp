@@ -474,6 +474,25 @@ TEST_F(Actions, ADestroyedNodeTakesItsActionsAlong) {
     frame(kFrame);
 }
 
+TEST_F(Actions, AKeptActionOutlivesItsDestroyedNodeAndRunsAgainElsewhere) {
+    Ref<Action> kept = Sequence::create(
+        {Blink::create(0.2f, 2), Spawn::create({Blink::create(0.2f, 2), FadeOut::create(0.2f)})});
+    {
+        Ref<Node> first(addNode());
+        first->runAction(kept.get());
+        frame(0.3f);  // inside the spawn
+        first->removeFromParent(false);  // no cleanup: its actions are only paused
+        first.reset();
+        ReleasePool::current().drain();  // the node dies with the sequence half done
+    }
+    EXPECT_EQ(kept->getTarget(), nullptr);
+    Node* second = addNode();
+    second->runAction(kept.get());
+    frame(0.1f);
+    second->stopAllActions();  // stops what runs, touches nothing of the dead node
+    EXPECT_TRUE(second->isVisible());
+}
+
 TEST_F(Actions, SequenceReverseRunsBackwards) {
     Node* node = addNode();
     auto* path =
