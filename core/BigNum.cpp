@@ -1,13 +1,24 @@
 #include "core/BigNum.h"
 
+#include <gmp.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace vuxutil::BigNum {
+namespace {
+
+void appendSuffix(std::string& text, int groups) {
+    const int entry = groups - 1;
+    text.append(static_cast<std::size_t>(entry / 26 + 1), static_cast<char>('A' + entry % 26));
+}
+
+}  // namespace
 
 std::string suffix(int groups) {
-    const int entry = groups - 1;
-    const int letters = entry / 26 + 1;
-    return std::string(static_cast<std::size_t>(letters), static_cast<char>('A' + entry % 26));
+    std::string text;
+    appendSuffix(text, groups);
+    return text;
 }
 
 std::string shortenDigits(std::string_view digits) {
@@ -20,14 +31,25 @@ std::string shortenDigits(std::string_view digits) {
     text.append(digits.substr(0, head));
     text.push_back('.');
     text.append(digits.substr(head, 3));
-    text.append(suffix(groups));
+    appendSuffix(text, groups);
     return text;
 }
 
 std::string getString(const BigInteger& amount) {
-    const std::string decimal = amount.toString();
-    if (amount.isNegative()) return "-" + shortenDigits(std::string_view(decimal).substr(1));
-    return shortenDigits(decimal);
+    // Every counter on screen is formatted each frame it changes: the digits go into a stack
+    // buffer, and only the short result is a string.
+    mpz_srcptr value = amount.raw();
+    const std::size_t room = mpz_sizeinbase(value, 10) + 2;
+    char local[128];
+    std::unique_ptr<char[]> large;
+    if (room > sizeof local) large.reset(new char[room]);
+    char* buffer = large ? large.get() : local;
+    mpz_get_str(buffer, 10, value);
+    const std::string_view digits(buffer);
+    if (digits.front() != '-') return shortenDigits(digits);
+    std::string negative = shortenDigits(digits.substr(1));
+    negative.insert(negative.begin(), '-');
+    return negative;
 }
 
 }  // namespace vuxutil::BigNum

@@ -23,6 +23,15 @@ struct SourceLines {
     std::vector<SourceRow> rows;
 };
 
+std::string quoted(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + 2);
+    result.push_back('"');
+    result.append(text);
+    result.push_back('"');
+    return result;
+}
+
 std::size_t utf8SequenceLength(unsigned char lead) {
     if (lead < 0x80) return 1;
     if (lead >= 0xC2 && lead <= 0xDF) return 2;
@@ -78,7 +87,7 @@ SourceLines frameSource(std::string_view source, std::vector<TableFault>& faults
         if (lines.header[j].empty()) {
             faults.push_back({1, "column " + std::to_string(j + 1) + " has no name"});
         } else if (!seen.insert(lines.header[j]).second) {
-            faults.push_back({1, "column \"" + std::string(lines.header[j]) + "\" named twice"});
+            faults.push_back({1, "column " + quoted(lines.header[j]) + " named twice"});
         }
     }
     std::erase_if(lines.rows, [&](const SourceRow& row) {
@@ -148,13 +157,12 @@ bool isAppliedEffect(long long effect) {
 
 /// Why `value` breaks `rule`, or the empty text.
 std::string valueFault(const ColumnRule& rule, std::string_view value) {
-    const std::string shown =
-        "\"" + std::string(rule.column) + "\" = \"" + std::string(value) + "\": ";
+    const std::string shown = quoted(rule.column).append(" = ").append(quoted(value)).append(": ");
     switch (rule.kind) {
         case ValueKind::text:
             return {};
         case ValueKind::filledText:
-            return value.empty() ? "\"" + std::string(rule.column) + "\" is empty" : "";
+            return value.empty() ? quoted(rule.column).append(" is empty") : "";
         case ValueKind::amount:
             return allDigits(value) ? "" : shown + "not an amount (digits only)";
         case ValueKind::factor:
@@ -291,7 +299,7 @@ class RowRules {
         const std::string key = std::string(row.text("category1")) + " / " +
                                 std::string(row.text("category2")) + " / " +
                                 std::string(row.text("key"));
-        unique(line, key, "\"" + key + "\"");
+        unique(line, key, quoted(key));
         std::optional<std::vector<std::string>> expected;
         for (std::string_view language : {"english", "korean", "japanese"}) {
             const std::string_view cell = row.text(language);
@@ -356,7 +364,7 @@ std::vector<TableFault> checkTable(std::string_view source, TableKind kind) {
         std::size_t j = 0;
         while (j < lines.header.size() && lines.header[j] != rule.column) ++j;
         if (j == lines.header.size()) {
-            faults.push_back({1, "no column \"" + std::string(rule.column) + "\""});
+            faults.push_back({1, "no column " + quoted(rule.column)});
         } else {
             ruleColumns.emplace_back(&rule, j);
         }
