@@ -175,7 +175,6 @@ class Node : public Object {
 
   private:
     friend class ActionManager;
-    friend class Scheduler;
 
     void insertChild(Node* child);
     void detachChild(std::size_t index, bool cleanup);
