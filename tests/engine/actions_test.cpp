@@ -480,7 +480,7 @@ TEST_F(Actions, AKeptActionOutlivesItsDestroyedNodeAndRunsAgainElsewhere) {
     {
         Ref<Node> first(addNode());
         first->runAction(kept.get());
-        frame(0.3f);  // inside the spawn
+        frame(0.3f);                     // inside the spawn
         first->removeFromParent(false);  // no cleanup: its actions are only paused
         first.reset();
         ReleasePool::current().drain();  // the node dies with the sequence half done
