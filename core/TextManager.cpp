@@ -25,7 +25,7 @@ constexpr std::array<LanguageFacts, TextManager::kLanguageCount> kLanguages{{
 }};
 
 const LanguageFacts& factsOf(int language) {
-    if (language < 0 || language >= TextManager::kLanguageCount) return kLanguages[english];
+    if (language < 0 || language >= TextManager::kLanguageCount) return kLanguages[lang_english];
     return kLanguages[static_cast<std::size_t>(language)];
 }
 
@@ -34,20 +34,22 @@ constexpr std::array<std::string_view, 6> kColumns{"category1", "category2", "ke
 
 }  // namespace
 
-TextManager* TextManager::getInstance() { return sceneManagerInstance<TextManager>(); }
+TextManager* TextManager::getInstance() {
+    return sceneManagerInstance<TextManager>();
+}
 
 int TextManager::LanguageOfDevice(std::string_view code) {
     std::string prefix;
     for (char c : code.substr(0, 2)) {
         prefix.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     }
-    if (prefix == "ko") return korean;
-    if (prefix == "ja") return japanese;
-    return english;
+    if (prefix == "ko") return lang_korean;
+    if (prefix == "ja") return lang_japanese;
+    return lang_english;
 }
 
 int TextManager::UsableLanguage(int language, int deviceLanguage) {
-    if (language >= kLanguageCount) return korean;
+    if (language >= kLanguageCount) return lang_korean;
     if (language < 0) return deviceLanguage;
     return language;
 }
@@ -106,7 +108,7 @@ std::string TextManager::GetLangugeName(int language) const {
 }
 
 std::string TextManager::GetFlagFileName(int language) const {
-    if (language == english && vuxutil::Random::getBool(50.f)) return "gb.png";
+    if (language == lang_english && vuxutil::Random::getBool(50.f)) return "gb.png";
     return factsOf(language).flag;
 }
 

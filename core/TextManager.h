@@ -17,7 +17,7 @@ class Label;
 }
 
 /// Language index, as saved under "vux_LanguageData".
-enum langs : int { english = 0, korean = 1, japanese = 2 };
+enum langs : int { lang_english = 0, lang_korean = 1, lang_japanese = 2 };
 
 class TextManager : public SceneManager {
   public:
@@ -70,8 +70,8 @@ class TextManager : public SceneManager {
     using Category2Texts = std::map<std::string, KeyTexts, std::less<>>;
     using Store = std::map<std::string, Category2Texts, std::less<>>;
 
-    int language_ = english;
-    int deviceLanguage_ = english;
+    int language_ = lang_english;
+    int deviceLanguage_ = lang_english;
     Store stores_[kLanguageCount];
     std::size_t entryCount_ = 0;
     std::vector<LanguageListener> listeners_;

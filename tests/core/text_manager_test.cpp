@@ -55,27 +55,27 @@ class TextManagerTest : public ::testing::Test {
 
 TEST_F(TextManagerTest, TheDeviceLanguagePicksTheStartingLanguage) {
     const std::vector<std::pair<const char*, int>> devices = {
-        {"en", english},  {"de", english}, {"fr", english},     {"ko", korean},
-        {"ja", japanese}, {"KO", korean},  {"ja_JP", japanese}, {"", english}};
+        {"en", lang_english},  {"de", lang_english}, {"fr", lang_english},     {"ko", lang_korean},
+        {"ja", lang_japanese}, {"KO", lang_korean},  {"ja_JP", lang_japanese}, {"", lang_english}};
     for (const auto& [device, language] : devices) {
         EXPECT_EQ(start(device).GetCurrentLanguage(), language) << "device " << device;
     }
 }
 
 TEST_F(TextManagerTest, ASavedChoiceWinsOverTheDevice) {
-    const int savedEnglish = english;
-    EXPECT_EQ(start("ko", &savedEnglish).GetCurrentLanguage(), english);
-    const int savedJapanese = japanese;
-    EXPECT_EQ(start("de", &savedJapanese).GetCurrentLanguage(), japanese);
+    const int savedEnglish = lang_english;
+    EXPECT_EQ(start("ko", &savedEnglish).GetCurrentLanguage(), lang_english);
+    const int savedJapanese = lang_japanese;
+    EXPECT_EQ(start("de", &savedJapanese).GetCurrentLanguage(), lang_japanese);
 }
 
 TEST_F(TextManagerTest, StoredLanguagesOutsideTheThreeAreMadeUsable) {
     const int five = 5;
-    EXPECT_EQ(start("en", &five).GetCurrentLanguage(), korean);
+    EXPECT_EQ(start("en", &five).GetCurrentLanguage(), lang_korean);
     // No version saves a negative language; a damaged value goes back to the device's.
     const int minusOne = -1;
-    EXPECT_EQ(start("ja", &minusOne).GetCurrentLanguage(), japanese);
-    EXPECT_EQ(start("de", &minusOne).GetCurrentLanguage(), english);
+    EXPECT_EQ(start("ja", &minusOne).GetCurrentLanguage(), lang_japanese);
+    EXPECT_EQ(start("de", &minusOne).GetCurrentLanguage(), lang_english);
     EXPECT_EQ(start("de", &minusOne).GetString("menu", "name", "Level Up"), "Level Up");
 }
 
@@ -93,9 +93,9 @@ TEST_F(TextManagerTest, TextsComeInTheCurrentLanguageAndFallBackToTheKey) {
     // A later row with the same keys replaces the earlier one.
     EXPECT_EQ(text.GetString("generic", "generic", "Ok"), "좋아");
 
-    text.SetLanguage(english);
+    text.SetLanguage(lang_english);
     EXPECT_EQ(text.GetString("menu", "name", "Option"), "Options");
-    text.SetLanguage(japanese);
+    text.SetLanguage(lang_japanese);
     EXPECT_EQ(text.GetString("menu", "name", "Option"), "オプション");
     EXPECT_EQ(text.GetCurrentFont(), "spoqa.ttf");
     EXPECT_EQ(text.GetPixelFont(), "04b.ttf");
@@ -115,27 +115,27 @@ TEST_F(TextManagerTest, SetLanguageTellsEveryListenerInOrder) {
         [&](int language) { calls.push_back("scene " + std::to_string(language)); });
     text.AddLanguageListener(
         [&](int language) { calls.push_back("days " + std::to_string(language)); });
-    text.SetLanguage(japanese);
+    text.SetLanguage(lang_japanese);
     text.SetLanguage(9);  // above the last: Korean
     EXPECT_EQ(calls, (std::vector<std::string>{"scene 2", "days 2", "scene 1", "days 1"}));
-    EXPECT_EQ(text.GetCurrentLanguage(), korean);
+    EXPECT_EQ(text.GetCurrentLanguage(), lang_korean);
     // The choice is the caller's to save.
     EXPECT_FALSE(eng::SettingsStore::shared().has(kLanguageKey));
 }
 
 TEST_F(TextManagerTest, NamesFlagsAndFontsOfTheLanguages) {
     TextManager& text = start("en");
-    EXPECT_EQ(text.GetLangugeName(english), "English");
-    EXPECT_EQ(text.GetLangugeName(korean), "한국어");
-    EXPECT_EQ(text.GetLangugeName(japanese), "日本語");
-    EXPECT_EQ(text.GetFlagFileName(korean), "kr.png");
-    EXPECT_EQ(text.GetFlagFileName(japanese), "jp.png");
+    EXPECT_EQ(text.GetLangugeName(lang_english), "English");
+    EXPECT_EQ(text.GetLangugeName(lang_korean), "한국어");
+    EXPECT_EQ(text.GetLangugeName(lang_japanese), "日本語");
+    EXPECT_EQ(text.GetFlagFileName(lang_korean), "kr.png");
+    EXPECT_EQ(text.GetFlagFileName(lang_japanese), "jp.png");
     std::set<std::string> englishFlags;
-    for (int i = 0; i < 64; ++i) englishFlags.insert(text.GetFlagFileName(english));
+    for (int i = 0; i < 64; ++i) englishFlags.insert(text.GetFlagFileName(lang_english));
     EXPECT_EQ(englishFlags, (std::set<std::string>{"gb.png", "us.png"}));
-    EXPECT_EQ(text.GetLanguageFont(english), "04b.ttf");
-    EXPECT_EQ(text.GetLanguageFont(korean), "dohyun.ttf");
-    EXPECT_EQ(text.GetLanguageFont(japanese), "spoqa.ttf");
+    EXPECT_EQ(text.GetLanguageFont(lang_english), "04b.ttf");
+    EXPECT_EQ(text.GetLanguageFont(lang_korean), "dohyun.ttf");
+    EXPECT_EQ(text.GetLanguageFont(lang_japanese), "spoqa.ttf");
     EXPECT_EQ(text.GetCurrentFont(), "04b.ttf");
 }
 
