@@ -104,6 +104,8 @@ void EventDispatcher::settle() {
         arrived.swap(pending_);
         for (Ref<EventListener>& l : arrived) {
             if (l->registered_) {
+                // Removed and added again within one dispatch: its old place goes.
+                std::erase(listeners_, l);
                 insertSorted(std::move(l));
             } else {
                 dead.push_back(std::move(l));

@@ -80,6 +80,30 @@ TEST_F(Events, AListenerAddedDuringADispatchHearsTheNextOne) {
     EXPECT_EQ(added, 1);
 }
 
+TEST_F(Events, AListenerRemovedAndAddedAgainInOneDispatchHearsOnceAtItsNewPriority) {
+    std::vector<std::string> heard;
+    CustomListener* moved = nullptr;
+    events().addCustomListener(
+        "BuffAddEvent",
+        [&](void*) {
+            heard.push_back("first");
+            if (moved->getPriority() == 0) {
+                events().removeListener(moved);
+                events().addListener(moved, 9);
+            }
+        },
+        1);
+    moved = events().addCustomListener(
+        "BuffAddEvent", [&](void*) { heard.push_back("moved"); }, 0);
+    events().addCustomListener(
+        "BuffAddEvent", [&](void*) { heard.push_back("last"); }, 5);
+    events().dispatchCustomEvent("BuffAddEvent");
+    events().dispatchCustomEvent("BuffAddEvent");
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"moved", "first", "last", "first", "last", "moved"}));
+    EXPECT_EQ(events().listenerCount(), 3u);
+}
+
 TEST_F(Events, RemovingEveryListenerInsideADispatchStopsTheRest) {
     int calls = 0;
     events().addCustomListener(
