@@ -90,6 +90,7 @@ class Replay : public ::testing::Test {
     void TearDown() override {
         events.removeAllListeners();
         events.setAccelerometerEnabled(false);
+        ReleasePool::current().drain();
     }
     void record(const char* what, const std::vector<Touch*>& touches) {
         for (Touch* t : touches) {

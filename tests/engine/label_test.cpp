@@ -63,6 +63,7 @@ class LabelTest : public ::testing::Test {
     void TearDown() override {
         Screen::instance().setFrameSize(Size(540.f, 960.f));
         Screen::instance().setDesignResolution(Size(540.f, 960.f), ResolutionPolicy::FixedWidth);
+        ReleasePool::current().drain();
     }
     static Label* make(std::string text, const char* font = testfonts::kPixel, float size = 40.f) {
         return Label::create(text, font, size);

@@ -180,9 +180,19 @@ TEST_F(SurfaceDrawing, SavesTheFrameAsPng) {
 }
 
 // --- Textures by name, sprites, frames
+
+/// Ends like a frame: what the test made and let go of is freed.
+class FrameTest : public ::testing::Test {
+  protected:
+    void TearDown() override { ReleasePool::current().drain(); }
+};
+using TextureCacheTest = FrameTest;
+using AnimateTest = FrameTest;
+using ColorLayerTest = FrameTest;
+using DirectorTest = FrameTest;
 // -------------------------------------------------------------
 
-TEST(TextureCache, LoadsAnImageOnceAndRemembersAMissingOne) {
+TEST_F(TextureCacheTest, LoadsAnImageOnceAndRemembersAMissingOne) {
     ScopedAssetRoot assets;
     assets.files().addSearchFolder("Etc");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -208,7 +218,7 @@ TEST(TextureCache, LoadsAnImageOnceAndRemembersAMissingOne) {
     cache.clear();
 }
 
-TEST(Animate, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
+TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
     std::vector<Ref<Texture>> pictures;
     std::vector<Ref<SpriteFrame>> frames;
     for (int i = 0; i < 36; ++i) {
@@ -232,7 +242,7 @@ TEST(Animate, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
     EXPECT_TRUE(sprite->isFrameDisplayed(frames[35].get()));
 }
 
-TEST(ColorLayer, CoversTheVisibleScreenAfterTheDesignChanges) {
+TEST_F(ColorLayerTest, CoversTheVisibleScreenAfterTheDesignChanges) {
     Screen& screen = Screen::instance();
     screen.setFrameSize(Size(540.f, 960.f));
     screen.setDesignResolution(Size(480.f, 320.f), ResolutionPolicy::NoBorder);
@@ -248,7 +258,7 @@ TEST(ColorLayer, CoversTheVisibleScreenAfterTheDesignChanges) {
     screen.setDesignResolution(Size(540.f, 960.f), ResolutionPolicy::FixedWidth);
 }
 
-TEST(Director, ReplacesTheSceneThroughBlack) {
+TEST_F(DirectorTest, ReplacesTheSceneThroughBlack) {
     Director& director = Director::instance();
     Ref<Scene> first = Scene::create(Size(100.f, 100.f));
     Ref<Scene> second = Scene::create(Size(100.f, 100.f));

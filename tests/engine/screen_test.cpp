@@ -21,6 +21,7 @@ class ScreenTest : public ::testing::Test {
         screen.setFrameSize(Size(540.f, 960.f));
         screen.setDesignResolution(Size(540.f, 960.f), ResolutionPolicy::FixedWidth);
         screen.setContentScaleFactor(1.f);
+        eng::ReleasePool::current().drain();
     }
     Screen& screen = Screen::instance();
 };
