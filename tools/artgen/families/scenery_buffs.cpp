@@ -56,8 +56,9 @@ Canvas timeBuff() {
 Canvas autoAttack() {
     Canvas pm(16, 16);
     Painter p(pm);
-    drawCycle(p, {0, 0, 16}, ramps::blue());
-    drawSword(p, {1.5f, 1.5f, 13});
+    // The sword swings on its own: a ring of arrows chases round it.
+    drawCycle(p, {0, 0, 16}, ramps::yellow());
+    drawSword(p, {3, 3, 10});
     return finished(pm);
 }
 

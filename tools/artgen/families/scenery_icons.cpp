@@ -27,11 +27,11 @@ void video(Painter& p, Frame f) {
     p.fill(roundRect(f.px(0.5f), f.py(2.5f), f.px(15.5f), f.py(13.5f), f.len(2.5f)), ramps::red(),
            Light::edge);
     p.fill(polygon({{f.px(6), f.py(5)}, {f.px(11.5f), f.py(8)}, {f.px(6), f.py(11)}}),
-           ramps::white(), Light::flat);
+           ramps::solid(white), Light::flat);
 }
 
 void cloudArrow(Painter& p, Frame f, int dir) {
-    drawCloudMotif(p, {f.x, f.py(-1.5f), f.size}, ramps::white());
+    drawCloudMotif(p, {f.x, f.py(-1.5f), f.size}, ramps::make("steel", "sky", "white", "white"));
     drawArrowMotif(p, f, 8, dir < 0 ? 10 : 8.5f, dir, dir < 0 ? ramps::green() : ramps::blue());
 }
 
@@ -65,16 +65,17 @@ void shopStand(Painter& p, Frame f) {
 }
 
 void musicNote(Painter& p, Frame f) {
-    p.fill(ellipse(f.px(4.5f), f.py(12.5f), f.len(2.8f), f.len(2.2f)), ramps::blue(),
+    p.fill(ellipse(f.px(4.5f), f.py(12.5f), f.len(2.8f), f.len(2.2f)), ramps::yellow(),
            Light::sphere);
-    p.fill(ellipse(f.px(12), f.py(10.5f), f.len(2.8f), f.len(2.2f)), ramps::blue(), Light::sphere);
-    p.fill(rect(f.px(6), f.py(3), f.px(7.4f), f.py(12.5f)), ramps::blue(), Light::flat);
-    p.fill(rect(f.px(13.4f), f.py(1), f.px(14.8f), f.py(10.5f)), ramps::blue(), Light::flat);
+    p.fill(ellipse(f.px(12), f.py(10.5f), f.len(2.8f), f.len(2.2f)), ramps::yellow(),
+           Light::sphere);
+    p.fill(rect(f.px(6), f.py(3), f.px(7.4f), f.py(12.5f)), ramps::yellow(), Light::flat);
+    p.fill(rect(f.px(13.4f), f.py(1), f.px(14.8f), f.py(10.5f)), ramps::yellow(), Light::flat);
     p.fill(polygon({{f.px(6), f.py(3)},
                     {f.px(14.8f), f.py(1)},
                     {f.px(14.8f), f.py(4)},
                     {f.px(6), f.py(6)}}),
-           ramps::blue(), Light::edge);
+           ramps::yellow(), Light::edge);
 }
 
 void speaker(Painter& p, Frame f) {
@@ -98,7 +99,7 @@ void speaker(Painter& p, Frame f) {
 
 void globe(Painter& p, Frame f) {
     const Mask ball = ellipse(f.px(8), f.py(8), f.len(7.2f), f.len(7.2f));
-    p.fill(ball, ramps::blue(), Light::sphere);
+    p.fill(ball, ramps::make("ink", "navy", "navy", "blue"), Light::sphere);
     // Two green continents.
     p.fill(intersect(ball, unite(ellipse(f.px(5), f.py(5.5f), f.len(3.2f), f.len(2.6f)),
                                  ellipse(f.px(6), f.py(9), f.len(1.6f), f.len(2.6f)))),

@@ -29,16 +29,13 @@ std::vector<PresentLook> looks() {
     };
 }
 
-Canvas present(const PresentLook& look) {
-    Canvas pm(20, 20);
-    Painter p(pm);
-    drawGift(p, {1, 1.5f, 18}, look.body, look.ribbon);
-    // The emblem sits on a round label so it reads on every wrapping colour.
-    p.fill(ellipse(10, 13.5f, 5.6f, 5.2f), ramps::cream(), Light::sphere);
-    p.fill(subtract(ellipse(10, 13.5f, 5.6f, 5.2f), ellipse(10, 13.5f, 4.6f, 4.2f)),
-           ramps::solid(outlineColor()), Light::flat, false);
-    const Frame badge{5.5f, 9, 9};
-    switch (look.emblem) {
+// The emblem is drawn and outlined on its own, then stuck on the front where the ribbons
+// cross, so it reads on every wrapping colour.
+Canvas emblem(Emblem kind) {
+    Canvas em(20, 20);
+    Painter p(em);
+    const Frame badge{5, 8.5f, 10};
+    switch (kind) {
         case Emblem::coin:
             drawCoinMotif(p, badge);
             break;
@@ -52,14 +49,23 @@ Canvas present(const PresentLook& look) {
             drawBurst(p, badge, ramps::orange());
             break;
         case Emblem::coinUp:
-            drawCoinMotif(p, {5, 9.5f, 8});
-            drawArrowMotif(p, {9.5f, 8.5f, 6}, 8, 8, -1, ramps::green());
+            drawCoinMotif(p, {3.5f, 9, 9});
+            drawArrowMotif(p, {10, 8.5f, 8}, 8, 8, -1, ramps::green());
             break;
         case Emblem::bomb:
             drawBomb(p, badge);
             break;
     }
     p.outline();
+    return em;
+}
+
+Canvas present(const PresentLook& look) {
+    Canvas pm(20, 20);
+    Painter p(pm);
+    drawGift(p, {1, 1.5f, 18}, look.body, look.ribbon);
+    p.outline();
+    pm.blit(emblem(look.emblem), 0, 0);
     const int spots[3][2] = {{2, 2}, {17, 6}, {3, 12}};
     for (int k = 0; k < look.sparkles; ++k) drawSparkle(p, spots[k][0], spots[k][1]);
     return pm;

@@ -13,15 +13,13 @@ void basicDamage(Painter& p) {
 }
 
 void critChance(Painter& p) {
-    // A four-leaf clover on a gold coin: luck, and the coins it brings.
-    drawCoinMotif(p, {4, 4, 12});
+    // A four-leaf clover in front of a gold coin: luck, and the coins it brings.
+    drawCoinMotif(p, {5, 5, 11});
     const Shades leaf = ramps::green();
-    for (int k = 0; k < 4; ++k) {
-        const float a = k * 1.5707963f + 0.785f;
-        p.fill(ellipse(6 + 2.6f * std::cos(a), 6 + 2.6f * std::sin(a), 2.5f, 2.5f), leaf,
-               Light::sphere);
-    }
-    p.fill(capsule(6, 6, 3, 11, 0.6f), leaf, Light::flat);
+    p.fill(capsule(6, 7, 2.5f, 14, 0.7f), leaf, Light::flat);
+    const float centres[4][2] = {{4, 4}, {8, 4}, {4, 8}, {8, 8}};
+    for (const auto& c : centres) p.fill(ellipse(c[0], c[1], 2.4f, 2.4f), leaf, Light::sphere);
+    p.dot(6, 6, ramps::colour("forest"));
 }
 
 void critDamage(Painter& p) {
@@ -43,15 +41,14 @@ void dashDamage(Painter& p) {
 }
 
 void airDamage(Painter& p) {
-    // A sword point up, lifted on a wing.
-    drawSwordUp(p, {2, 0, 14});
-    const Shades feather = ramps::white();
-    for (int k = 0; k < 3; ++k)
-        p.fill(ellipse(3.5f - k * 0.3f, 7 + k * 2.4f, 3.2f - k * 0.5f, 1.3f), feather,
-               Light::sphere);
-    for (int k = 0; k < 3; ++k)
-        p.fill(ellipse(12.5f + k * 0.3f, 7 + k * 2.4f, 3.2f - k * 0.5f, 1.3f), feather,
-               Light::sphere);
+    // A sword point up over a puff of cloud, with chevrons rising beside it.
+    drawCloudMotif(p, {1, 7, 14}, ramps::white());
+    drawSwordUp(p, {2, 0, 12});
+    for (int k = 0; k < 2; ++k) {
+        const int y = 3 + k * 4;
+        p.line(11, y + 2, 13, y, ramps::colour("lemon"));
+        p.line(13, y, 15, y + 2, ramps::colour("lemon"));
+    }
 }
 
 void rebirth(Painter& p) {
