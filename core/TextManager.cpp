@@ -7,6 +7,7 @@
 #include "core/ScrambledTable.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 #include "state/SaveKeys.h"
 
@@ -114,4 +115,10 @@ std::string TextManager::GetFlagFileName(int language) const {
 
 std::string TextManager::GetLanguageFont(int language) const {
     return factsOf(language).font;
+}
+
+void TextManager::ChangeFont(eng::Label* label, std::string_view fontFile) const {
+    if (label == nullptr) return;
+    label->disableShadow();
+    label->setFont(fontFile);
 }

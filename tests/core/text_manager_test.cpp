@@ -8,6 +8,7 @@
 
 #include "core/TableCipher.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/engine/TempFolder.h"
 
@@ -137,6 +138,24 @@ TEST_F(TextManagerTest, NamesFlagsAndFontsOfTheLanguages) {
     EXPECT_EQ(text.GetLanguageFont(lang_korean), "dohyun.ttf");
     EXPECT_EQ(text.GetLanguageFont(lang_japanese), "spoqa.ttf");
     EXPECT_EQ(text.GetCurrentFont(), "04b.ttf");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextManagerFont, ChangeFontKeepsTheSizeAndTheText) {
+    eng::LabelDef def;
+    def.text = "DAY 1 (1/10)";
+    def.font = "04b.ttf";
+    def.size = 31.f;
+    def.shadow = true;
+    const eng::Ref<eng::Label> label = eng::make<eng::Label>(def);
+    TextManager::getInstance()->ChangeFont(label.get(), "dohyun.ttf");
+    EXPECT_EQ(label->getFont(), "dohyun.ttf");
+    EXPECT_FLOAT_EQ(label->getFontSize(), 31.f);
+    EXPECT_EQ(label->getString(), "DAY 1 (1/10)");
+    TextManager::getInstance()->ChangeFont(nullptr, "dohyun.ttf");  // no label, no harm
 }
 
 }  // namespace
