@@ -8,8 +8,17 @@
 
 namespace eng {
 
-// A running action always has its target; a stopped or finished one has none. So "target is
-// null" is the mark that lets the sweep drop it once no pass is walking the lists.
+// A running action always has its target; a stopped or finished one has none, or has been started
+// again on another node. So an entry whose action no longer runs on the entry's node is the mark
+// that lets the sweep drop it once no pass is walking the lists.
+
+namespace {
+
+bool runsOn(const Ref<Action>& action, const Node* node) {
+    return action && action->getTarget() == node;
+}
+
+}  // namespace
 
 ActionManager& ActionManager::instance() {
     // Never destroyed: nodes held by other statics may still die after main returns.
@@ -24,7 +33,18 @@ void ActionManager::addAction(Action* action, Node* target) {
         target->hasActionSlot_ = true;
         targets_.push_back(target);
     }
-    target->actions_.emplace_back(action);
+    // Stopped and started again on this node within one step: its old entry must not run too.
+    std::vector<Ref<Action>>& actions = target->actions_;
+    const auto old = std::find(actions.begin(), actions.end(), action);
+    if (old != actions.end()) {
+        if (stepping_) {
+            old->reset();
+            needsSweep_ = true;
+        } else {
+            actions.erase(old);
+        }
+    }
+    actions.emplace_back(action);
     action->startWithTarget(target);
 }
 
@@ -45,7 +65,7 @@ void ActionManager::stopWhere(Node* target, Pick pick) {
     // By index: a stop may run code (a blink showing its node) but never adds to this list.
     for (std::size_t i = 0; i < target->actions_.size(); ++i) {
         Action* action = target->actions_[i].get();
-        if (action->getTarget() && pick(*action)) {
+        if (runsOn(target->actions_[i], target) && pick(*action)) {
             action->stop();
             stopped = true;
         }
@@ -72,7 +92,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     for (const Ref<Action>& action : target->actions_) {
-        if (action->getTarget() && action->getTag() == tag) return action.get();
+        if (runsOn(action, target) && action->getTag() == tag) return action.get();
     }
     return nullptr;
 }
@@ -80,7 +100,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     return static_cast<std::size_t>(
         std::count_if(target->actions_.begin(), target->actions_.end(),
-                      [](const Ref<Action>& a) { return a->getTarget(); }));
+                      [target](const Ref<Action>& a) { return runsOn(a, target); }));
 }
 
 void ActionManager::update(float dt) {
@@ -92,17 +112,18 @@ void ActionManager::update(float dt) {
         const Ref<Node> target(raw);  // a callback may drop the last other reference
         const std::size_t actionCount = raw->actions_.size();
         for (std::size_t j = 0; j < actionCount; ++j) {
-            Action* action = raw->actions_[j].get();
-            if (!action->getTarget()) continue;
+            // Held: a callback may stop it and start it again, which drops this entry.
+            const Ref<Action> action = raw->actions_[j];
+            if (!runsOn(action, raw)) continue;
             action->step(dt);
-            if (action->getTarget() && action->isDone()) {
+            if (runsOn(action, raw) && action->isDone()) {
                 action->stop();
                 needsSweep_ = true;
             }
         }
     }
     stepping_ = false;
-    if (needsSweep_ || targets_.size() != targetCount) sweep();
+    if (needsSweep_) sweep();
 }
 
 void ActionManager::forgetTarget(Node* target) {
@@ -118,7 +139,7 @@ void ActionManager::forgetTarget(Node* target) {
         }
     }
     for (Ref<Action>& action : target->actions_) {
-        action->forgetTarget();
+        if (runsOn(action, target)) action->forgetTarget();
         graveyard_.push_back(std::move(action));
     }
     target->actions_.clear();
@@ -155,7 +176,7 @@ void ActionManager::moveDeadToGraveyard(Node* target) {
     std::vector<Ref<Action>>& actions = target->actions_;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (!actions[i]->getTarget()) {
+        if (!runsOn(actions[i], target)) {
             graveyard_.push_back(std::move(actions[i]));
         } else if (kept != i) {
             actions[kept++] = std::move(actions[i]);

@@ -447,6 +447,32 @@ TEST_F(Actions, ActionsStoppedAndStartedFromACallbackAreSafe) {
     frames(3, 1.f);
 }
 
+TEST_F(Actions, AnActionRestartedFromACallbackRunsOnceAFrameWhereItNowIs) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Ref<Action> drift = MoveBy::create(1.f, {60, 0});
+    a->runAction(drift.get());
+    a->runAction(CallFunc::create([&] {
+        a->stopAction(drift.get());
+        a->runAction(drift.get());  // a restart on the same node
+    }));
+    frame(0.1f);
+    frame(0.1f);  // the restarted move, stepped once
+    EXPECT_NEAR(a->getPositionX(), 6.f + 6.f, 1e-4f);
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+
+    a->runAction(CallFunc::create([&] {
+        a->stopAction(drift.get());
+        b->runAction(drift.get());  // and a move to another node
+    }));
+    frame(0.1f);
+    frame(0.1f);
+    EXPECT_NEAR(a->getPositionX(), 18.f, 1e-4f);
+    EXPECT_NEAR(b->getPositionX(), 6.f, 1e-4f);
+    EXPECT_EQ(a->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(Actions, ActionsWaitWhileTheNodeIsOffTheRunningScene) {
     Ref<Node> node = make<Node>();
     node->runAction(MoveBy::create(1.f, {100, 0}));
