@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/LoadingScene.h"
+#include "app/ServiceBoardOverlay.h"
 #include "engine/app/Director.h"
 #include "engine/app/View.h"
 #include "engine/events/EventDispatcher.h"
@@ -46,7 +47,10 @@ float AppShell::contentScaleFactorFor(float frameHeight) {
 
 void AppShell::startPlatformServices() const {
     const std::string data = eng::host::dataDir();
-    GameService::install(std::make_unique<LocalGameService>(data + "cloud"));
+    auto service = std::make_unique<LocalGameService>(data + "cloud");
+    service->setBoardPresenter(
+        [](const GameServiceBoard& board) { ServiceBoardOverlay::present(board); });
+    GameService::install(std::move(service));
     if (analyticsEnabled_)
         Analytics::install(std::make_unique<LocalAnalytics>(data + "analytics.jsonl"));
     else

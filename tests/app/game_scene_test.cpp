@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "app/ServiceBoardOverlay.h"
 #include "battle/BattleTypes.h"
 #include "battle/Daddy.h"
 #include "battle/DamageEventData.h"
 #include "core/BigInteger.h"
+#include "engine/app/Director.h"
 #include "state/DataManager.h"
 #include "ui/MenuManager.h"
 
@@ -177,6 +179,29 @@ TEST_F(SceneFixture, AppActiveEventRunsTheOfflineCheckOncePerReturn) {
     shell.applicationDidEnterBackground();
     shell.applicationWillEnterForeground();
     EXPECT_EQ(stepsStartingWith("offline check").size(), 3u);
+}
+
+TEST_F(SceneFixture, TheServiceBoardIsAPopupClosedByATapOrTheBackKey) {
+    eng::Scene* root = eng::Scene::create({1000, 1600});
+    eng::Ref<eng::Scene> keep(root);
+    GameScene* scene = startGame();
+    root->addChild(scene);
+    root->onEnter();
+    eng::Director::instance().runWithScene(root);
+
+    ServiceBoardOverlay::present({"Achievements", {"10 Tap  - locked"}});
+    EXPECT_TRUE(MenuManager::getInstance()->IsModalPopupOn());
+    scene->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
+
+    ServiceBoardOverlay::present({"Max Day", {"Best: 12"}});
+    const eng::TouchPoint finger{0, {500, 500}};
+    eng::EventDispatcher::instance().dispatchTouches(eng::TouchPhase::Began, {&finger, 1});
+    eng::EventDispatcher::instance().dispatchTouches(eng::TouchPhase::Ended, {&finger, 1});
+    EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
+    EXPECT_TRUE(stepsStartingWith("began").empty())
+        << "the board takes the tap, the field does not";
+    eng::Director::instance().shutdown();
 }
 
 }  // namespace
