@@ -97,11 +97,18 @@ std::string TextManager::GetString(std::string_view category1, std::string_view 
 
 void TextManager::SetLanguage(int language) {
     language_ = UsableLanguage(language, deviceLanguage_);
-    for (const LanguageListener& listener : listeners_) listener(language_);
+    // A copy, so that a listener may add or remove listeners while it is told.
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners) listener(language_);
 }
 
-void TextManager::AddLanguageListener(LanguageListener listener) {
-    listeners_.push_back(std::move(listener));
+int TextManager::AddLanguageListener(LanguageListener listener) {
+    listeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void TextManager::RemoveLanguageListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 std::string TextManager::GetLangugeName(int language) const {

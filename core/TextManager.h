@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/SceneManager.h"
@@ -42,9 +43,10 @@ class TextManager : public SceneManager {
     int GetCurrentLanguage() const { return language_; }
 
     /// Called with the new language by SetLanguage, in the order the listeners were added:
-    /// the scene's captions, the presents, the day text.
+    /// the scene's captions, the presents, the day text. The id removes the listener again.
     using LanguageListener = std::function<void(int language)>;
-    void AddLanguageListener(LanguageListener listener);
+    int AddLanguageListener(LanguageListener listener);
+    void RemoveLanguageListener(int id);
 
     /// "English", "한국어", "日本語"; the English entries for an index outside the three.
     std::string GetLangugeName(int language) const;
@@ -74,5 +76,6 @@ class TextManager : public SceneManager {
     int deviceLanguage_ = lang_english;
     Store stores_[kLanguageCount];
     std::size_t entryCount_ = 0;
-    std::vector<LanguageListener> listeners_;
+    std::vector<std::pair<int, LanguageListener>> listeners_;
+    int nextListenerId_ = 1;
 };

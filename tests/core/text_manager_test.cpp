@@ -112,14 +112,22 @@ TEST_F(TextManagerTest, AMissingTableShowsTheKeys) {
 TEST_F(TextManagerTest, SetLanguageTellsEveryListenerInOrder) {
     TextManager& text = start("en");
     std::vector<std::string> calls;
-    text.AddLanguageListener(
+    const int scene = text.AddLanguageListener(
         [&](int language) { calls.push_back("scene " + std::to_string(language)); });
-    text.AddLanguageListener(
+    const int days = text.AddLanguageListener(
         [&](int language) { calls.push_back("days " + std::to_string(language)); });
     text.SetLanguage(lang_japanese);
     text.SetLanguage(9);  // above the last: Korean
     EXPECT_EQ(calls, (std::vector<std::string>{"scene 2", "days 2", "scene 1", "days 1"}));
     EXPECT_EQ(text.GetCurrentLanguage(), lang_korean);
+    text.SetLanguage(-3);  // below 0: the device's language
+    EXPECT_EQ(text.GetCurrentLanguage(), lang_english);
+    text.RemoveLanguageListener(scene);
+    text.SetLanguage(lang_japanese);
+    text.RemoveLanguageListener(days);
+    text.SetLanguage(lang_english);
+    EXPECT_EQ(calls, (std::vector<std::string>{"scene 2", "days 2", "scene 1", "days 1", "scene 0",
+                                               "days 0", "days 2"}));
     // The choice is the caller's to save.
     EXPECT_FALSE(eng::SettingsStore::shared().has(kLanguageKey));
 }
