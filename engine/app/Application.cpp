@@ -121,8 +121,13 @@ class FrameLoop {
     /// Waits out the rest of the frame interval in a window.
     static void pace(double interval, std::uint64_t last) {
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
-        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+        // Sleeps in whole milliseconds overshoot; the last two are spent yielding instead.
+        for (;;) {
+            const double left =
+                interval - static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
+            if (left <= 0.0) return;
+            SDL_Delay(left > 0.002 ? static_cast<Uint32>(left * 1000.0) - 1 : 0);
+        }
     }
 
     const LaunchOptions& options_;
