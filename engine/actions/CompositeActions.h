@@ -4,6 +4,8 @@
 // Time carries over: when a step ends inside a frame, the rest of that frame goes to the next step
 // at once, so steps of no length at the end of a sequence run in the same frame as the step they
 // follow, and a repeat starts its next round inside the frame where the last one ended.
+// A sequence stopped by one of its own steps (a remove-self with cleanup, a call that stops the
+// node's actions) still runs the steps of no length that follow it in that frame, then ends.
 
 #include <initializer_list>
 #include <vector>
