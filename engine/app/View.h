@@ -24,8 +24,6 @@ class View {
     const std::string& getTitle() const { return title_; }
     bool isHeadless() const { return window_ == nullptr; }
     Renderer& renderer();
-    SdlRenderer& sdlRenderer() { return *renderer_; }
-    SDL_Window* window() const { return window_; }
 
     /// Re-reads the drawable size after the window changed size; the design policy is kept.
     void refreshSize();
