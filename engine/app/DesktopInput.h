@@ -22,10 +22,9 @@ class DesktopInput {
 
     /// Handles every pending SDL event (a quit ends the app through the Director).
     void pollEvents(View& view);
-    void handle(const SDL_Event& event, View& view);
-    bool isInBackground() const { return background_; }
 
   private:
+    void handle(const SDL_Event& event, View& view);
     void handleWindow(const SDL_WindowEvent& event, View& view);
     void handleKey(const SDL_KeyboardEvent& event, View& view);
     void goToBackground(bool background);

@@ -19,7 +19,6 @@ class TextureCache {
     Texture* get(std::string_view imageName);
     /// Forgets every texture (those still used by sprites live on with them).
     void clear();
-    std::size_t size() const { return textures_.size(); }
 
   private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
