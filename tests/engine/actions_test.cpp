@@ -519,6 +519,22 @@ TEST_F(Actions, AKeptActionOutlivesItsDestroyedNodeAndRunsAgainElsewhere) {
     EXPECT_TRUE(second->isVisible());
 }
 
+TEST_F(Actions, SpawnReverseEndsAllItsActionsTogether) {
+    Node* node = addNode();
+    auto* out = Spawn::create({MoveBy::create(1.f, {100, 0}), FadeOut::create(0.5f)});
+    node->runAction(Sequence::create({out, out->reverse()}));
+    frame(1.f);
+    EXPECT_EQ(node->getOpacity(), 0);
+    frame(0.5f);  // the fade back waits for the last half of the move back
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_NEAR(node->getPositionX(), 50.f, 1e-4f);
+    frame(0.25f);
+    EXPECT_EQ(node->getOpacity(), 128);
+    frame(0.25f);
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_NEAR(node->getPositionX(), 0.f, 1e-4f);
+}
+
 TEST_F(Actions, SequenceReverseRunsBackwards) {
     Node* node = addNode();
     auto* path =

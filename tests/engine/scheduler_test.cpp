@@ -170,6 +170,21 @@ TEST_F(Timers, ATimerMayRemoveItsOwnNode) {
     EXPECT_EQ(scene().getChildrenCount(), 0u);
 }
 
+TEST_F(Timers, ADestroyedNodeTakesItsTimersAndUpdateAlong) {
+    int fired = 0;
+    {
+        std::vector<std::string> log;
+        Ref<Ticker> node = make<Ticker>(&log, "gone");
+        scene().addChild(node.get());
+        node->scheduleUpdate();
+        node->schedule([&](float) { ++fired; }, 0.f, "tick");
+        node->removeFromParent(false);  // no cleanup: only its destruction ends them
+        ReleasePool::current().drain();
+    }
+    frame(0.1f);
+    EXPECT_EQ(fired, 0);
+}
+
 TEST_F(Timers, APausedWorldStandsStill) {
     Node* node = addNode();
     int fired = 0;
