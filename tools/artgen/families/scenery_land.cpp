@@ -8,6 +8,11 @@
 namespace scenery {
 namespace {
 
+// The top of the pine ridge in front of the far mountains, in image rows.
+float ridgeLine(float x) {
+    return 182 + 12 * std::sin(x * 0.006f) + 8 * std::sin(x * 0.017f + 1.3f);
+}
+
 struct Peak {
     float x, top, steep;  // steep: rows climbed per column
     float surface(float at) const { return top + std::abs(at - x) * steep; }
@@ -48,17 +53,14 @@ void paintMountains(Canvas& pm, Rng& dice) {
     // each lit on its left half.
     const Rgba pineLit = ramps::colour("teal"), pineShade = ramps::colour("forest"),
                pineInk = ramps::colour("ink");
-    auto ridgeTop = [](float x) {
-        return 182 + 12 * std::sin(x * 0.006f) + 8 * std::sin(x * 0.017f + 1.3f);
-    };
     for (int x = 0; x < w; ++x)
-        for (int y = static_cast<int>(ridgeTop(x + 0.5f)); y < h; ++y)
+        for (int y = static_cast<int>(ridgeLine(x + 0.5f)); y < h; ++y)
             pm.set(x, y,
                    (Rng(static_cast<std::uint64_t>(y) * 4099u + x).next() % 13 == 0) ? pineLit
                                                                                      : pineShade);
     Canvas trees(w, h);
     for (int tx = -4; tx < w + 4; tx += dice.integer(4, 8)) {
-        const float base = ridgeTop(static_cast<float>(tx)) + dice.real(2, 8);
+        const float base = ridgeLine(static_cast<float>(tx)) + dice.real(2, 8);
         const float tall = dice.real(9, 20), half = tall * 0.32f;
         for (int y = static_cast<int>(base - tall); y < base; ++y) {
             const float spread = (y - (base - tall)) / tall * half;
@@ -71,7 +73,7 @@ void paintMountains(Canvas& pm, Rng& dice) {
     outlineTrees.outline();
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y)
-            if (trees.opaque(x, y) && !(trees.at(x, y) == pineInk && y > ridgeTop(x + 0.5f) + 1))
+            if (trees.opaque(x, y) && !(trees.at(x, y) == pineInk && y > ridgeLine(x + 0.5f) + 1))
                 pm.set(x, y, trees.at(x, y));
 }
 
@@ -224,10 +226,86 @@ Canvas deepGroundTile() {
     return pm;
 }
 
+// Far-off buildings stand on the pine ridge so that each day's slice of the panorama has
+// something of its own: a castle, a windmill, a lighthouse tower.
+
+void paintCastle(Painter& p, float x, float ground) {
+    const Shades wall = ramps::make("ink", "slate", "steel", "grey");
+    const Shades roof = ramps::make("black", "wine", "wine", "red");
+    p.fill(rect(x - 18, ground - 22, x + 18, ground + 4), wall, Light::edge);
+    for (int k = 0; k < 6; ++k)  // battlements
+        p.fill(rect(x - 18 + k * 6.4f, ground - 25, x - 14.5f + k * 6.4f, ground - 21), wall,
+               Light::edge);
+    for (float tx : {x - 20, x + 20}) {
+        p.fill(rect(tx - 5, ground - 36, tx + 5, ground + 4), wall, Light::cylinderY);
+        p.fill(polygon({{tx - 7, ground - 35}, {tx, ground - 50}, {tx + 7, ground - 35}}), roof,
+               Light::edge);
+    }
+    p.fill(rect(x - 6, ground - 44, x + 6, ground - 20), wall, Light::cylinderY);
+    p.fill(polygon({{x - 8, ground - 43}, {x, ground - 62}, {x + 8, ground - 43}}), roof,
+           Light::edge);
+    p.fill(roundRect(x - 4, ground - 10, x + 4, ground + 4, 4),
+           ramps::make("black", "black", "ink", "ink"), Light::flat);
+    for (float wx : {x - 20, x, x + 20})
+        p.fill(rect(wx - 1, ground - 30, wx + 1, ground - 26),
+               ramps::make("black", "black", "ink", "ink"), Light::flat);
+    p.line(static_cast<int>(x), static_cast<int>(ground - 62), static_cast<int>(x),
+           static_cast<int>(ground - 68), ramps::colour("ink"));
+    p.fill(rect(x + 1, ground - 68, x + 6, ground - 65), ramps::red(), Light::flat);
+}
+
+void paintWindmill(Painter& p, float x, float ground) {
+    const Shades wall = ramps::make("cocoa", "brown", "tan", "beige");
+    p.fill(
+        polygon(
+            {{x - 7, ground + 4}, {x - 4, ground - 26}, {x + 4, ground - 26}, {x + 7, ground + 4}}),
+        wall, Light::cylinderY);
+    p.fill(polygon({{x - 6, ground - 25}, {x, ground - 33}, {x + 6, ground - 25}}),
+           ramps::make("black", "wine", "wine", "red"), Light::edge);
+    const Shades sail = ramps::make("slate", "steel", "grey", "white");
+    for (int k = 0; k < 4; ++k) {
+        const float a = 0.5f + k * 1.5707963f;
+        const float ex = x + 17 * std::cos(a), ey = ground - 24 + 17 * std::sin(a);
+        p.fill(capsule(x, ground - 24, ex, ey, 1.6f), sail, Light::flat);
+    }
+    p.fill(ellipse(x, ground - 24, 1.5f, 1.5f), ramps::dark(), Light::flat);
+    p.fill(rect(x - 2, ground - 8, x + 2, ground + 4), ramps::make("black", "black", "ink", "ink"),
+           Light::flat);
+}
+
+void paintLighthouse(Painter& p, float x, float ground) {
+    const Mask tower = polygon({{x - 6, ground + 4},
+                                {x - 3.5f, ground - 40},
+                                {x + 3.5f, ground - 40},
+                                {x + 6, ground + 4}});
+    p.fill(tower, ramps::make("slate", "steel", "grey", "white"), Light::cylinderY);
+    for (int k = 0; k < 3; ++k)
+        p.fill(intersect(tower, rect(x - 8, ground - 34 + k * 13, x + 8, ground - 29 + k * 13)),
+               ramps::make("black", "wine", "red", "pink"), Light::cylinderY, false);
+    p.fill(rect(x - 3, ground - 48, x + 3, ground - 40), ramps::yellow(), Light::flat);
+    p.fill(polygon({{x - 5, ground - 47}, {x, ground - 54}, {x + 5, ground - 47}}),
+           ramps::make("black", "wine", "wine", "red"), Light::edge);
+}
+
 Canvas farBackground() {
     Canvas pm(1664, 240);
     Rng dice(0xFA2BAC);
     paintMountains(pm, dice);
+    Canvas buildings(pm.width(), pm.height());
+    Painter p(buildings);
+    p.setInk(ramps::colour("ink"));
+    // Each stands on a wooded knoll that rises above the near hills, so it shows in the game.
+    const float sites[3] = {430, 980, 1420};
+    for (float x : sites) {
+        const float top = ridgeLine(x) - 78;
+        p.fill(ellipse(x, top + 44, 42, 46), ramps::make("ink", "forest", "teal", "teal"),
+               Light::sphere);
+    }
+    paintCastle(p, sites[0], ridgeLine(sites[0]) - 76);
+    paintWindmill(p, sites[1], ridgeLine(sites[1]) - 76);
+    paintLighthouse(p, sites[2], ridgeLine(sites[2]) - 76);
+    p.outline();
+    pm.blit(buildings, 0, 0);
     return pm;
 }
 
