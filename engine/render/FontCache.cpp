@@ -1,6 +1,7 @@
 #include "engine/render/FontCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 
 namespace eng {
 
@@ -11,6 +12,18 @@ FontCache& FontCache::instance() {
 
 FontCache::~FontCache() {
     clear();
+}
+
+std::string FontCache::pathFor(std::string_view fontFile) {
+    if (auto it = paths_.find(fontFile); it != paths_.end()) return it->second;
+    std::string path = FileUtils::instance().fullPathFor(fontFile);
+    if (!path.empty()) {
+        paths_.emplace(std::string(fontFile), path);
+    } else if (missing_.emplace(fontFile).second) {
+        // Not remembered as missing for good: search folders may still be added.
+        logWarn("render", "font not found in the search folders: \"", fontFile, "\"");
+    }
+    return path;
 }
 
 TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
@@ -31,6 +44,8 @@ void FontCache::clear() {
         for (auto& [key, font] : fonts_)
             if (font) TTF_CloseFont(font);
     fonts_.clear();
+    paths_.clear();
+    missing_.clear();
 }
 
 }  // namespace eng

@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace eng {
@@ -14,6 +16,9 @@ class FontCache {
     static FontCache& instance();
     ~FontCache();
 
+    /// Full path of a font file found through the search folders (or given as a full path);
+    /// empty when it is nowhere, logged once per name. Found paths are remembered.
+    std::string pathFor(std::string_view fontFile);
     /// The font at a full path and size in pixels; nullptr (logged once) when it cannot be opened.
     TTF_Font* get(const std::string& path, int pixelSize);
     /// Closes every font.
@@ -21,6 +26,8 @@ class FontCache {
 
   private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, std::string, std::less<>> paths_;
+    std::set<std::string, std::less<>> missing_;
 };
 
 }  // namespace eng

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -28,8 +26,7 @@ Label* Label::create(std::string_view text, std::string_view font, float size) {
 Label::Label(const LabelDef& def) : def_(def) {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setColor(def.color);
-    fontPath_ = FileUtils::instance().fullPathFor(def_.font);
-    if (fontPath_.empty()) logWarn("render", "font not found in the search folders: ", def_.font);
+    fontPath_ = FontCache::instance().pathFor(def_.font);
     rasterize();
 }
 
@@ -46,8 +43,7 @@ void Label::setString(std::string_view text) {
 void Label::setFont(std::string_view font) {
     if (font == def_.font) return;
     def_.font = font;
-    fontPath_ = FileUtils::instance().fullPathFor(font);
-    if (fontPath_.empty()) logWarn("render", "font not found in the search folders: ", font);
+    fontPath_ = FontCache::instance().pathFor(font);
     rasterize();
 }
 
