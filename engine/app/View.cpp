@@ -11,16 +11,20 @@ namespace eng {
 
 std::unique_ptr<View> View::create(const std::string& title) {
     const LaunchOptions& o = Application::options();
-    if (o.headless) {
-        auto renderer = SdlRenderer::forSurface(o.windowWidth, o.windowHeight);
+    return create(title, o.headless, o.windowWidth, o.windowHeight);
+}
+
+std::unique_ptr<View> View::create(const std::string& title, bool headless, int width, int height) {
+    if (headless) {
+        auto renderer = SdlRenderer::forSurface(width, height);
         if (!renderer) return nullptr;
         std::unique_ptr<View> view(new View(title, nullptr, std::move(renderer)));
         view->refreshSize();
         return view;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, o.windowWidth, o.windowHeight,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         logError("app", "cannot open a window: ", SDL_GetError());
         return nullptr;

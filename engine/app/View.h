@@ -19,6 +19,9 @@ class View {
     /// A window (or headless surface) as the launch flags ask: size, headless or not. nullptr
     /// (logged) when it cannot be made.
     static std::unique_ptr<View> create(const std::string& title);
+    /// A window of `width` x `height` pixels, or that surface when `headless`.
+    static std::unique_ptr<View> create(const std::string& title, bool headless, int width,
+                                        int height);
     ~View();
 
     const std::string& getTitle() const { return title_; }

@@ -1,11 +1,19 @@
 #include "engine/app/InputScript.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <sstream>
+
 #include "engine/app/AccelerometerFeed.h"
+#include "engine/app/AppDelegate.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/DesktopInput.h"
 #include "engine/app/InputReplay.h"
+#include "engine/app/View.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Screen.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -95,8 +103,8 @@ class Replay : public ::testing::Test {
     void record(const char* what, const std::vector<Touch*>& touches) {
         for (Touch* t : touches) {
             std::ostringstream line;
-            line << frame << ' ' << what << ' ' << t->getId() << " (" << t->getLocation().x << ", "
-                 << t->getLocation().y << ')';
+            line << std::fixed << std::setprecision(1) << frame << ' ' << what << ' ' << t->getId()
+                 << " (" << t->getLocation().x << ", " << t->getLocation().y << ')';
             log.push_back(line.str());
         }
     }
@@ -125,12 +133,12 @@ TEST_F(Replay, TapsLiftInTheNextFrameAndDragsEndWhereTheyWereTold) {
                          "s"));
     run(replay, 16);
     const std::vector<std::string> expected = {
-        "3 began 0 (10, 20)",  // 0.05 s is the start of frame 3
-        "4 ended 0 (10, 20)", "6 began 0 (0, 0)",
-        "7 moved 0 (20, 10)",  // a third of the way after one frame
-        "8 moved 0 (40, 20)",
-        "9 moved 0 (60, 30)",  // 0.15 s: the drag is over
-        "9 ended 0 (60, 30)", "12 back",
+        "3 began 0 (10.0, 20.0)",  // 0.05 s is the start of frame 3
+        "4 ended 0 (10.0, 20.0)", "6 began 0 (0.0, 0.0)",
+        "7 moved 0 (20.0, 10.0)",  // a third of the way after one frame
+        "8 moved 0 (40.0, 20.0)",
+        "9 moved 0 (60.0, 30.0)",  // 0.15 s: the drag is over
+        "9 ended 0 (60.0, 30.0)", "12 back",
     };
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(replay.isFinished());
@@ -194,3 +202,84 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
 }
 
 }  // namespace
+
+// --- Desktop events
+// ---------------------------------------------------------------------------------
+
+/// Counts the trips to the background and back.
+class CountingApp : public AppDelegate {
+  public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { ++background; }
+    void applicationWillEnterForeground() override { ++foreground; }
+    int background = 0;
+    int foreground = 0;
+};
+
+TEST_F(Replay, DesktopEventsBecomeTouchesKeysTiltAndBackground) {
+    // A headless 540 x 960 view in the fixed-width 1000-unit design; events come from SDL's queue.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    std::unique_ptr<View> view = View::create("input test", true, 540, 960);
+    ASSERT_TRUE(view);
+    Screen::instance().setDesignResolution(Size(1000.f, 1156.f), ResolutionPolicy::FixedWidth);
+    CountingApp app;
+    DesktopInput input(app, accelerometer);
+    const auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 270, 480};
+    push(e);
+    e.button.which = SDL_TOUCH_MOUSEID;  // a finger's copy of itself as a mouse: ignored
+    push(e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion = {SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, 0, 720, 0, 0};
+    push(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button = {SDL_MOUSEBUTTONUP, 0, 0, 0, SDL_BUTTON_LEFT, SDL_RELEASED, 1, 0, 0, 720};
+    push(e);
+    e.type = SDL_FINGERDOWN;
+    e.tfinger = {SDL_FINGERDOWN, 0, 1, 77, 0.5f, 0.25f, 0.f, 0.f, 1.f, 0};
+    push(e);
+    e.type = SDL_FINGERUP;
+    e.tfinger.type = SDL_FINGERUP;
+    push(e);
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a}) {
+        e = {};
+        e.type = SDL_KEYUP;
+        e.key.type = SDL_KEYUP;
+        e.key.keysym.sym = key;
+        push(e);
+    }
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_u;
+    push(e);
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;  // not the background
+    push(e);
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    push(e);
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    push(e);
+    frame = "0";
+    input.pollEvents(*view);
+
+    const std::vector<std::string> expected = {
+        "0 began 0 (500.0, 888.9)",  // the middle of the window
+        "0 moved 0 (0.0, 444.4)",
+        "0 ended 0 (0.0, 444.4)",
+        "0 began 1 (500.0, 1333.3)",  // a finger a quarter down
+        "0 ended 1 (500.0, 1333.3)",
+        "0 back",
+        "0 back",
+        "0 back",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(accelerometer.isUpsideDown());
+    EXPECT_EQ(app.background, 1);
+    EXPECT_EQ(app.foreground, 1);
+    view.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
