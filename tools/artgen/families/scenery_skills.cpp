@@ -24,9 +24,6 @@ void critChance(Painter& p) {
 
 void critDamage(Painter& p) {
     drawBurst(p, {0, 0, 16}, ramps::red());
-    // An exclamation mark in the middle of the blast.
-    p.fill(rect(7, 4.5f, 9, 9), ramps::solid(outlineColor()), Light::flat, false);
-    p.fill(rect(7, 10, 9, 11.5f), ramps::solid(outlineColor()), Light::flat, false);
 }
 
 void dashDamage(Painter& p) {
@@ -41,29 +38,22 @@ void dashDamage(Painter& p) {
 }
 
 void airDamage(Painter& p) {
-    // A sword point up over a puff of cloud, with chevrons rising beside it.
-    drawCloudMotif(p, {1, 7, 14}, ramps::white());
-    drawSwordUp(p, {2, 0, 12});
-    for (int k = 0; k < 2; ++k) {
-        const int y = 3 + k * 4;
-        p.line(11, y + 2, 13, y, ramps::colour("lemon"));
-        p.line(13, y, 15, y + 2, ramps::colour("lemon"));
-    }
+    // A sword point up beside a rising arrow: hits on a food thrown into the air.
+    drawArrowMotif(p, {0, 0, 16}, 4.5f, 9, -1, ramps::green());
+    drawSwordUp(p, {4, 0, 15});
 }
 
 void rebirth(Painter& p) {
-    // Two green arrows chasing round a golden star: start over, stronger.
-    const float cx = 8, cy = 8;
+    // A round arrow coming back to its start around a golden star: start over, stronger.
+    const float cx = 8, cy = 8.5f;
     const Mask ring = [=](float x, float y) {
         const float dx = x - cx, dy = y - cy, d = std::sqrt(dx * dx + dy * dy);
-        const float a = std::atan2(dy, dx);
-        const bool gap = std::fmod(a + 6.2831853f + 0.2f, 3.1415926f) < 0.75f;
-        return d < 7.4f && d > 5.0f && !gap;
+        const bool gap = dx > 0 && dy < 0 && dy > -dx * 1.4f;  // open at the upper right
+        return d < 7.2f && d > 4.9f && !gap;
     };
-    p.fill(ring, ramps::green(), Light::sphere);
-    p.fill(polygon({{15.8f, 6.8f}, {10.8f, 6.8f}, {13.4f, 10.5f}}), ramps::green(), Light::flat);
-    p.fill(polygon({{0.2f, 9.2f}, {5.2f, 9.2f}, {2.6f, 5.5f}}), ramps::green(), Light::flat);
-    p.fill(star(8, 8.4f, 4.0f, 1.8f), ramps::gold(), Light::sphere);
+    p.fill(ring, ramps::leaf(), Light::sphere);
+    p.fill(polygon({{10.5f, 0.6f}, {15.6f, 4.2f}, {10.2f, 6.6f}}), ramps::leaf(), Light::edge);
+    p.fill(star(cx, cy, 3.8f, 1.7f), ramps::gold(), Light::edge);
 }
 
 const std::vector<std::string>& skillNames() {

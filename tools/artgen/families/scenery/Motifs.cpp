@@ -77,7 +77,7 @@ void drawClockMotif(Painter& p, Frame f, const Shades& body) {
 }
 
 void drawSnowflake(Painter& p, Frame f) {
-    const Shades ice = ramps::make("navy", "blue", "sky", "white");
+    const Shades ice = ramps::make("navy", "blue", "white", "white");
     for (int k = 0; k < 3; ++k) {
         const float a = k * 1.0471976f + 1.5707963f;
         const float dx = std::cos(a) * f.len(7), dy = std::sin(a) * f.len(7);
@@ -156,9 +156,12 @@ void drawBomb(Painter& p, Frame f) {
 }
 
 void drawBurst(Painter& p, Frame f, const Shades& ramp) {
-    p.fill(star(f.px(8), f.py(8), f.len(7.8f), f.len(4), 8), ramp, Light::sphere);
-    p.fill(star(f.px(8), f.py(8), f.len(4.2f), f.len(2.2f), 8), ramps::yellow(), Light::flat,
+    // Hard edged rather than round: a blast is flat light, brightest at its heart.
+    p.fill(star(f.px(8), f.py(8), f.len(7.8f), f.len(4.4f), 8), ramp, Light::edge);
+    p.fill(star(f.px(8), f.py(8), f.len(5.0f), f.len(2.8f), 8), ramps::yellow(), Light::flat,
            false);
+    p.fill(ellipse(f.px(7.6f), f.py(7.6f), f.len(1.6f), f.len(1.6f)), ramps::solid(white),
+           Light::flat, false);
 }
 
 void drawSparkle(Painter& p, int x, int y) {
