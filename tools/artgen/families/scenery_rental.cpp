@@ -13,6 +13,15 @@
 namespace scenery {
 namespace {
 
+// The pixels on the rim of an ellipse, one pixel thick.
+bool insideEllipseRing(int x, int y, float cx, float cy, float rx, float ry) {
+    const auto in = [&](float px, float py, float ex, float ey) {
+        const float u = (px - cx) / ex, v = (py - cy) / ey;
+        return u * u + v * v <= 1.0f;
+    };
+    return in(x + 0.5f, y + 0.5f, rx, ry) && !in(x + 0.5f, y + 0.5f, rx - 1.0f, ry - 1.0f);
+}
+
 bool has(const std::string& name, const char* word) {
     return name.find(word) != std::string::npos;
 }
@@ -101,11 +110,16 @@ void bottle(Painter& p, const Shades& drink, const Shades& cap) {
 }
 
 void whisk(Painter& p, const Shades& m) {
+    // Wire loops one pixel thin, lit on the left: the outline pass puts the dark around them.
     p.fill(capsule(8, 15, 8, 10.5f, 1.4f), ramps::wood(), Light::cylinderY);
-    for (float rx : {4.8f, 2.8f, 0.9f})
-        p.fill(subtract(ellipse(8, 5.5f, rx + 0.9f, 5.2f),
-                        ellipse(8, 5.5f, std::max(0.01f, rx - 0.2f), 4.2f)),
-               m, Light::flat);
+    for (float rx : {5.0f, 2.6f}) {
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool ring = insideEllipseRing(x, y, 8, 5.5f, rx, 5.2f);
+                if (ring) p.dot(x, y, x < 8 ? m.shade[3] : m.shade[2]);
+            }
+    }
+    p.fill(rect(7.5f, 0.5f, 8.5f, 10.5f), m, Light::flat, false);
 }
 
 void ladle(Painter& p, const Shades& m) {
