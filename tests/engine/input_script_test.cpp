@@ -8,12 +8,19 @@
 
 #include "engine/app/AccelerometerFeed.h"
 #include "engine/app/AppDelegate.h"
+#include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/DesktopInput.h"
+#include "engine/app/Director.h"
 #include "engine/app/InputReplay.h"
+#include "engine/app/Launcher.h"
 #include "engine/app/View.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/host/Host.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/RandomEngine.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -282,4 +289,57 @@ TEST_F(Replay, DesktopEventsBecomeTouchesKeysTiltAndBackground) {
     EXPECT_EQ(app.foreground, 1);
     view.reset();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// --- A headless run as the flags ask
+// ----------------------------------------------------------------
+
+/// Counts its frames and reads the clock and the random engine at the last one.
+class CountingScene : public Scene {
+  public:
+    CountingScene() : Scene(Size(100.f, 100.f)) {
+        schedule(
+            [this](float) {
+                ++frames;
+                lastClock = eng::Clock::instance().now();
+            },
+            0.f, "count");
+    }
+    int frames = 0;
+    double lastClock = 0.0;
+};
+
+class CountingSceneApp : public CountingApp {
+  public:
+    bool applicationDidFinishLaunching() override {
+        auto view = View::create("counting");
+        if (!view) return false;
+        Director::instance().setView(std::move(view));
+        scene = make<CountingScene>();
+        Director::instance().runWithScene(scene.get());
+        firstDraw = randomEngine()();
+        return true;
+    }
+    Ref<CountingScene> scene;
+    std::uint32_t firstDraw = 0;
+};
+
+TEST(HeadlessRun, StepsExactlyAndStartsTheClockAndTheSeedWhereTold) {
+    TempFolder data;
+    const char* argv[] = {"yarvel",   "--headless", "--seconds",  "0.5",
+                          "--window", "64x64",      "--clock",    "1700000000",
+                          "--seed",   "42",         "--data-dir", data.path().c_str()};
+    CommandLine flags;
+    CountingSceneApp app;
+    const int status = launch(std::size(argv), const_cast<char**>(argv), 1, app, flags);
+    const double clockAfter = eng::Clock::instance().now();
+    eng::Clock::instance().useSystemTime();
+    host::setDataDir("");
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(app.scene->frames, 30);  // 0.5 s at 1/60 s a frame
+    EXPECT_NEAR(app.scene->lastClock, 1700000000.5, 1e-6);
+    EXPECT_NEAR(clockAfter, 1700000000.5, 1e-6);
+    EXPECT_EQ(app.firstDraw, std::mt19937(42)());
+    EXPECT_EQ(Application::options().windowWidth, 64);
+    ReleasePool::current().drain();
 }
