@@ -1,7 +1,8 @@
 # Images: tools/artgen draws each family of images into ${YARVEL_ASSET_OUT}/<search folder>/.
 # A family is the file tools/artgen/families/<name>.cpp; it is redrawn when one of its inputs
 # changes: that file, tools/artgen/families/<name>/*, files under any folder assets/art/**/<name>/,
-# the palette, or the shared drawing code (tools/artgen/*, other folders under families/).
+# the palette, or the shared code and data (tools/artgen/*, folders of families/ and assets/art/
+# not named after a family).
 # artgen itself leaves images whose bytes did not change untouched.
 set(art_tool ${CMAKE_SOURCE_DIR}/tools/artgen)
 set(art_src ${CMAKE_CURRENT_SOURCE_DIR}/art)
@@ -11,6 +12,7 @@ file(GLOB art_family_files CONFIGURE_DEPENDS ${art_tool}/families/*.cpp)
 file(GLOB art_core CONFIGURE_DEPENDS ${art_tool}/*.cpp ${art_tool}/*.h)
 file(GLOB_RECURSE art_family_helpers CONFIGURE_DEPENDS ${art_tool}/families/*/*)
 file(GLOB_RECURSE art_data CONFIGURE_DEPENDS ${art_src}/*)
+list(FILTER art_data EXCLUDE REGEX "\\.md$")
 
 set(art_names "")
 foreach(file ${art_family_files})
@@ -18,13 +20,18 @@ foreach(file ${art_family_files})
     list(APPEND art_names ${name})
 endforeach()
 
-# Helpers in a folder named after a family belong to it; the rest are shared by every family.
-set(art_shared ${art_core} ${art_src}/palette.txt)
-foreach(helper ${art_family_helpers})
-    file(RELATIVE_PATH rel ${art_tool}/families ${helper})
-    string(REGEX REPLACE "/.*" "" owner ${rel})
-    if(NOT owner IN_LIST art_names)
-        list(APPEND art_shared ${helper})
+# Code and data in a folder named after a family belong to it; the rest (the palette, helpers
+# and data that several families use) are inputs of every family.
+set(art_shared ${art_core})
+foreach(file ${art_family_helpers} ${art_data})
+    set(owned FALSE)
+    foreach(name ${art_names})
+        if(file MATCHES "/${name}/")
+            set(owned TRUE)
+        endif()
+    endforeach()
+    if(NOT owned)
+        list(APPEND art_shared ${file})
     endif()
 endforeach()
 
