@@ -77,6 +77,21 @@ void paintMountains(Canvas& pm, Rng& dice) {
                 pm.set(x, y, trees.at(x, y));
 }
 
+// A little farmhouse standing with its doorstep at (x, ground).
+void paintFarmhouse(Painter& p, float x, float ground) {
+    p.fill(rect(x - 9, ground - 10, x + 9, ground), ramps::cream(), Light::edge);
+    p.fill(polygon({{x - 11, ground - 9},
+                    {x - 6, ground - 17},
+                    {x + 6, ground - 17},
+                    {x + 11, ground - 9}}),
+           ramps::red(), Light::edge);
+    p.fill(rect(x + 3, ground - 20, x + 6, ground - 14),
+           ramps::make("black", "cocoa", "brown", "tan"), Light::edge);
+    p.fill(rect(x - 2, ground - 6, x + 1, ground), ramps::wood(), Light::flat);
+    p.fill(rect(x - 7, ground - 7, x - 4, ground - 4), ramps::blue(), Light::flat);
+    p.fill(rect(x + 4, ground - 7, x + 7, ground - 4), ramps::blue(), Light::flat);
+}
+
 // Hills are wide balls sunk into the ground; draw them on a canvas deep enough to hold
 // the whole ball so the shading sees its true centre, then keep the top.
 Canvas paintHillsDeep(int width, int height, Rng& dice) {
@@ -118,8 +133,15 @@ Canvas paintHillsDeep(int width, int height, Rng& dice) {
     for (const Hill& hill : frontHills) {
         paint.fill(ellipse(hill.cx, hill.top + hill.ry, hill.rx, hill.ry), front, Light::sphere);
     }
-    // Bushes and flowers on the near slopes.
-    for (float x = 10; x < width; x += dice.real(40, 120)) {
+    // A farmhouse on one of the far hilltops.
+    const int farmX = width * 5 / 8;
+    for (int y = 0; y < height; ++y)
+        if (deep.opaque(farmX, y)) {
+            paintFarmhouse(paint, static_cast<float>(farmX), static_cast<float>(y + 3));
+            break;
+        }
+    // Bushes on the slopes, then tufts of grass and flower patches on the near meadow.
+    for (float x = 10; x < width; x += dice.real(60, 160)) {
         int ground = height + depth;
         for (int y = 0; y < height + depth; ++y)
             if (deep.opaque(static_cast<int>(x), y)) {
@@ -127,21 +149,34 @@ Canvas paintHillsDeep(int width, int height, Rng& dice) {
                 break;
             }
         if (ground > height - 10) continue;
-        if (dice.chance(0.45f)) {
-            const float r = dice.real(4, 7);
-            paint.fill(ellipse(x, ground + 1.0f, r * 1.5f, r), ramps::leaf(), Light::sphere);
-        } else {
-            const Rgba petals[] = {ramps::colour("white"), ramps::colour("lemon"),
-                                   ramps::colour("magenta"), ramps::colour("pink")};
-            const Rgba petal = petals[dice.integer(0, 3)];
-            for (int k = 0; k < 5; ++k) {
-                const int fx = static_cast<int>(x) + dice.integer(-10, 10),
-                          fy = ground + dice.integer(5, 30);
-                if (deep.opaque(fx, fy)) {
-                    paint.dot(fx, fy, petal);
-                    paint.dot(fx, fy + 1, ramps::colour("forest"));
-                }
-            }
+        const float r = dice.real(4, 7);
+        paint.fill(ellipse(x, ground + 1.0f, r * 1.5f, r), ramps::leaf(), Light::sphere);
+    }
+    const Rgba meadow = front.shade[2], tuft = front.shade[1];
+    const auto onMeadow = [&](int x, int y) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (deep.at(x + dx, y + dy) != meadow) return false;
+        return true;
+    };
+    for (int k = 0; k < width * 2; ++k) {
+        const int x = dice.integer(0, width - 1), y = dice.integer(0, height - 1);
+        if (!onMeadow(x, y)) continue;
+        paint.dot(x - 1, y - 1, tuft);
+        paint.dot(x, y, tuft);
+        paint.dot(x + 1, y - 1, tuft);
+    }
+    const Rgba petals[] = {ramps::colour("white"), ramps::colour("lemon"), ramps::colour("magenta"),
+                           ramps::colour("pink")};
+    for (int k = 0; k < width / 6; ++k) {
+        const int x = dice.integer(0, width - 1), y = dice.integer(0, height - 1);
+        if (!onMeadow(x, y)) continue;
+        const Rgba petal = petals[dice.integer(0, 3)];
+        for (int f = 0; f < 9; ++f) {
+            const int fx = x + dice.integer(-5, 5), fy = y + dice.integer(-2, 2);
+            if (deep.at(fx, fy) != meadow) continue;
+            paint.dot(fx, fy + 1, front.shade[0]);
+            paint.dot(fx, fy, petal);
         }
     }
     paint.outline();
