@@ -23,6 +23,8 @@ QuadPlacement placeQuad(const Affine& toPixels, Size size, bool flipX) {
     const bool mirrored = across.x * down.y - across.y * down.x < 0.f;
     const Vec2 origin = mirrored ? topLeft + down : topLeft;
     p.flipVertical = mirrored;
+    const float dot = across.x * down.x + across.y * down.y;
+    p.skewed = std::abs(dot) > 1e-3f * p.width * p.height;
     p.x = origin.x;
     p.y = origin.y;
     return p;

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a transformed quad into what SDL's copy call takes: a destination rectangle, a rotation
-// about its top-left corner and flips. Skew cannot be expressed and is dropped.
+// about its top-left corner and flips. A skewed quad (edges not at right angles, from a turned
+// parent scaled unevenly) cannot be put so; `skewed` says it must be drawn as triangles.
 
 #include "engine/base/Types.h"
 
@@ -13,6 +14,7 @@ struct QuadPlacement {
     double angle = 0.0;
     bool flipHorizontal = false;
     bool flipVertical = false;
+    bool skewed = false;
 };
 
 /// `toPixels` maps quad space (the quad spans (0, 0)..size, y up) to pixels (y down).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/QuadPlacement.h"
@@ -109,7 +110,8 @@ void SdlRenderer::drawTexture(const TextureDraw& d) {
     if (!d.texture || d.color.a == 0 || d.size.width == 0.f || d.size.height == 0.f) return;
     SDL_Texture* tex = uploaded(*d.texture);
     if (!tex) return;
-    const QuadPlacement p = placeQuad(d.transform.then(view_), d.size, d.flipX);
+    const Affine m = d.transform.then(view_);
+    const QuadPlacement p = placeQuad(m, d.size, d.flipX);
     const SDL_Rect src{static_cast<int>(d.source.origin.x), static_cast<int>(d.source.origin.y),
                        static_cast<int>(d.source.size.width),
                        static_cast<int>(d.source.size.height)};
@@ -118,6 +120,10 @@ void SdlRenderer::drawTexture(const TextureDraw& d) {
     SDL_SetTextureAlphaMod(tex, d.color.a);
     SDL_SetTextureBlendMode(tex, sdlBlend(d.blend));
     ++drawCalls_;
+    if (p.skewed) {
+        drawTriangles(tex, d, m);
+        return;
+    }
     if (p.angle == 0.0 && !p.flipHorizontal && !p.flipVertical) {
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
         return;
@@ -127,6 +133,29 @@ void SdlRenderer::drawTexture(const TextureDraw& d) {
     const SDL_FPoint pivot{0.f, 0.f};
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawTriangles(SDL_Texture* tex, const TextureDraw& d, const Affine& toPixels) {
+    // The vertex colour carries the tint and opacity here.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const float tw = static_cast<float>(d.texture->pixelWidth());
+    const float th = static_cast<float>(d.texture->pixelHeight());
+    float u0 = d.source.minX() / tw;
+    float u1 = d.source.maxX() / tw;
+    if (d.flipX) std::swap(u0, u1);
+    const float vTop = d.source.minY() / th;
+    const float vBottom = d.source.maxY() / th;
+    const SDL_Color c = sdlColor(d.color);
+    const auto vertex = [&](float x, float y, float u, float v) {
+        const Vec2 at = toPixels.apply(Vec2(x, y));
+        return SDL_Vertex{{at.x, at.y}, c, {u, v}};
+    };
+    const SDL_Vertex v[4] = {vertex(0.f, 0.f, u0, vBottom), vertex(d.size.width, 0.f, u1, vBottom),
+                             vertex(0.f, d.size.height, u0, vTop),
+                             vertex(d.size.width, d.size.height, u1, vTop)};
+    const int indices[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
 void SdlRenderer::fillRect(const Affine& transform, Size size, const QuadColors& colors,

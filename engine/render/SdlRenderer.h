@@ -42,6 +42,7 @@ class SdlRenderer final : public Renderer {
   private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* uploaded(const Texture& texture);
+    void drawTriangles(SDL_Texture* texture, const TextureDraw& draw, const Affine& toPixels);
     void applyClip();
 
     SDL_Renderer* renderer_ = nullptr;

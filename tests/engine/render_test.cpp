@@ -61,6 +61,7 @@ TEST(QuadPlacement, EveryTexelLandsWhereTheTransformSends) {
         SCOPED_TRACE(c.name);
         const Affine m = c.transform.then(toPixels);
         const QuadPlacement p = placeQuad(m, size, c.flipX);
+        EXPECT_FALSE(p.skewed);
         for (float u : {0.f, 1.f, 0.25f})
             for (float v : {0.f, 1.f, 0.5f}) {
                 // Texel (u, v) of the image sits at quad point (u w, (1 - v) h), mirrored by flipX.
@@ -164,6 +165,26 @@ TEST_F(SurfaceDrawing, GradientsRunFromBottomToTopAndClipsHoldDrawingIn) {
     EXPECT_EQ(at(25, 25).r, 255);
     EXPECT_EQ(at(15, 15).r, 0);
     EXPECT_EQ(at(35, 35).r, 0);
+}
+
+TEST_F(SurfaceDrawing, ASkewedQuadIsDrawnAsTheParallelogramItIs) {
+    // x' = x + y: the bottom edge stays, the top edge slides right by the height.
+    const Affine shear{1.f, 0.f, 1.f, 1.f, 0.f, 0.f};
+    EXPECT_TRUE(
+        placeQuad(shear.then(Affine{1.f, 0.f, 0.f, -1.f, 0.f, 64.f}), Size(16.f, 16.f), false)
+            .skewed);
+    // Eight texels across: SDL's software triangles sample a texel or so off at the split, so
+    // only what is well inside each half is looked at.
+    std::vector<std::uint32_t> halves(64);
+    for (int i = 0; i < 64; ++i) halves[i] = i % 8 < 4 ? 0xFFFF0000u : 0xFF0000FFu;
+    auto t = Texture::fromPixels(8, 8, halves);
+    t->setNearestFilter(true);
+    TextureDraw d = quad(t.get(), Vec2(0.f, 0.f), Size(16.f, 16.f));
+    d.transform = shear;
+    renderer->drawTexture(d);
+    EXPECT_EQ(at(28, 14), Color4B(0, 0, 255, 255));  // right half, near the top: slid over
+    EXPECT_EQ(at(2, 1), Color4B(255, 0, 0, 255));    // left half, at the bottom
+    EXPECT_EQ(at(4, 14), Color4B(0, 0, 0, 255));     // the rectangle's corner, not the shape's
 }
 
 TEST_F(SurfaceDrawing, SavesTheFrameAsPng) {
