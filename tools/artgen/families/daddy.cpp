@@ -2,14 +2,12 @@
 // one jointed figure, with the blade, the trail of the swing and the hit effects.
 
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <stdexcept>
 
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/figure/Effects.h"
 #include "tools/artgen/families/figure/Figure.h"
+#include "tools/artgen/families/figure/PoseFile.h"
 
 namespace {
 
@@ -31,24 +29,15 @@ struct Frame {
 };
 
 std::vector<Frame> readFrames(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<Frame> frames;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::istringstream w(line);
+    for (const PoseFrame& pf : readPoseFrames(path, 4)) {
         Frame f;
-        if (!(w >> f.name) || f.name[0] == '#') continue;
-        Pose& p = f.pose;
-        std::string from, to;
-        if (!(w >> p.x >> p.y >> p.lean >> p.backArm >> p.backElbow >> p.frontArm >> p.frontElbow >>
-              p.backLeg >> p.backKnee >> p.frontLeg >> p.frontKnee >> f.sword >> from >> to >>
-              f.fx))
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": expected 16 fields");
-        if (from != "-")
-            f.swoosh = true, f.swooshFrom = std::stof(from), f.swooshTo = std::stof(to);
+        f.name = pf.name;
+        f.pose = pf.pose;
+        f.sword = std::stof(pf.extra[0]);
+        if (pf.extra[1] != "-")
+            f.swoosh = true, f.swooshFrom = std::stof(pf.extra[1]), f.swooshTo = std::stof(pf.extra[2]);
+        f.fx = pf.extra[3];
         frames.push_back(f);
     }
     return frames;

@@ -1,0 +1,37 @@
+#include "tools/artgen/families/figure/PoseFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace art {
+
+std::vector<PoseFrame> readPoseFrames(const std::string& path, int extraWords) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<PoseFrame> frames;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream w(line);
+        PoseFrame f;
+        if (!(w >> f.name) || f.name[0] == '#') continue;
+        Pose& p = f.pose;
+        bool ok =
+            static_cast<bool>(w >> p.x >> p.y >> p.lean >> p.backArm >> p.backElbow >> p.frontArm >>
+                              p.frontElbow >> p.backLeg >> p.backKnee >> p.frontLeg >> p.frontKnee);
+        for (int i = 0; ok && i < extraWords; ++i) {
+            std::string word;
+            ok = static_cast<bool>(w >> word);
+            f.extra.push_back(word);
+        }
+        if (!ok)
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": expected " +
+                                     std::to_string(12 + extraWords) + " words");
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+}  // namespace art
