@@ -2,6 +2,7 @@
 
 #include "app/HitTimers.h"
 #include "app/SwipeDetector.h"
+#include "rewards/PresentManager.h"
 #include "rewards/QuestType.h"
 
 namespace {
@@ -69,6 +70,13 @@ TEST(TapRate, TheHighestBandReachedOnly) {
                           {40, questtype::tap_40}, {55, questtype::tap_50}};
     for (const Case& c : cases) EXPECT_EQ(tapRateQuest(c.rate), c.quest) << c.rate;
     EXPECT_STREQ(questName(questtype::day_100), "Day 100");
+}
+
+TEST(BuffIcons, EachBuffTypeHasItsIconAndOthersTheFirst) {
+    EXPECT_EQ(PresentManager::GetBuffIconFileName(1), "buff_time.png");
+    EXPECT_EQ(PresentManager::GetBuffIconFileName(9), "buff_present_coin.png");
+    EXPECT_EQ(PresentManager::GetBuffIconFileName(10), "buff_1.png");
+    EXPECT_EQ(PresentManager::GetBuffIconFileName(-1), "buff_1.png");
 }
 
 }  // namespace
