@@ -362,91 +362,100 @@ void clock(Painter& p) {
     drawClockMotif(p, {0, 0, 16}, ramps::blue());
 }
 
-// Items the names call for, most specific words first.
+// The object each item's name calls for, found by the first word of the table in the name;
+// more specific words come first ("Rice Cooker" before "Cooker").
+struct Drawer {
+    std::vector<const char*> words;
+    void (*draw)(Painter& p, const std::string& name, const Shades& metal);
+};
+
+const std::vector<Drawer>& drawers() {
+    static const std::vector<Drawer> table = {
+        {{"Piggy"},
+         [](Painter& p, const std::string& name, const Shades&) {
+             piggy(p, has(name, "Alien") ? ramps::green() : ramps::magenta());
+         }},
+        {{"Spoon"},
+         [](Painter& p, const std::string& name, const Shades& metal) {
+             spoon(p, has(name, "Wooden") ? ramps::wood() : metal);
+         }},
+        {{"Rolling Pin"}, [](Painter& p, const std::string&, const Shades&) { rollingPin(p); }},
+        {{"Pan", "Skillet"},
+         [](Painter& p, const std::string& name, const Shades&) {
+             pan(p, has(name, "Comet") ? ramps::dark() : ramps::steel(), has(name, "Comet"));
+         }},
+        {{"Sock"}, [](Painter& p, const std::string&, const Shades&) { sock(p, ramps::green()); }},
+        {{"Thermos"},
+         [](Painter& p, const std::string& name, const Shades&) {
+             thermos(p, has(name, "Gravity") ? ramps::purple() : ramps::red());
+         }},
+        {{"Mitt"}, [](Painter& p, const std::string&, const Shades&) { mitt(p); }},
+        {{"Alarm"}, [](Painter& p, const std::string&, const Shades&) { clock(p); }},
+        {{"Tenderizer"},
+         [](Painter& p, const std::string&, const Shades& metal) { mallet(p, metal); }},
+        {{"Drink"},
+         [](Painter& p, const std::string&, const Shades&) {
+             bottle(p, ramps::blue(), ramps::orange());
+         }},
+        {{"Whisk"}, [](Painter& p, const std::string&, const Shades& metal) { whisk(p, metal); }},
+        {{"Ladle"}, [](Painter& p, const std::string&, const Shades& metal) { ladle(p, metal); }},
+        {{"Stopwatch"}, [](Painter& p, const std::string&, const Shades&) { stopwatch(p); }},
+        {{"Fork"},
+         [](Painter& p, const std::string& name, const Shades& metal) {
+             fork(p, metal, has(name, "Rocket"), has(name, "Garden"));
+         }},
+        {{"Hat"}, [](Painter& p, const std::string&, const Shades&) { chefHat(p); }},
+        {{"Cleaver"},
+         [](Painter& p, const std::string&, const Shades& metal) { cleaver(p, metal); }},
+        {{"Espresso"}, [](Painter& p, const std::string&, const Shades&) { espresso(p); }},
+        {{"Book"}, [](Painter& p, const std::string&, const Shades&) { book(p); }},
+        {{"Grinder"}, [](Painter& p, const std::string&, const Shades&) { grinder(p); }},
+        {{"Sauce"},
+         [](Painter& p, const std::string& name, const Shades&) {
+             sauce(p, has(name, "Supernova") ? ramps::orange() : ramps::red(),
+                   has(name, "Supernova"));
+         }},
+        {{"Rice Cooker"}, [](Painter& p, const std::string&, const Shades&) { cooker(p); }},
+        {{"Shovel"}, [](Painter& p, const std::string&, const Shades&) { shovel(p); }},
+        {{"Spatula"},
+         [](Painter& p, const std::string& name, const Shades& metal) {
+             spatula(p, metal, has(name, "Samurai"));
+         }},
+        {{"Blender"}, [](Painter& p, const std::string&, const Shades&) { blender(p); }},
+        {{"Map"}, [](Painter& p, const std::string&, const Shades&) { treasureMap(p); }},
+        {{"Cooker", "Pot"},
+         [](Painter& p, const std::string& name, const Shades&) {
+             pot(p, has(name, "Black Hole") ? ramps::dark() : ramps::steel(), has(name, "Pressure"),
+                 has(name, "Black Hole"));
+         }},
+        {{"Toaster"},
+         [](Painter& p, const std::string& name, const Shades&) { toaster(p, has(name, "Jet")); }},
+        {{"Toolbox"}, [](Painter& p, const std::string&, const Shades&) { toolbox(p); }},
+        {{"Boots"}, [](Painter& p, const std::string&, const Shades&) { boots(p); }},
+        {{"Ice Cream"}, [](Painter& p, const std::string&, const Shades&) { iceCream(p); }},
+        {{"Compass"}, [](Painter& p, const std::string&, const Shades&) { compass(p); }},
+        {{"Timer"}, [](Painter& p, const std::string&, const Shades&) { hourglass(p); }},
+        {{"Apron"},
+         [](Painter& p, const std::string& name, const Shades&) {
+             apron(p, has(name, "Nebula") ? ramps::purple() : ramps::white());
+         }},
+        {{"Polish"}, [](Painter& p, const std::string&, const Shades&) { polishBottle(p); }},
+        {{"Jar"}, [](Painter& p, const std::string&, const Shades&) { jar(p); }},
+        {{"Crown"}, [](Painter& p, const std::string&, const Shades&) { crown(p); }},
+        {{"Spaceship"}, [](Painter& p, const std::string&, const Shades&) { spaceship(p); }},
+        {{"Necktie"}, [](Painter& p, const std::string&, const Shades&) { necktie(p); }},
+        {{"Wristwatch"}, [](Painter& p, const std::string&, const Shades&) { wristwatch(p); }},
+    };
+    return table;
+}
+
+// Throws when the name asks for an object no drawer knows.
 void drawItem(Painter& p, const std::string& name) {
-    const Shades metal = metalFor(name);
-    if (has(name, "Piggy"))
-        piggy(p, has(name, "Alien") ? ramps::green() : ramps::magenta());
-    else if (has(name, "Spoon"))
-        spoon(p, has(name, "Wooden") ? ramps::wood() : metal);
-    else if (has(name, "Rolling Pin"))
-        rollingPin(p);
-    else if (has(name, "Pan") || has(name, "Skillet"))
-        pan(p, has(name, "Comet") ? ramps::dark() : ramps::steel(), has(name, "Comet"));
-    else if (has(name, "Sock"))
-        sock(p, ramps::green());
-    else if (has(name, "Thermos"))
-        thermos(p, has(name, "Gravity") ? ramps::purple() : ramps::red());
-    else if (has(name, "Mitt"))
-        mitt(p);
-    else if (has(name, "Alarm"))
-        clock(p);
-    else if (has(name, "Tenderizer"))
-        mallet(p, metal);
-    else if (has(name, "Drink"))
-        bottle(p, ramps::blue(), ramps::orange());
-    else if (has(name, "Whisk"))
-        whisk(p, metal);
-    else if (has(name, "Ladle"))
-        ladle(p, metal);
-    else if (has(name, "Stopwatch"))
-        stopwatch(p);
-    else if (has(name, "Fork"))
-        fork(p, metal, has(name, "Rocket"), has(name, "Garden"));
-    else if (has(name, "Hat"))
-        chefHat(p);
-    else if (has(name, "Cleaver"))
-        cleaver(p, metal);
-    else if (has(name, "Espresso"))
-        espresso(p);
-    else if (has(name, "Book"))
-        book(p);
-    else if (has(name, "Grinder"))
-        grinder(p);
-    else if (has(name, "Sauce"))
-        sauce(p, has(name, "Supernova") ? ramps::orange() : ramps::red(), has(name, "Supernova"));
-    else if (has(name, "Rice Cooker"))
-        cooker(p);
-    else if (has(name, "Shovel"))
-        shovel(p);
-    else if (has(name, "Spatula"))
-        spatula(p, metal, has(name, "Samurai"));
-    else if (has(name, "Blender"))
-        blender(p);
-    else if (has(name, "Map"))
-        treasureMap(p);
-    else if (has(name, "Cooker") || has(name, "Pot"))
-        pot(p, has(name, "Black Hole") ? ramps::dark() : ramps::steel(), has(name, "Pressure"),
-            has(name, "Black Hole"));
-    else if (has(name, "Toaster"))
-        toaster(p, has(name, "Jet"));
-    else if (has(name, "Toolbox"))
-        toolbox(p);
-    else if (has(name, "Boots"))
-        boots(p);
-    else if (has(name, "Ice Cream"))
-        iceCream(p);
-    else if (has(name, "Compass"))
-        compass(p);
-    else if (has(name, "Timer"))
-        hourglass(p);
-    else if (has(name, "Apron"))
-        apron(p, has(name, "Nebula") ? ramps::purple() : ramps::white());
-    else if (has(name, "Polish"))
-        polishBottle(p);
-    else if (has(name, "Jar"))
-        jar(p);
-    else if (has(name, "Crown"))
-        crown(p);
-    else if (has(name, "Spaceship"))
-        spaceship(p);
-    else if (has(name, "Necktie"))
-        necktie(p);
-    else if (has(name, "Wristwatch"))
-        wristwatch(p);
-    else
-        throw std::runtime_error("rental item \"" + name +
-                                 "\" has no picture: teach scenery_rental.cpp to draw it");
+    for (const Drawer& drawer : drawers())
+        for (const char* word : drawer.words)
+            if (has(name, word)) return drawer.draw(p, name, metalFor(name));
+    throw std::runtime_error("rental item \"" + name +
+                             "\" has no picture: teach scenery_rental.cpp to draw it");
 }
 
 struct RentalRow {
@@ -479,7 +488,7 @@ std::vector<RentalRow> readRentalRows(const std::string& csvPath) {
     return rows;
 }
 
-// Throws when the name asks for an object no drawer knows.
+// A rental item picture: the object with its outline, and sparkles on the space-age ones.
 Canvas rentalItem(const std::string& name) {
     Canvas pm(16, 16);
     Painter p(pm);
