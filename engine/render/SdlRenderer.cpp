@@ -115,7 +115,13 @@ void SdlRenderer::drawTexture(const TextureDraw& d) {
     const SDL_Rect src{static_cast<int>(d.source.origin.x), static_cast<int>(d.source.origin.y),
                        static_cast<int>(d.source.size.width),
                        static_cast<int>(d.source.size.height)};
-    const SDL_FRect dst{p.x, p.y, p.width, p.height};
+    SDL_FRect dst{p.x, p.y, p.width, p.height};
+    if (p.angle == 0.0) {
+        // Whole-pixel edges, so sprites laid edge to edge (ground tiles) meet without a seam.
+        const float x0 = std::round(p.x);
+        const float y0 = std::round(p.y);
+        dst = SDL_FRect{x0, y0, std::round(p.x + p.width) - x0, std::round(p.y + p.height) - y0};
+    }
     SDL_SetTextureColorMod(tex, d.color.r, d.color.g, d.color.b);
     SDL_SetTextureAlphaMod(tex, d.color.a);
     SDL_SetTextureBlendMode(tex, sdlBlend(d.blend));
