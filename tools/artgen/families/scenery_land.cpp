@@ -19,7 +19,7 @@ struct Peak {
 };
 
 // Distant snowy mountains, pale with haze; lower peaks stand in front of the taller ones.
-void paintMountains(Canvas& pm, Rng& dice) {
+void paintMountains(Canvas& pm, Rng& dice, const std::vector<float>& knolls) {
     const int w = pm.width(), h = pm.height();
     std::vector<Peak> peaks;
     for (float x = -60; x < w + 60; x += dice.real(60, 150))
@@ -49,6 +49,12 @@ void paintMountains(Canvas& pm, Rng& dice) {
             Rgba c = snow ? (sunny ? snowLit : snowShade) : (sunny ? lit : shade);
             pm.set(x, y, edge ? ink : c);
         }
+    // Wooded knolls rise out of the ridge where the far-off buildings stand.
+    Painter knoll(pm);
+    knoll.setInk(ramps::colour("ink"));
+    for (float x : knolls)
+        knoll.fill(ellipse(x, ridgeLine(x) + 14, 70, 56),
+                   ramps::make("ink", "forest", "teal", "teal"), Light::sphere);
     // The pine ridge in front: a low rolling line crowded with little pointed trees,
     // each lit on its left half.
     const Rgba pineLit = ramps::colour("teal"), pineShade = ramps::colour("forest"),
@@ -325,20 +331,14 @@ void paintLighthouse(Painter& p, float x, float ground) {
 Canvas farBackground() {
     Canvas pm(1664, 240);
     Rng dice(0xFA2BAC);
-    paintMountains(pm, dice);
+    const std::vector<float> sites = {430, 980, 1420};
+    paintMountains(pm, dice, sites);
     Canvas buildings(pm.width(), pm.height());
     Painter p(buildings);
     p.setInk(ramps::colour("ink"));
-    // Each stands on a wooded knoll that rises above the near hills, so it shows in the game.
-    const float sites[3] = {430, 980, 1420};
-    for (float x : sites) {
-        const float top = ridgeLine(x) - 78;
-        p.fill(ellipse(x, top + 44, 42, 46), ramps::make("ink", "forest", "teal", "teal"),
-               Light::sphere);
-    }
-    paintCastle(p, sites[0], ridgeLine(sites[0]) - 76);
-    paintWindmill(p, sites[1], ridgeLine(sites[1]) - 76);
-    paintLighthouse(p, sites[2], ridgeLine(sites[2]) - 76);
+    paintCastle(p, sites[0], ridgeLine(sites[0]) - 40);
+    paintWindmill(p, sites[1], ridgeLine(sites[1]) - 40);
+    paintLighthouse(p, sites[2], ridgeLine(sites[2]) - 40);
     p.outline();
     pm.blit(buildings, 0, 0);
     return pm;
