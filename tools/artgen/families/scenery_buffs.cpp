@@ -56,9 +56,10 @@ Canvas timeBuff() {
 Canvas autoAttack() {
     Canvas pm(16, 16);
     Painter p(pm);
-    // The sword swings on its own: a ring of arrows chases round it.
-    drawCycle(p, {0, 0, 16}, ramps::yellow());
-    drawSword(p, {3, 3, 10});
+    // The sword swings on its own: a round arrow badge in the corner, like the cube badge
+    // of the bought auto attack.
+    drawSword(p, {0, 0, 15});
+    drawCycle(p, {7.5f, 7.5f, 8.5f}, ramps::yellow());
     return finished(pm);
 }
 
