@@ -174,10 +174,12 @@ void SdlRenderer::fillRect(const Affine& transform, Size size, const QuadColors&
     ++drawCalls_;
     const bool axisAligned = m.b == 0.f && m.c == 0.f;
     if (colors.isSolid() && axisAligned) {
-        const float x0 = std::min(corners[0].x, corners[3].x);
-        const float y0 = std::min(corners[0].y, corners[3].y);
-        const SDL_FRect r{x0, y0, std::abs(corners[3].x - corners[0].x),
-                          std::abs(corners[3].y - corners[0].y)};
+        // Whole-pixel edges, like unturned textures.
+        const float x0 = std::round(std::min(corners[0].x, corners[3].x));
+        const float y0 = std::round(std::min(corners[0].y, corners[3].y));
+        const float x1 = std::round(std::max(corners[0].x, corners[3].x));
+        const float y1 = std::round(std::max(corners[0].y, corners[3].y));
+        const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         const Color4B c = colors.bottomLeft;
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
