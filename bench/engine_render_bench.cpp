@@ -49,8 +49,9 @@ void setUpScreen() {
 }
 
 /// 1,000 sprites spread over the screen, each with a back-and-forth sequence and a spawn of a
-/// turn, a pulse of opacity and a scale.
-Ref<Scene> spriteScene(Texture* texture) {
+/// pulse of opacity, a scale and, when `turning`, a turn (SDL's software rotation is most of the
+/// cost then; without it the engine's own share shows).
+Ref<Scene> spriteScene(Texture* texture, bool turning) {
     const Size visible = Screen::instance().visibleSize();
     Ref<Scene> scene = Scene::create(visible);
     for (int i = 0; i < kSprites; ++i) {
@@ -62,7 +63,7 @@ Ref<Scene> spriteScene(Texture* texture) {
         MoveBy* move = MoveBy::create(1.f + (i % 7) * 0.1f, Vec2(40.f, 20.f));
         s->runAction(RepeatForever::create(Sequence::create({move, move->reverse()})));
         s->runAction(RepeatForever::create(Spawn::create(
-            {RotateBy::create(2.f, 360.f),
+            {turning ? static_cast<Action*>(RotateBy::create(2.f, 360.f)) : DelayTime::create(2.f),
              Sequence::create({FadeTo::create(1.f, 120), FadeTo::create(1.f, 255)}),
              Sequence::create({ScaleTo::create(1.f, 3.5f), ScaleTo::create(1.f, 3.f)})})));
         scene->addChild(s);
@@ -96,7 +97,7 @@ void BM_ThousandSpritesEngineVsRaw(benchmark::State& state) {
     setUpScreen();
     auto renderer = SdlRenderer::forSurface(kWidth, kHeight);
     Ref<Texture> texture = pixelArt();
-    Ref<Scene> scene = spriteScene(texture.get());
+    Ref<Scene> scene = spriteScene(texture.get(), state.range(0) != 0);
     // The engine uploads on first draw; the raw loop uses that same SDL texture.
     renderer->beginFrame(Screen::instance().designToPixels(), Color4B(0, 0, 0, 255));
     scene->visit(*renderer, DrawState{});
@@ -129,7 +130,11 @@ void BM_ThousandSpritesEngineVsRaw(benchmark::State& state) {
     scene->cleanup();
     ReleasePool::current().drain();
 }
-BENCHMARK(BM_ThousandSpritesEngineVsRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandSpritesEngineVsRaw)
+    ->ArgName("turning")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LabelCounter12Digits(benchmark::State& state) {
     setUpScreen();
