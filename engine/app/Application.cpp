@@ -40,7 +40,10 @@ void requestSurface(const SurfaceAttributes& a) {
 class FrameLoop {
   public:
     FrameLoop(AppDelegate& delegate, const LaunchOptions& options, std::vector<ScriptEvent> script)
-        : options_(options), replay_(std::move(script)), input_(delegate, accelerometer_) {}
+        : options_(options),
+          replay_(std::move(script)),
+          input_(delegate, accelerometer_),
+          shotTaken_(options.shots.size(), false) {}
 
     bool run() {
         Director& director = Director::instance();
@@ -63,6 +66,7 @@ class FrameLoop {
             if (!view->isHeadless()) {
                 pace(interval, last);
                 const std::uint64_t now = SDL_GetPerformanceCounter();
+                // A stall (a dragged window, a debugger) counts as a quarter second at most.
                 dt = std::min(0.25, static_cast<double>(now - last) /
                                         static_cast<double>(SDL_GetPerformanceFrequency()));
                 last = now;
@@ -101,7 +105,6 @@ class FrameLoop {
 
     void capture(Renderer& renderer) {
         for (std::size_t i = 0; i < options_.shots.size(); ++i) {
-            if (shotTaken_.size() < options_.shots.size()) shotTaken_.resize(options_.shots.size());
             if (shotTaken_[i] || options_.shots[i].time > time_ + kDue) continue;
             shotTaken_[i] = true;
             ok_ = renderer.savePNG(options_.shots[i].file) && ok_;
