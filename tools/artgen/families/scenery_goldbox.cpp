@@ -47,20 +47,22 @@ ChestLook lookFor(int number) {
 Canvas chest(const ChestLook& look) {
     Canvas pm(16, 16);
     Painter p(pm);
+    // An open chest shows the inside of its lid, tipped back, and a heap of coins over the rim.
+    const float bandTop = look.open ? 7.0f : 2.5f;
     if (look.open) {
-        // The lid tipped back, and the hoard showing over the rim.
-        p.fill(polygon({{2, 5}, {3, 0.5f}, {13, 0.5f}, {14, 5}}), look.body, Light::edge);
-        p.fill(rect(2.5f, 4, 13.5f, 5.5f), look.trim, Light::edge);
-        for (int k = 0; k < 4; ++k)
-            p.fill(ellipse(4.5f + k * 2.4f, 6.5f - (k % 2), 1.8f, 1.4f), ramps::gold(),
-                   Light::sphere);
+        p.fill(rect(2, 0.5f, 14, 4), ramps::solid(look.body.shade[0]), Light::flat);
+        p.fill(rect(2, 0.5f, 14, 1.5f), look.trim, Light::flat);
+        Mask heap = ellipse(8, 6.5f, 6, 2.6f);
+        for (float x : {4.5f, 8.0f, 11.5f}) heap = unite(heap, ellipse(x, 5.2f, 2.2f, 1.8f));
+        p.fill(heap, ramps::gold(), Light::sphere);
+        for (int x : {4, 8, 11}) p.dot(x, 4, ramps::colour("cream"));
     } else {
         p.fill(roundRect(1.5f, 2.5f, 14.5f, 8, 2.5f), look.body, Light::cylinderX);
     }
     p.fill(rect(1.5f, 7, 14.5f, 15), look.body, Light::edge);
     p.fill(rect(1.5f, 7, 14.5f, 8.5f), look.trim, Light::edge);
-    p.fill(rect(3, 2.5f, 5, 15), look.trim, Light::cylinderY);
-    p.fill(rect(11, 2.5f, 13, 15), look.trim, Light::cylinderY);
+    p.fill(rect(3, bandTop, 5, 15), look.trim, Light::cylinderY);
+    p.fill(rect(11, bandTop, 13, 15), look.trim, Light::cylinderY);
     if (look.studs)
         for (int y : {10, 13}) {
             p.dot(3, y, look.trim.shade[3]);
