@@ -107,6 +107,11 @@ TEST_F(ScreenTest, ContentScaleFactorTurnsTexturePixelsIntoDesignUnits) {
     eng::Ref<eng::Sprite> sprite = eng::Sprite::createWithTexture(texture.get());
     EXPECT_FLOAT_EQ(sprite->getContentSize().width, 16.f / factor);
     EXPECT_FLOAT_EQ(sprite->getContentSize().height, 8.f / factor);
+    // A frame cut from the texture is its rectangle's size.
+    sprite->setSpriteFrame(eng::SpriteFrame::create(texture.get(), eng::Rect(4.f, 2.f, 6.f, 5.f)));
+    EXPECT_FLOAT_EQ(sprite->getContentSize().width, 6.f / factor);
+    EXPECT_FLOAT_EQ(sprite->getContentSize().height, 5.f / factor);
+    EXPECT_EQ(sprite->getTextureRect(), eng::Rect(4.f, 2.f, 6.f, 5.f));
 }
 
 }  // namespace
