@@ -5,7 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
+#include "engine/actions/LookActions.h"
 #include "engine/app/Director.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Screen.h"
@@ -276,6 +278,19 @@ TEST_F(ColorLayerTest, CoversTheVisibleScreenAfterTheDesignChanges) {
     for (auto [x, y] : {std::pair{0, 0}, {53, 0}, {0, 95}, {53, 95}, {27, 48}})
         EXPECT_EQ(pixelAt(renderer->surface(), x, y), Color4B(0, 0, 0, 255)) << x << "," << y;
     EXPECT_EQ(layer->getContentSize(), screen.visibleSize());
+
+    // Tinted by an action like any node.
+    Ref<Scene> scene = Scene::create(screen.visibleSize());
+    scene->addChild(layer.get());
+    scene->onEnter();
+    layer->runAction(TintTo::create(0.5f, Color3B{200, 40, 0}));
+    ActionManager::instance().update(0.5f);
+    renderer->beginFrame(Affine{0.054f, 0.f, 0.f, -0.054f, 0.f, 96.f}, Color4B(255, 255, 255, 255));
+    scene->visit(*renderer, DrawState{});
+    renderer->present();
+    EXPECT_EQ(pixelAt(renderer->surface(), 27, 48), Color4B(200, 40, 0, 255));
+    scene->onExit();
+    scene->cleanup();
     screen.setDesignResolution(Size(540.f, 960.f), ResolutionPolicy::FixedWidth);
 }
 
