@@ -170,12 +170,18 @@ FaceSpot cluster(Painter& p, const Recipe& r) {
         return {0, 0.15f, 0.45f};
     }
     if (layout == "berry") {
-        for (float y = -0.55f; y <= 0.75f; y += 0.32f)
-            for (float x = -0.8f; x <= 0.8f; x += 0.32f) {
-                const float w = roundW(y * 0.95f) * 0.85f;
-                if (std::fabs(x) <= w)
-                    p.ball(x + (static_cast<int>(y * 10) % 2 ? 0.08f : 0), y + 0.15f, 0.22f, 0.22f,
-                           body);
+        // A rounded cone of beads, each lit at the top left, kept clear round the face.
+        p.profile(profileNamed("heart"), 0, 0.1f, 0.85f, 0.9f, body);
+        for (float y = -0.55f; y <= 0.85f; y += 0.28f)
+            for (float x = -0.8f; x <= 0.8f; x += 0.28f) {
+                const float bx = x + (static_cast<int>((y + 1) * 10) % 2 ? 0.14f : 0);
+                if (std::fabs(bx) > std::pow(std::max(0.0f, 1 - y * y), 0.4f) *
+                                        (1.05f - 0.6f * (y + 1) / 2) * 0.72f)
+                    continue;
+                if (std::fabs(bx) < 0.5f && y > -0.1f && y < 0.5f) continue;
+                p.spot(bx + 0.04f, y + 0.04f, 0.12f, 0.12f, "red:0");
+                p.spot(bx, y, 0.1f, 0.1f, "red:1");
+                p.dot(bx - 0.05f, y - 0.05f, "red:2");
             }
         topping(p, r, 0, -0.5f, 0.8f);
         return {0, 0.2f, 0.45f};

@@ -35,19 +35,38 @@ void outlined(Canvas& target, Canvas layer, const Palette& pal) {
 }
 
 // Little legs under the body.
-void feet(Painter& p, bool mob) {
+void feet(Painter& p, const Canvas& body, const Box& box, bool mob) {
+    // Under the lowest part of the body, wherever that is.
+    int left = box.right, right = box.left;
+    for (int x = box.left; x <= box.right; ++x)
+        if (body.opaque(x, box.bottom)) left = std::min(left, x), right = std::max(right, x);
+    const float middle = (static_cast<float>(left + right) / 2 + 0.5f - kOrigin.x) / p.unit();
+    const float apart = std::max(0.3f, static_cast<float>(right - left) / p.unit() * 0.3f);
+    const float bottom = (static_cast<float>(box.bottom) - kOrigin.y) / p.unit();
     const std::string colour = mob ? "mono:1" : "brown:0";
     for (float s : {-1.0f, 1.0f}) {
-        p.bar(s * 0.35f, 0.85f, s * 0.4f, 1.12f, mob ? 0.09f : 0.1f, colour);
-        p.disc(s * 0.4f - 0.08f, 1.17f, mob ? 0.2f : 0.22f, mob ? 0.1f : 0.12f, colour);
+        const float x = middle + s * apart;
+        p.bar(x, bottom - 0.1f, x + s * 0.05f, bottom + 0.2f, mob ? 0.09f : 0.1f, colour);
+        p.disc(x + s * 0.05f - 0.08f, bottom + 0.25f, mob ? 0.2f : 0.22f, mob ? 0.1f : 0.12f,
+               colour);
     }
 }
 
+/// The body's first opaque pixel in a row, from the left or the right (the middle if none).
+float edgeAt(const Canvas& body, const Box& box, int row, bool fromLeft, float unit) {
+    for (int i = 0; i <= box.right - box.left; ++i) {
+        const int x = fromLeft ? box.left + i : box.right - i;
+        if (body.opaque(x, row)) return (static_cast<float>(x) + 0.5f - kOrigin.x) / unit;
+    }
+    return (static_cast<float>(box.left + box.right) / 2 - kOrigin.x) / unit;
+}
+
 // Stubby arms from the body's sides; the mob holds a fork up on the side facing the hero.
-void arms(Painter& p, const Box& body, float faceY, bool mob, int index) {
-    const float left = (static_cast<float>(body.left) - kOrigin.x) / p.unit();
-    const float right = (static_cast<float>(body.right) - kOrigin.x) / p.unit();
+void arms(Painter& p, const Canvas& bodyArt, const Box& body, float faceY, bool mob, int index) {
     const float y = std::min(faceY + 0.25f, 0.7f);
+    const int row = static_cast<int>(p.at(0, y).y);
+    const float left = edgeAt(bodyArt, body, row, true, p.unit()) + 0.05f;
+    const float right = edgeAt(bodyArt, body, row, false, p.unit()) - 0.05f;
     const std::string limb = mob ? "mono:1" : "brown:0";
     const float r = mob ? 0.07f : 0.09f;
     p.bar(left + 0.1f, y, left - 0.3f, y - 0.3f, r, limb);
@@ -176,13 +195,24 @@ Canvas drawAtUnit(const Palette& pal, const Recipe& r, bool mob, float unit) {
     const FaceSpot spot = drawBody(pb, r);
     const Box box = bounds(body);
     if (box.empty()) throw std::runtime_error("food " + std::to_string(r.index) + " drew nothing");
-    const float top = (static_cast<float>(box.top) - kOrigin.y) / unit;
+    // Hats sit where the body is broad, not on a stem or a straw.
+    int shoulders = box.top;
+    const int broad = (box.right - box.left + 1) * 2 / 5;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        int width = 0;
+        for (int x = box.left; x <= box.right; ++x) width += body.opaque(x, y) ? 1 : 0;
+        if (width >= broad) {
+            shoulders = y;
+            break;
+        }
+    }
+    const float top = (static_cast<float>(shoulders) - kOrigin.y) / unit;
 
     Painter pk(back, pal, kOrigin, unit), pf(front, pal, kOrigin, unit);
     if (mob && tier >= 3) flames(pk, box, r.index);
     if (mob && tier >= 2) cape(pk, box, r.index);
-    if (mob || tier >= 1) feet(pk, mob);
-    if (mob || tier >= 2) arms(pf, box, spot.y, mob, r.index);
+    if (mob || tier >= 1) feet(pk, body, box, mob);
+    if (mob || tier >= 2) arms(pf, body, box, spot.y, mob, r.index);
     if (mob)
         mobHeadgear(pf, top, r.index + tier);
     else if (tier >= 3)
