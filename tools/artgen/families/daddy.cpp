@@ -108,7 +108,7 @@ Canvas drawFrame(const Palette& pal, const Frame& f, int seed) {
     const Pt tip = swordTip(s.frontHand, f.sword);
     if (f.swoosh) {
         const float radius = std::hypot(tip.x - s.shoulder.x, tip.y - s.shoulder.y);
-        drawSwoosh(c, pal, s.shoulder, radius, f.swooshFrom, f.swooshTo, 6);
+        drawSwoosh(c, pal, s.shoulder, radius, f.swooshFrom, f.swooshTo, 7);
     }
     const float ground = kFeet.y;
     if (f.fx == "speed") drawSpeedLines(c, pal, s.hip.x - 8, s.neck.y - 4, ground - 2, seed);

@@ -132,9 +132,10 @@ void drawSwoosh(Canvas& c, const Palette& pal, Pt centre, float radius, float fr
             const float d = std::hypot(dx, dy);
             if (d > radius + 0.5f || d < radius - width) continue;
             if (c.opaque(x, y)) continue;
-            const bool edge = d > radius - 1.2f;
+            // A white blade of air with a blue inner rim, so that it shows against the sky.
             if (lead < 0.4f && bayer(x, y) > lead / 0.4f) continue;
-            c.set(x, y, edge ? pal["white"] : pal["sky"]);
+            const bool inner = d < radius - width + 1.2f && width > 1.5f;
+            c.set(x, y, inner ? pal["blue"] : pal["white"]);
         }
 }
 
