@@ -189,8 +189,8 @@ Canvas paintHillsDeep(int width, int height, Rng& dice) {
     return crop(deep, 0, 0, width, height);
 }
 
-// Dirt from shade `from` at y0 to shade `to` at y1 in dithered steps, with sparse pebbles
-// and specks; every position wraps at the tile width so tiles join without a seam.
+// Dirt from y0 to y1, a dithered step darker in its lower part, with sparse pebbles and specks;
+// every position wraps at the tile width so tiles join without a seam.
 void paintDirt(Canvas& pm, int y0, int y1, Rng& dice, const Shades& dirt, int pebbles) {
     const int w = pm.width();
     for (int y = y0; y < y1; ++y)

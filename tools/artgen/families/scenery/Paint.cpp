@@ -1,5 +1,7 @@
 #include "tools/artgen/families/scenery/Paint.h"
 
+#include "tools/artgen/families/scenery/Ramps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -65,7 +67,7 @@ Mask intersect(Mask a, Mask b) {
 }
 
 Rgba outlineColor() {
-    return {24, 20, 37, 255};
+    return ramps::colour("black");
 }
 
 namespace {
@@ -156,12 +158,6 @@ void Painter::fill(const Mask& mask, const Shades& ramp, Light light, bool seam)
     for (int y = box.y0; y <= box.y1; ++y)
         for (int x = box.x0; x <= box.x1; ++x)
             if (inside(x, y)) pm_.set(x, y, out[static_cast<std::size_t>(y) * w + x]);
-}
-
-void Painter::fillColor(const Mask& mask, Rgba color) {
-    for (int y = 0; y < pm_.height(); ++y)
-        for (int x = 0; x < pm_.width(); ++x)
-            if (mask(x + 0.5f, y + 0.5f)) pm_.set(x, y, color);
 }
 
 }  // namespace scenery

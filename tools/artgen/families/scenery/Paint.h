@@ -17,11 +17,7 @@ using art::Pt;
 using art::Rgba;
 using art::Rng;
 
-constexpr Rgba rgb(int r, int g, int b) {
-    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-            static_cast<std::uint8_t>(b), 255};
-}
-constexpr Rgba white = rgb(255, 255, 255);
+inline constexpr Rgba white{255, 255, 255, 255};
 
 /// The part of a canvas inside the rectangle.
 Canvas crop(const Canvas& canvas, int x, int y, int width, int height);
@@ -53,7 +49,7 @@ enum class Light {
     cylinderX,  // lying cylinder: light on top
 };
 
-/// The outline colour every image shares.
+/// The outline colour every image shares: the palette's black.
 Rgba outlineColor();
 
 class Painter {
@@ -61,12 +57,10 @@ class Painter {
     explicit Painter(Canvas& target) : pm_(target) {}
     /// Colour of seams and outlines; far scenery uses a softer one than the sprites.
     void setInk(Rgba ink) { ink_ = ink; }
-    Rgba ink() const { return ink_; }
     /// Big scenery blends its light bands with an ordered dither of this width (0: hard bands).
     void setDither(float width) { dither_ = width; }
     /// Fills a shape. Where it borders paint already there, a dark seam keeps the parts apart.
     void fill(const Mask& mask, const Shades& ramp, Light light = Light::edge, bool seam = true);
-    void fillColor(const Mask& mask, Rgba color);
     void dot(int x, int y, Rgba color) { pm_.set(x, y, color); }
     void line(int x0, int y0, int x1, int y1, Rgba color) {
         pm_.line({static_cast<float>(x0), static_cast<float>(y0)},
@@ -74,7 +68,6 @@ class Painter {
     }
     /// Dark outline around everything drawn so far (4-connected, so corners stay soft).
     void outline() { pm_.outline(ink_); }
-    Canvas& target() { return pm_; }
 
   private:
     Canvas& pm_;
