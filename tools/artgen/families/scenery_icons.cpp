@@ -17,7 +17,7 @@ namespace {
 
 using Draw = std::function<void(Painter&, Frame)>;
 
-struct IconSpec {
+struct IconLook {
     int size;     // pixels, square
     float scale;  // the scale the game shows it at most often
     Draw draw;
@@ -147,8 +147,8 @@ void rateStar(Painter& p, Frame f) {
     drawSparkle(p, static_cast<int>(f.px(14)), static_cast<int>(f.py(1.5f)));
 }
 
-const std::map<std::string, IconSpec>& icons() {
-    static const std::map<std::string, IconSpec> table = {
+const std::map<std::string, IconLook>& icons() {
+    static const std::map<std::string, IconLook> table = {
         {"icon_video", {14, 14, video}},
         {"icon_doodoong", {16, 18, drawBomb}},
         {"icon_upload", {18, 40, [](Painter& p, Frame f) { cloudArrow(p, f, -1); }}},
@@ -176,7 +176,7 @@ bool hasMenuIcon(const std::string& name) {
 
 std::vector<std::string> menuIconNames() {
     std::vector<std::string> names;
-    for (const auto& [name, spec] : icons()) names.push_back(name);
+    for (const auto& [name, look] : icons()) names.push_back(name);
     return names;
 }
 
@@ -185,11 +185,11 @@ float menuIconScale(const std::string& name) {
 }
 
 Canvas menuIcon(const std::string& name) {
-    const IconSpec& spec = icons().at(name);
-    Canvas pm(spec.size, spec.size);
+    const IconLook& look = icons().at(name);
+    Canvas pm(look.size, look.size);
     Painter paint(pm);
     // Motifs are designed in 16 units; keep a pixel of room for the outline.
-    spec.draw(paint, {1, 1, static_cast<float>(spec.size - 2)});
+    look.draw(paint, {1, 1, static_cast<float>(look.size - 2)});
     paint.outline();
     return pm;
 }
