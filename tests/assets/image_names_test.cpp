@@ -144,12 +144,22 @@ TEST_F(ImageNames, NoImageNameIsInTwoFolders) {
 
 // Frames of one animation share one size, so that the sprite does not jump between frames.
 TEST_F(ImageNames, FramesOfOneAnimationHaveOneSize) {
-    const char* animations[][2] = {
+    std::vector<std::pair<std::string, std::string>> animations = {
         {"Daddy",
          "idle_1 idle_2 dash_1 dash_2 dash_break1 dash_break2 run_1 run_6 jump_1 "
          "jump_2 sword_attack_combo1_1 sword_attack_combo4_7"},
         {"Dog", "dog_0 dog_9 dog_10 dog_18 dog_30 dog_45 dog_49"},
         {"Logo", "logo4_00 logo4_17 logo4_35"}};
+    // A friend starts as its portrait and then plays its idle and cast frames.
+    const int idleFrames[] = {2, 2, 2, 8, 14}, castFrames[] = {8, 3, 6, 6, 5};
+    for (int f = 1; f <= 5; ++f) {
+        std::string names = "friend_" + std::to_string(f);
+        for (int i = 0; i < idleFrames[f - 1]; ++i)
+            names += " friend_" + std::to_string(f) + "_idle_" + std::to_string(i);
+        for (int i = 0; i < castFrames[f - 1]; ++i)
+            names += " friend_" + std::to_string(f) + "_cast_" + std::to_string(i);
+        animations.emplace_back("Friends", names);
+    }
     for (const auto& [folder, names] : animations) {
         std::istringstream list(names);
         int w = -1, h = -1;
@@ -166,3 +176,62 @@ TEST_F(ImageNames, FramesOfOneAnimationHaveOneSize) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Lowest row with an opaque pixel, -1 for an empty image; and whether the corner is clear.
+struct Footing {
+    int lowest = -1;
+    int height = 0;
+    bool clearCorner = false;
+};
+
+Footing footing(const std::string& folder, const std::string& name) {
+    SDL_Surface* loaded =
+        IMG_Load((fs::path(YARVEL_ASSET_DIR) / folder / (name + ".png")).string().c_str());
+    EXPECT_NE(loaded, nullptr) << name;
+    if (!loaded) return {};
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    Footing f;
+    auto alpha = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        return row[x * 4 + 3];
+    };
+    for (int y = 0; y < image->h; ++y)
+        for (int x = 0; x < image->w; ++x)
+            if (alpha(x, y) > 0) f.lowest = y;
+    f.clearCorner = alpha(0, 0) == 0;
+    f.height = image->h;
+    SDL_FreeSurface(image);
+    return f;
+}
+
+}  // namespace
+
+// Foods, mobs and the dog are anchored at their bottom middle, so they must stand on their
+// last row; the hero and the friends are anchored at the middle, so their feet must sit as far
+// below it as the ground line lies below their position (the hero at 465 and the friends at
+// 429 over a ground at 350: 27 and 17 texture pixels).
+TEST_F(ImageNames, SpritesStandOnTheGroundLine) {
+    for (int i = 1; i <= 100; ++i) {
+        for (const char* kind : {"food", "mob"}) {
+            const std::string name = std::string(kind) + "_" + std::to_string(i);
+            const Footing f = footing(kind[0] == 'f' ? "Food" : "Mob", name);
+            EXPECT_EQ(f.lowest, f.height - 1) << name << " floats above its anchor";
+            EXPECT_TRUE(f.clearCorner) << name << " has no transparent background";
+        }
+    }
+    // Every dog frame but the leaps of the gallop and the hop has its paws on the last rows.
+    for (int i = 0; i < 50; ++i) {
+        if (i == 15 || i == 16 || i == 17 || (i >= 23 && i <= 30)) continue;
+        EXPECT_GE(footing("Dog", "dog_" + std::to_string(i)).lowest, 22) << "dog_" << i;
+    }
+    // Standing frames: the feet (with their outline) 27 rows below the middle of 80.
+    for (const char* name : {"idle_1", "idle_2", "run_1", "sword_attack_combo1_3"})
+        EXPECT_NEAR(footing("Daddy", name).lowest, 40 + 27, 2) << name;
+    // 17 rows below the middle of 40.
+    for (const char* name :
+         {"friend_1_idle_0", "friend_2_idle_0", "friend_3_idle_0", "friend_4_idle_0"})
+        EXPECT_NEAR(footing("Friends", name).lowest, 20 + 17, 2) << name;
+}
