@@ -43,8 +43,11 @@ bool spacey(const std::string& name) {
 }
 
 void spoon(Painter& p, const Shades& m) {
-    p.fill(capsule(3, 13, 9, 7, 1.1f), m, Light::cylinderY);
-    p.fill(ellipse(11, 5, 3.4f, 4.2f), m, Light::sphere);
+    // A thin handle and a bowl whose hollow is shaded on the lit side, as hollows are.
+    p.fill(capsule(2.5f, 13.5f, 9, 7, 0.9f), m, Light::cylinderY);
+    p.fill(ellipse(11, 5, 3.6f, 4.4f), m, Light::edge);
+    p.fill(ellipse(11.3f, 5.3f, 2.2f, 3.0f), ramps::solid(m.shade[1]), Light::flat, false);
+    p.fill(ellipse(12, 6.2f, 1.2f, 1.8f), ramps::solid(m.shade[2]), Light::flat, false);
 }
 
 void rollingPin(Painter& p) {
