@@ -37,6 +37,11 @@ float engineFloat(float low, float high) {
 }  // namespace
 
 void seed() {
+    // A run given a seed replays the same draws; otherwise the clock decides.
+    if (const auto chosen = eng::chosenRandomSeed()) {
+        srand48(static_cast<long>(*chosen));
+        return;
+    }
     srand48(static_cast<long>(std::floor(eng::Clock::instance().now())));
 }
 

@@ -7,7 +7,19 @@ std::mt19937& randomEngine() {
     return engine;
 }
 
+namespace {
+std::optional<std::uint32_t>& chosenSeed() {
+    static std::optional<std::uint32_t> seed;
+    return seed;
+}
+}  // namespace
+
+std::optional<std::uint32_t> chosenRandomSeed() {
+    return chosenSeed();
+}
+
 void seedRandomEngine(std::uint32_t seed) {
+    chosenSeed() = seed;
     randomEngine().seed(seed);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -57,6 +59,18 @@ TEST(Random, AFixedSeedGivesTheSameKnownDraws) {
                          vuxutil::Random::getInt(0, 99)};
     vuxutil::Random::seedWith(42);
     for (int value : first) EXPECT_EQ(vuxutil::Random::getInt(0, 99), value);
+}
+
+TEST(Random, ARunGivenASeedReplaysTheSameDraws) {
+    eng::seedRandomEngine(1234);
+    auto draws = [] {
+        vuxutil::Random::seed();
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) out.push_back(vuxutil::Random::getInt(0, 1000000, false));
+        return out;
+    };
+    const auto first = draws();
+    EXPECT_EQ(draws(), first) << "the chosen seed, not the clock, starts the draws";
 }
 
 TEST(Random, DrawsStayInTheirRanges) {
