@@ -140,14 +140,11 @@ void stopwatch(Painter& p) {
 }
 
 void fork(Painter& p, const Shades& m, bool rocket, bool garden) {
-    if (rocket) p.fill(polygon({{1, 15.5f}, {2.5f, 11}, {5, 13.5f}}), ramps::orange(), Light::flat);
-    p.fill(capsule(3.5f, 12.5f, 8, 8, garden ? 1.4f : 1.0f), garden ? ramps::wood() : m,
-           Light::cylinderY);
-    p.fill(polygon({{6.5f, 9.5f}, {9.5f, 6.5f}, {11, 8}, {8, 11}}), m, Light::edge);
-    for (int k = 0; k < 3; ++k)
-        p.fill(capsule(8.5f + k * 1.6f, 6.5f - k * 0.1f + 1.4f * k,
-                       12.5f + k * 1.6f - 1.4f * k * 0.0f, 2.5f + k * 1.4f, 0.6f),
-               m, Light::flat);
+    // Upright: a handle, a neck and three tines a pixel apart, so they stay apart in the outline.
+    if (rocket) p.fill(polygon({{6, 13}, {8, 16}, {10, 13}}), ramps::orange(), Light::flat);
+    p.fill(rect(7, 8.5f, 9, 14), garden ? ramps::wood() : m, Light::cylinderY);
+    p.fill(roundRect(4, 6.5f, 12, 9, 1.2f), m, Light::edge);
+    for (float x : {4.0f, 7.0f, 10.0f}) p.fill(rect(x, 1, x + 2, 7), m, Light::cylinderY);
 }
 
 void chefHat(Painter& p) {
