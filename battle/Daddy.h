@@ -1,9 +1,11 @@
 #pragma once
 // The hero: a sprite at the bottom of the play field who holds the player's buffs.
 
+#include <unordered_map>
 #include <vector>
 
 #include "battle/BattleTypes.h"
+#include "battle/TimeBuff.h"
 #include "engine/scene/Sprite.h"
 #include "state/BuffTypes.h"
 
@@ -45,3 +47,20 @@ class Daddy : public eng::Sprite {
     std::vector<buffdata> buffs_;
     float buffSaveTimer_ = 0.f;
 };
+    /// Type of the buff at `slot` in list order; 11 when out of range.
+    int GetBuffType(int slot) const;
+    /// Time left on the buff at `slot`; 0 when out of range.
+    float GetBuffRemainTime(int slot) const;
+    /// Time left on the first buff of that type; 0 when none.
+    float GetBuffRemainTime(bufftype type) const;
+
+    // --- Time buffs (the hourly reward's table) --------------------------------------------------
+    /// Reads the Time Buff table: one effect per hour of the day.
+    void readTimeBuffCSV();
+    /// The hour (index) of the first time buff in the list, or -1.
+    int GetCurrentTimeBuffHour() const;
+    /// That hour's effect; none when there is no time buff or no row for the hour.
+    buffeffect GetCurrentTimeBuffEffect() const;
+    /// That hour's effect value; 0 in the same cases.
+    int GetCurrentTimeBuffValue() const;
+    std::unordered_map<int, timebuff> timeBuffs_;

@@ -1,20 +1,28 @@
+// The hero's buff list: adding, removing, counting down and the getters the HUD walks.
 #include <algorithm>
 
 #include "battle/Daddy.h"
 #include "engine/events/EventDispatcher.h"
+#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 
 namespace {
 // Remaining times reach the store at least this often, so a crash loses little.
 constexpr float kBuffSaveInterval = 5.f;
+constexpr int kNoBuffType = 11;
 
 void dispatch(const char* event) {
     eng::EventDispatcher::instance().dispatchCustomEvent(event);
+}
+
+bool isType(const buffdata& b, bufftype type) {
+    return b.type == static_cast<std::int32_t>(type);
 }
 }  // namespace
 
 void Daddy::AddBuff(const buffdata& buff) {
     if (!IsValidBuffType(buff.type)) return;
+    // A new buff of a type replaces the old one: the old leaves at the next update.
     for (buffdata& b : buffs_)
         if (b.type == buff.type) b.remaining = 0.f;
     buffs_.push_back(buff);
@@ -24,15 +32,19 @@ void Daddy::AddBuff(const buffdata& buff) {
 
 void Daddy::RemoveBuff(bufftype type) {
     for (buffdata& b : buffs_)
-        if (b.type == static_cast<std::int32_t>(type)) b.remaining = 0.f;
+        if (isType(b, type)) b.remaining = 0.f;
     if (!dropExpired()) return;
     dispatch("BuffRemoveEvent");
     DataManager::getInstance()->SaveBuffData(buffs_);
 }
 
 void Daddy::updateBuff(float dt) {
-    for (buffdata& b : buffs_)
+    bool rentalRunning = false;
+    for (buffdata& b : buffs_) {
         if (!IsUnlimitedBuff(b.type)) b.remaining -= dt;
+        if (isType(b, bufftype::rental_item) && b.remaining > 0.f) rentalRunning = true;
+    }
+    if (!rentalRunning) RentalManager::getInstance()->SetCurrentItemIndex(-1);
     if (dropExpired()) {
         dispatch("BuffRemoveEvent");
         DataManager::getInstance()->SaveBuffData(buffs_);
@@ -50,9 +62,24 @@ void Daddy::LoadSavedBuffData(std::vector<buffdata> buffs) {
 }
 
 bool Daddy::AlreadyHaveThisBuffType(bufftype type) const {
-    return std::any_of(buffs_.begin(), buffs_.end(), [type](const buffdata& b) {
-        return b.type == static_cast<std::int32_t>(type);
-    });
+    return std::any_of(buffs_.begin(), buffs_.end(),
+                       [type](const buffdata& b) { return isType(b, type); });
+}
+
+int Daddy::GetBuffType(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(buffs_.size())) return kNoBuffType;
+    return buffs_[slot].type;
+}
+
+float Daddy::GetBuffRemainTime(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(buffs_.size())) return 0.f;
+    return buffs_[slot].remaining;
+}
+
+float Daddy::GetBuffRemainTime(bufftype type) const {
+    const auto it = std::find_if(buffs_.begin(), buffs_.end(),
+                                 [type](const buffdata& b) { return isType(b, type); });
+    return it == buffs_.end() ? 0.f : it->remaining;
 }
 
 bool Daddy::dropExpired() {

@@ -1,6 +1,6 @@
 #pragma once
-// The single holder of the player's progress: the wallet, the levels, the buff effects, and all
-// saving to the settings store under the "vux_" keys.
+// The single holder of the player's progress: the wallet, the levels and their tables, the food
+// table, the buff effects, and all saving to the settings store under the "vux_" keys.
 
 #include <array>
 #include <cstdint>
@@ -12,15 +12,21 @@
 #include "core/BigInteger.h"
 #include "rewards/QuestType.h"
 #include "state/BuffTypes.h"
+#include "state/FoodData.h"
 #include "state/UpgradeTypes.h"
+#include "ui/RectButtonTypes.h"
 
 class DataManager : public SceneManager {
   public:
     static DataManager* getInstance() { return sceneManagerInstance<DataManager>(); }
 
-    /// Resets the wallet and levels, empties the quest counts and loads the saved game.
+    /// Resets the wallet and levels, reads the food table, builds the level tables, empties the
+    /// quest counts and loads the saved game.
     void Init(GameScene* scene) override;
+    /// Everything from the store; damaged values are mended with a log line naming the key.
     void LoadAllData();
+    /// Every group to the store, each flushed.
+    void SaveAllData() const;
 
     // --- Wallet: each change is saved at once -------------------------------------------------
     void AddCoin(const BigInteger& amount);
@@ -30,41 +36,94 @@ class DataManager : public SceneManager {
     bool UseCube(const BigInteger& amount);
     const BigInteger& GetCoin() const { return coins_; }
     const BigInteger& GetCube() const { return cubes_; }
+    /// The coin balance in the short display form ("1.234A").
+    std::string GetCurrentCoinInFormatString() const;
+    /// The cube balance as plain decimal text.
+    std::string GetCurrentCubeInString() const { return cubes_.toString(); }
 
-    // --- Levels --------------------------------------------------------------------------------
-    int GetDaddyLevel(daddy_button_type row) const { return daddyLevels_[static_cast<int>(row)]; }
+    // --- Levels and upgrade tables -------------------------------------------------------------
+    /// Builds the 500-level damage and price tables and sets every hero level to 1.
+    void initDaddyData();
+    int GetDaddyLevel(daddy_button_type row) const;
     /// 0 (not hired) to 5; 0 for an index outside the five friends.
     int GetFriendLevel(int friendIndex) const;
+
+    BigInteger getDaddyValueByLevel(daddy_button_type row, int level) const;
+    /// Entry `level` of the damage table; 0 outside 1..500.
+    BigInteger getDaddyDmgByLevel(int level) const;
+    BigInteger GetCurrentDaddyValue(daddy_button_type row) const;
+    BigInteger GetNextDaddyValue(daddy_button_type row) const;
+    /// The price paid at `level` to reach the next one (in the row's currency).
+    BigInteger GetDaddyLevelUpPrice(daddy_button_type row, int level) const;
+    /// Coins for basic damage and critical chance, cubes for the three percent rows, none for
+    /// rebirth.
+    paytype GetDaddyPayType(daddy_button_type row) const;
+    bool IsDaddyLevelMax(daddy_button_type row) const;
+    /// Cubes paid at `level` to reach the next one; 0 from level 5 on.
+    BigInteger GetFriendLevelupPrice(friendtype who, int level) const;
+
+    /// One level up when affordable and not at the maximum: saves, pays through the use event,
+    /// logs the analytics and shows the hero's level-up effect.
+    void DaddyLevelUp(daddy_button_type row);
+    /// Hires or levels up a friend when the cubes suffice and the friend is below 5.
+    void FriendLevelUp(friendtype who);
+
+    // --- Food table ----------------------------------------------------------------------------
+    /// Reads the Food table; a missing file leaves it empty.
+    void readFoodCSV();
+    BigInteger GetFoodHP(int day, int dayLevel) const;
+    BigInteger GetFoodReward(int day, int dayLevel) const;
+    std::size_t GetFoodTableSize() const { return foodTable_.size(); }
+
+    // --- Buffs ---------------------------------------------------------------------------------
+    /// Forwarded to the scene's hero: 11 when `slot` is out of range (or there is no hero).
+    int GetBuffType(int slot) const;
+    /// 0 when `slot` is out of range.
+    float GetBuffRemainTime(int slot) const;
+    /// The first buff of that type; 0 when none.
+    float GetBuffRemainTime(bufftype type) const;
+    /// One buff's contribution to one effect.
+    int GetBuffEffectValue(const buffdata& buff, buffeffect effect) const;
+    /// The sum of one effect over the hero's active buffs.
+    int GetTotalBuffEffectValue(buffeffect effect) const;
+    /// The popup line for one effect of a buff ("first" picks the frame); empty for effect 0.
+    std::string GetBuffDescription(int effect, int value, bool first) const;
+    void SaveBuffData(const std::vector<buffdata>& buffs) const;
+    /// Reads the saved buffs onto the scene's hero, dropping damaged records.
+    void LoadBuffData() const;
 
     // --- Savers: each writes its keys, then flushes --------------------------------------------
     void SaveCoinData() const;
     void SaveCubeData() const;
     void SaveDaddyLevelsData() const;
     void SaveFriendLevelsData() const;
+    /// The day, the stage and the DooDoong count, as the day manager holds them.
+    void SaveDayData() const;
+    /// Each gold box's level and time left, as the gold-box manager holds them.
+    void SaveGoldBoxData() const;
     void SaveLastPlayTimeData() const;
+    void SaveLastCloudSaveTime() const;
     /// The hit points of the food on screen; nothing while there is none.
     void SaveLastFoodHP() const;
-    void SaveBuffData(const std::vector<buffdata>& buffs) const;
-    /// Reads the saved buffs onto the scene's hero.
-    void LoadBuffData() const;
 
     /// Seconds since the last tick was saved, at most 40 hours; negative if the clock went back.
     int GetOfflineEarningTime() const;
-
-    // --- Buff effects --------------------------------------------------------------------------
-    /// One buff's contribution to one effect.
-    int GetBuffEffectValue(const buffdata& buff, buffeffect effect) const;
-    /// The sum of one effect over the hero's active buffs.
-    int GetTotalBuffEffectValue(buffeffect effect) const;
 
     // --- Achievements --------------------------------------------------------------------------
     /// Sends an achievement to the game service, at most twice per run.
     void UnlockQuest(questtype quest);
 
   private:
+    void loadBalances();
+    void loadLevels();
+    void loadGoldBoxes() const;
+
     BigInteger coins_;
     BigInteger cubes_;
     std::array<int, kDaddyRowCount> daddyLevels_{1, 1, 1, 1, 1, 1};
     std::array<int, kFriendCount> friendLevels_{};
+    std::vector<BigInteger> damageTable_;
+    std::vector<BigInteger> damagePriceTable_;
     std::unordered_map<int, int> questUnlockCounts_;
+    std::unordered_map<int, fooddata> foodTable_;
 };

@@ -1,7 +1,11 @@
-// When the player last played, and what the food on screen had left.
+// When the player last played and last saved to the cloud, and what the food on screen had left.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "battle/Food.h"
+#include "battle/FoodManager.h"
+#include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "state/DataManager.h"
@@ -10,23 +14,39 @@
 namespace {
 // Offline earnings pay for at most 40 hours away.
 constexpr double kMaxOfflineSeconds = 144000.0;
+
+void saveNow(const char* key) {
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    store.setDouble(key, eng::Clock::instance().now());
+    store.flush();
+}
 }  // namespace
 
 void DataManager::SaveLastPlayTimeData() const {
-    eng::SettingsStore& store = eng::SettingsStore::shared();
-    store.setDouble(savekey::kLastPlayTime, eng::Clock::instance().now());
-    store.flush();
+    saveNow(savekey::kLastPlayTime);
+}
+
+void DataManager::SaveLastCloudSaveTime() const {
+    saveNow(savekey::kCloudSaveTime);
 }
 
 void DataManager::SaveLastFoodHP() const {
-    // The food manager's current food comes with the food; until one is on screen there is
-    // nothing to keep.
+    const Food* food = FoodManager::getInstance()->GetCurrentFood();
+    if (!food) return;
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    store.setText(savekey::kLastFoodHP, food->GetHp().toString());
+    store.flush();
 }
 
 int DataManager::GetOfflineEarningTime() const {
-    const double last = eng::SettingsStore::shared().getDouble(savekey::kLastPlayTime, 0.0);
+    double last = eng::SettingsStore::shared().getDouble(savekey::kLastPlayTime, 0.0);
+    if (!std::isfinite(last)) {
+        eng::logWarn("data", savekey::kLastPlayTime, " holds no time; taken as never");
+        last = 0.0;
+    }
     const double away = std::trunc(eng::Clock::instance().now() - last);
-    // No lower bound: a clock that went back gives a negative time, which the caller treats as
-    // none.
-    return static_cast<int>(std::min(away, kMaxOfflineSeconds));
+    // No lower bound in play: a clock that went back gives a negative time, which the caller
+    // treats as none. The int range only keeps a wild stored time from overflowing.
+    const double lowest = static_cast<double>(std::numeric_limits<int>::min());
+    return static_cast<int>(std::clamp(away, lowest, kMaxOfflineSeconds));
 }

@@ -1,5 +1,8 @@
 #pragma once
-// Every key of the saved game in the settings store.
+// Every key of the saved game in the settings store, with its type and the value a key never
+// written stands for.
+
+#include "engine/store/SettingValue.h"
 
 namespace savekey {
 inline constexpr const char* kCoin = "vux_CoinData";
@@ -23,4 +26,46 @@ inline constexpr const char* kSnowTime = "vux_SnowTimeData";
 inline constexpr const char* kBgmMute = "vux_BgmMuteData";
 inline constexpr const char* kSfxMute = "vux_SfxMuteData";
 inline constexpr const char* kLanguage = "vux_LanguageData";
+
+// Defaults other than the store's own (empty text, 0, 0.0, false, empty blob). The language
+// defaults to the device's, which only the text manager knows.
+inline constexpr int kDefaultDaddyLevel = 1;
+inline constexpr int kDefaultDayNumber = 1;
+inline constexpr int kDefaultDayLevel = 1;
+inline constexpr float kDefaultSnowTime = 300.f;
+
+struct KeyInfo {
+    const char* name;
+    eng::SettingType type;
+};
+
+/// Every saved key with the type it is stored as.
+inline constexpr KeyInfo kAllKeys[] = {
+    {kCoin, eng::SettingType::Text},
+    {kCube, eng::SettingType::Text},
+    {kDaddyLevels[0], eng::SettingType::Int},
+    {kDaddyLevels[1], eng::SettingType::Int},
+    {kDaddyLevels[2], eng::SettingType::Int},
+    {kDaddyLevels[3], eng::SettingType::Int},
+    {kDaddyLevels[4], eng::SettingType::Int},
+    {kDaddyLevels[5], eng::SettingType::Int},
+    {kFriendLevels[0], eng::SettingType::Int},
+    {kFriendLevels[1], eng::SettingType::Int},
+    {kFriendLevels[2], eng::SettingType::Int},
+    {kFriendLevels[3], eng::SettingType::Int},
+    {kFriendLevels[4], eng::SettingType::Int},
+    {kGoldBoxLevel, eng::SettingType::Bytes},
+    {kGoldBoxRemain, eng::SettingType::Bytes},
+    {kBuffInfo, eng::SettingType::Bytes},
+    {kLastFoodHP, eng::SettingType::Text},
+    {kLastPlayTime, eng::SettingType::Double},
+    {kCloudSaveTime, eng::SettingType::Double},
+    {kDayNumber, eng::SettingType::Int},
+    {kDayLevel, eng::SettingType::Int},
+    {kDooDoongCount, eng::SettingType::Int},
+    {kSnowTime, eng::SettingType::Float},
+    {kBgmMute, eng::SettingType::Bool},
+    {kSfxMute, eng::SettingType::Bool},
+    {kLanguage, eng::SettingType::Int},
+};
 }  // namespace savekey

@@ -1,0 +1,62 @@
+// The rental items as the table gives them.
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/ScrambledTable.h"
+#include "engine/base/Log.h"
+#include "rewards/RentalManager.h"
+
+namespace {
+
+constexpr std::string_view kRentalFile = "Yarvel Data - Rental Items.vux";
+constexpr std::string_view kColumns[] = {"index",          "name",           "effect index 1",
+                                         "effect value 1", "effect index 2", "effect value 2",
+                                         "category",       "day limit low",  "day limit high"};
+
+// Whole numbers read by their leading digits, as the table's owners always have.
+int number(const TableRow& row, std::string_view column) {
+    const auto it = row.find(column);
+    return it == row.end() ? 0 : std::atoi(it->second.c_str());
+}
+
+}  // namespace
+
+void RentalManager::Init(GameScene* scene) {
+    SceneManager::Init(scene);
+    readCSV();
+}
+
+void RentalManager::readCSV() {
+    items_.clear();
+    for (const TableRow& row : readScrambledCSV(kRentalFile, kColumns)) {
+        itemdata item;
+        item.index = number(row, "index");
+        item.name = row.find("name")->second;
+        item.effectIndex1 = number(row, "effect index 1");
+        item.effectValue1 = number(row, "effect value 1");
+        item.effectIndex2 = number(row, "effect index 2");
+        item.effectValue2 = number(row, "effect value 2");
+        item.category = number(row, "category");
+        item.dayLimitLow = number(row, "day limit low");
+        item.dayLimitHigh = number(row, "day limit high");
+        items_.push_back(std::move(item));
+    }
+    eng::logDebug("rental", "rental items: ", items_.size());
+}
+
+const itemdata* RentalManager::find(int item) const {
+    if (item < 0 || item >= static_cast<int>(items_.size())) return nullptr;
+    const auto it = std::find_if(items_.begin(), items_.end(),
+                                 [item](const itemdata& d) { return d.index == item; });
+    return it == items_.end() ? nullptr : &*it;
+}
+
+bool RentalManager::isValidIndex(int item) const {
+    return find(item) != nullptr;
+}
+
+int RentalManager::fieldOf(int item, int itemdata::*field) const {
+    const itemdata* d = find(item);
+    return d ? d->*field : 0;
+}

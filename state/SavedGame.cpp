@@ -1,0 +1,177 @@
+// Starting the saved game, and loading and saving it as a whole. A damaged value loads as the
+// nearest valid one (or the key's default) with one log line naming the key; nothing is fatal.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/GameScene.h"
+#include "battle/Daddy.h"
+#include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "rewards/GoldBoxManager.h"
+#include "state/DataManager.h"
+#include "state/SaveKeys.h"
+#include "state/SavedBlobs.h"
+#include "state/UpgradeLimits.h"
+#include "world/DayManager.h"
+
+namespace {
+
+constexpr const char* kTag = "data";
+
+eng::SettingsStore& store() {
+    return eng::SettingsStore::shared();
+}
+
+// A key never written holds the empty text, which is 0; anything else that is not a decimal
+// amount, or a negative one, is damage, mended to 0.
+BigInteger savedAmount(const char* key) {
+    const std::string text = store().getText(key);
+    if (text.empty()) return 0;
+    BigInteger amount = BigInteger::parseOr(text, 0, key);
+    if (amount.isNegative()) {
+        eng::logWarn(kTag, key, " holds a negative amount; using 0");
+        return 0;
+    }
+    return amount;
+}
+
+int savedLevel(const char* key, int fallback, int low, int high) {
+    const int stored = store().getInt(key, fallback);
+    const int level = std::clamp(stored, low, high);
+    if (level != stored) eng::logWarn(kTag, key, " holds level ", stored, "; using ", level);
+    return level;
+}
+
+// One entry per box, whatever the blob held: boxes it lacks stay fresh, extra entries go, and
+// each level and time is brought into its range.
+void mendGoldBoxes(std::vector<int>& levels, std::vector<float>& remaining) {
+    const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+    const auto count = static_cast<std::size_t>(boxes.GetMaxCount());
+    if (levels.size() != count || remaining.size() != count)
+        eng::logWarn(kTag, savekey::kGoldBoxLevel, " holds ", levels.size(), " boxes and ",
+                     savekey::kGoldBoxRemain, " ", remaining.size(), "; using ", count);
+    levels.resize(count, 0);
+    remaining.resize(count, 0.f);
+    bool levelMended = false;
+    bool timeMended = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int level = std::clamp(levels[i], 0, GoldBoxManager::kMaxLevel);
+        levelMended |= level != levels[i];
+        levels[i] = level;
+        // A time at or below zero is the box's full period; a time that is no number, or is
+        // longer than a period, can only be damage.
+        const float period = boxes.GetMaxTime(static_cast<int>(i));
+        float& left = remaining[i];
+        if (!(left > 0.f)) {
+            timeMended |= std::isnan(left);
+            left = period;
+        } else if (left > period) {
+            timeMended = true;
+            left = period;
+        }
+    }
+    if (levelMended) eng::logWarn(kTag, savekey::kGoldBoxLevel, " held levels out of 0..500");
+    if (timeMended) eng::logWarn(kTag, savekey::kGoldBoxRemain, " held times out of range");
+}
+
+}  // namespace
+
+void DataManager::Init(GameScene* scene) {
+    SceneManager::Init(scene);
+    coins_ = 0;
+    cubes_ = 0;
+    readFoodCSV();
+    eng::logDebug(kTag, "read csv");
+    initDaddyData();
+    eng::logDebug(kTag, "init daddy");
+    questUnlockCounts_.clear();
+    LoadAllData();
+    eng::logDebug(kTag, "load all data");
+}
+
+void DataManager::LoadAllData() {
+    loadBalances();
+    eng::logDebug(kTag, "coin & cube");
+    loadLevels();
+    loadGoldBoxes();
+    eng::logDebug(kTag, "gold box!!!");
+    if (scene_ && scene_->getDaddy()) {
+        LoadBuffData();
+        eng::logDebug(kTag, "daddy buff!!!");
+    }
+}
+
+void DataManager::loadBalances() {
+    coins_ = savedAmount(savekey::kCoin);
+    cubes_ = savedAmount(savekey::kCube);
+}
+
+void DataManager::loadLevels() {
+    for (int i = 0; i < kDaddyRowCount; ++i)
+        daddyLevels_[i] = savedLevel(savekey::kDaddyLevels[i], savekey::kDefaultDaddyLevel, 1,
+                                     maxSavedDaddyLevel(static_cast<daddy_button_type>(i)));
+    eng::logDebug(kTag, "daddy!!!");
+    for (int i = 0; i < kFriendCount; ++i) {
+        friendLevels_[i] = savedLevel(savekey::kFriendLevels[i], 0, 0, kMaxFriendLevel);
+        eng::logDebug(kTag, i, " friend level = ", friendLevels_[i]);
+    }
+    eng::logDebug(kTag, "friend!!");
+}
+
+void DataManager::loadGoldBoxes() const {
+    std::vector<int> levels = savedblob::unpackInts(store().getBytes(savekey::kGoldBoxLevel));
+    std::vector<float> remaining =
+        savedblob::unpackFloats(store().getBytes(savekey::kGoldBoxRemain));
+    // Either list missing: the boxes keep their fresh state.
+    if (levels.empty() || remaining.empty()) return;
+    mendGoldBoxes(levels, remaining);
+    GoldBoxManager::getInstance()->LoadSavedData(levels, remaining);
+}
+
+void DataManager::SaveAllData() const {
+    SaveCoinData();
+    SaveCubeData();
+    SaveDaddyLevelsData();
+    SaveFriendLevelsData();
+    if (scene_ && scene_->getDaddy()) {
+        const std::vector<buffdata> buffs = scene_->getDaddy()->GetBuffs();
+        SaveBuffData(buffs);
+    }
+    SaveGoldBoxData();
+    SaveDayData();
+    store().flush();
+}
+
+void DataManager::SaveDaddyLevelsData() const {
+    for (int i = 0; i < kDaddyRowCount; ++i)
+        store().setInt(savekey::kDaddyLevels[i], daddyLevels_[i]);
+    store().flush();
+}
+
+void DataManager::SaveFriendLevelsData() const {
+    for (int i = 0; i < kFriendCount; ++i)
+        store().setInt(savekey::kFriendLevels[i], friendLevels_[i]);
+    store().flush();
+}
+
+void DataManager::SaveDayData() const {
+    const DayManager& days = *DayManager::getInstance();
+    store().setInt(savekey::kDayNumber, days.GetDayNumber());
+    store().setInt(savekey::kDayLevel, days.GetDayLevel());
+    store().setInt(savekey::kDooDoongCount, days.GetDooDoongCount());
+    store().flush();
+}
+
+void DataManager::SaveGoldBoxData() const {
+    const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+    std::vector<std::int32_t> levels;
+    std::vector<float> remaining;
+    for (int i = 0; i < boxes.GetMaxCount(); ++i) {
+        levels.push_back(boxes.GetGoldBoxLevel(i));
+        remaining.push_back(boxes.GetRemainingTime(i));
+    }
+    store().setBytes(savekey::kGoldBoxLevel, savedblob::packInts(levels));
+    store().setBytes(savekey::kGoldBoxRemain, savedblob::packFloats(remaining));
+    store().flush();
+}
