@@ -10,8 +10,10 @@
 #include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/scene/Sprite.h"
 #include "platform/Analytics.h"
 #include "rewards/CubeShopManager.h"
 #include "rewards/GoldBoxManager.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr const char* kTag = "scene";
 constexpr eng::Size kPlayArea{1000.f, 1156.f};
+// Above everything, the HUD included.
+constexpr int kFadeCoverZ = 1000;
 
 GameScene::Probe& probe() {
     static GameScene::Probe p;
@@ -167,6 +171,25 @@ void GameScene::startPlatformServices() {
 void GameScene::refreshFriendLevel() {
     for (int i = 0; i < kFriendCount; ++i)
         if (friends_[i]) friends_[i]->SetLevel(DataManager::getInstance()->GetFriendLevel(i));
+}
+
+void GameScene::OnFoodAdd() {
+    // The hit-point bar shows and refreshes here once the HUD is built.
+    reportSceneStep("food add");
+}
+
+void GameScene::ShowFadeIn() {
+    auto* cover = eng::Sprite::create("onepixel.png");
+    cover->setColor(eng::Color3B::black());
+    cover->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    cover->setPosition(0.f, 0.f);
+    const eng::Size pixel = cover->getContentSize();
+    if (pixel.width > 0.f && pixel.height > 0.f)
+        cover->setScale(visibleWidth_ / pixel.width, visibleHeight_ / pixel.height);
+    addChild(cover, kFadeCoverZ);
+    cover->runAction(eng::Sequence::create({eng::FadeOut::create(0.5f),
+                                            eng::DelayTime::create(0.5f),
+                                            eng::RemoveSelf::create()}));
 }
 
 void GameScene::OnFoodDie() {

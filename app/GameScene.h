@@ -43,7 +43,11 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     static void setProbe(Probe probe);
 
     // --- Operations the other parts call --------------------------------------------------------
+    /// A food came onto the field.
+    void OnFoodAdd();
     void OnFoodDie();
+    /// A black cover that fades away over the change of day.
+    void ShowFadeIn();
     void OnDataReload();
     void refreshFriendLevel();
     void ShowDogOnTheGround();

@@ -1,12 +1,13 @@
 # Images: tools/artgen draws each family of images into ${YARVEL_ASSET_OUT}/<search folder>/.
-# A family is the file tools/artgen/families/<name>.cpp; it is redrawn when one of its inputs
-# changes: that file, tools/artgen/families/<name>/*, files under any folder assets/art/**/<name>/,
-# the palette, or the shared code and data (tools/artgen/*, folders of families/ and assets/art/
-# not named after a family).
-# artgen itself leaves images whose bytes did not change untouched.
+# A family is the file tools/artgen/families/<name>.cpp. Its inputs are that file, its own folders
+# (tools/artgen/families/<name>/ and any folder named <name> under assets/art/), the folders it
+# names in lines "// artgen uses: <folder from the repo root>", and what is shared: the drawing
+# code in tools/artgen/ and every other file of families/ and assets/art/ that no family owns
+# (the palette among them). The build redraws a family when one of its inputs changes, and
+# artgen leaves images whose bytes did not change untouched.
 set(art_tool ${CMAKE_SOURCE_DIR}/tools/artgen)
 set(art_src ${CMAKE_CURRENT_SOURCE_DIR}/art)
-set(art_stamps ${CMAKE_CURRENT_BINARY_DIR}/art-stamps)
+set(art_stamps ${CMAKE_BINARY_DIR}/art-stamps)
 
 file(GLOB art_family_files CONFIGURE_DEPENDS ${art_tool}/families/*.cpp)
 file(GLOB art_core CONFIGURE_DEPENDS ${art_tool}/*.cpp ${art_tool}/*.h)
@@ -15,18 +16,30 @@ file(GLOB_RECURSE art_data CONFIGURE_DEPENDS ${art_src}/*)
 list(FILTER art_data EXCLUDE REGEX "\\.md$")
 
 set(art_names "")
+set(art_claimed "")
 foreach(file ${art_family_files})
     get_filename_component(name ${file} NAME_WE)
     list(APPEND art_names ${name})
+    set(art_uses_${name} "")
+    file(STRINGS ${file} uses REGEX "^// artgen uses: ")
+    foreach(line ${uses})
+        string(REGEX REPLACE "^// artgen uses: *" "" folder "${line}")
+        list(APPEND art_uses_${name} ${CMAKE_SOURCE_DIR}/${folder}/)
+        list(APPEND art_claimed ${CMAKE_SOURCE_DIR}/${folder}/)
+    endforeach()
 endforeach()
 
-# Code and data in a folder named after a family belong to it; the rest (the palette, helpers
-# and data that several families use) are inputs of every family.
 set(art_shared ${art_core})
 foreach(file ${art_family_helpers} ${art_data})
     set(owned FALSE)
     foreach(name ${art_names})
         if(file MATCHES "/${name}/")
+            set(owned TRUE)
+        endif()
+    endforeach()
+    foreach(folder ${art_claimed})
+        string(FIND "${file}" "${folder}" at)
+        if(at EQUAL 0)
             set(owned TRUE)
         endif()
     endforeach()
@@ -41,6 +54,12 @@ foreach(name ${art_names})
         if(file MATCHES "/${name}/")
             list(APPEND inputs ${file})
         endif()
+        foreach(folder ${art_uses_${name}})
+            string(FIND "${file}" "${folder}" at)
+            if(at EQUAL 0)
+                list(APPEND inputs ${file})
+            endif()
+        endforeach()
     endforeach()
     add_custom_command(
         OUTPUT ${art_stamps}/${name}.stamp

@@ -1,30 +1,213 @@
 #include "world/DayManager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "app/GameScene.h"
+#include "battle/Daddy.h"
+#include "battle/FoodManager.h"
+#include "core/BigInteger.h"
+#include "core/TextManager.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
+#include "platform/Analytics.h"
+#include "platform/GameService.h"
+#include "state/DataManager.h"
 #include "state/SaveKeys.h"
+#include "world/DripManager.h"
+#include "world/FillText.h"
+
+namespace {
+
+constexpr float kTallestScreen = 1700.f;
+constexpr float kMaxTuning = 200.f;
+constexpr float kDefaultSnowSeconds = 300.f;
+constexpr float kHeroEntryX = -10.f;
+constexpr int kFirstDooDoongDay = 10;
+
+}  // namespace
+
+float DayManager::HeightTuningFor(float visibleHeight) {
+    return std::clamp(kTallestScreen - visibleHeight, 0.f, kMaxTuning);
+}
 
 void DayManager::Init(GameScene* scene) {
     SceneManager::Init(scene);
-    heightTuning_ = std::clamp(1700.f - eng::Screen::instance().visibleSize().height, 0.f, 200.f);
+    const eng::Size visible = eng::Screen::instance().visibleSize();
+    visibleWidth_ = visible.width;
+    visibleHeight_ = visible.height;
+    heightTuning_ = HeightTuningFor(visibleHeight_);
+    clouds_.clear();
+    if (languageListener_ < 0)
+        languageListener_ =
+            TextManager::getInstance()->AddLanguageListener([this](int) { UpdateDayText(); });
+    Reset();
+}
+
+void DayManager::Reset() {
     const eng::SettingsStore& store = eng::SettingsStore::shared();
-    snowTimer_ = store.getFloat(savekey::kSnowTime, 300.f);
-    dayNumber_ = std::clamp(store.getInt(savekey::kDayNumber, 1), 1, kLastDay);
-    dayLevel_ = std::max(store.getInt(savekey::kDayLevel, 1), 1);
+    snowTimer_ = store.getFloat(savekey::kSnowTime, kDefaultSnowSeconds);
+    dooDoongCount_ = store.getInt(savekey::kDooDoongCount, 0);
+    isSnowing_ = false;
+    balloons_.clear();
+    // A damaged save past the last day would ask for pictures that do not exist.
+    const int day = std::clamp(store.getInt(savekey::kDayNumber, 1), 1, kLastDay);
+    const int stage = std::max(store.getInt(savekey::kDayLevel, 1), 1);
+    changeToDay(day, stage);
+    // A missing or unreadable save reads as 0, which the food ignores.
+    const std::string savedHp = store.getText(savekey::kLastFoodHP);
+    if (!savedHp.empty())
+        FoodManager::getInstance()->LoadFoodHp(
+            BigInteger::parseOr(savedHp, BigInteger(0), savekey::kLastFoodHP));
+}
+
+void DayManager::changeToDay(int day, int stage) {
+    dayLevel_ = stage;
+    dayNumber_ = day;
+    UpdateDayText();
+    if (day <= kLastDaytimeDay) {
+        resetBackground();
+        resetCloud();
+    } else {
+        resetSpace();
+    }
+    if (scene_) scene_->ShowFadeIn();
+    FoodManager::getInstance()->AddFood();
+    if (scene_ && scene_->getDaddy()) scene_->getDaddy()->setPositionX(kHeroEntryX);
+    submitDay(day, stage);
+}
+
+void DayManager::submitDay(int day, int stage) const {
+    GameService::get().submitScore("Max Day", day);
+    DataManager& data = *DataManager::getInstance();
+    if (day > 100) data.UnlockQuest(questtype::day_100);
+    if (day > 50) data.UnlockQuest(questtype::day_50);
+    if (day > 25) data.UnlockQuest(questtype::day_25);
+    if (stage != 1) return;
+    const std::string action = "day category = " + std::to_string(day / 10);
+    const std::string label = "day number = " + std::to_string(day);
+    Analytics& analytics = Analytics::get();
+    analytics.logEvent("day change", action, label, day);
+    if (day > kLastDaytimeDay) analytics.logEvent("phase 2 day change", action, label, day);
+    analytics.dispatchHits();
 }
 
 void DayManager::AddDayLevel() {
     ++dayLevel_;
     if (dayLevel_ > kStagesPerDay && dayNumber_ < kLastDay) {
-        ++dayNumber_;
-        dayLevel_ = 1;
+        changeToDay(dayNumber_ + 1, 1);
+        dooDoongCount_ = 0;
+        DripManager::getInstance()->display(Drip::drip_new_day);
+    } else {
+        UpdateDayText();
+        FoodManager::getInstance()->AddFood();
     }
+    checkEvent(dayNumber_, dayLevel_);
+    checkDrip(dayNumber_, dayLevel_);
+    DataManager::getInstance()->SaveDayData();
+}
+
+void DayManager::UpdateDayText() const {
+    if (!scene_) return;
+    auto* label = dynamic_cast<eng::Label*>(scene_->getChildByTag(kDayLabelTag));
+    if (!label) return;
+    const TextManager& texts = *TextManager::getInstance();
+    label->setFont(texts.GetPixelFont());
+    const std::string day = std::to_string(dayNumber_);
+    const std::string stage = std::to_string(dayLevel_);
+    label->setString(fillText(texts.GetString("generic", "generic", "DAY %d (%d/%d)"),
+                              {day, stage, std::to_string(kStagesPerDay)}));
+}
+
+bool DayManager::IsDooDoongPossible() const {
+    return dooDoongCount_ < kMaxDooDoongPerDay && dayNumber_ >= kFirstDooDoongDay;
+}
+
+void DayManager::OnDooDoongPresentOpen() {
+    ++dooDoongCount_;
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    store.setInt(savekey::kDooDoongCount, dooDoongCount_);
+    store.flush();
+}
+
+DayEvent DayManager::EventFor(int day, int stage, int* balloons) {
+    if (stage != 1) return DayEvent::none;
+    const auto balloonDay = [balloons](int count) {
+        if (balloons) *balloons = count;
+        return DayEvent::balloons;
+    };
+    switch (day) {
+        case 17:
+            return balloonDay(10);
+        case 26:
+            return DayEvent::dog;
+        case 30:
+            return DayEvent::review;
+        case 31:
+            return balloonDay(35);
+        case 51:
+            return DayEvent::snow;
+        case 70:
+            return balloonDay(50);
+        default:
+            return DayEvent::none;
+    }
+}
+
+void DayManager::checkEvent(int day, int stage) {
+    switch (EventFor(day, stage)) {
+        case DayEvent::dog:
+            if (scene_) scene_->ShowDogOnTheGround();
+            DripManager::getInstance()->display(Drip::drip_dog);
+            break;
+        case DayEvent::snow:
+            DripManager::getInstance()->display(Drip::drip_snow);
+            break;
+        case DayEvent::balloons:
+        case DayEvent::review:
+        case DayEvent::none:
+            // The balloons, the review popup and the snowfall itself come with the sky's weather
+            // and the popups; the menus' dog and cloud markers with the menus.
+            break;
+    }
+}
+
+std::vector<Drip> DayManager::DripsFor(int day, int stage) {
+    std::vector<Drip> drips;
+    if (stage == 3) drips.push_back(Drip::drip_stage3);
+    if (stage == kStagesPerDay) drips.push_back(Drip::drip_boss);
+    if (day == 2 && stage == 1) drips.push_back(Drip::drip_menu_upgrade);
+    if (day == 3 && stage == kStagesPerDay) drips.push_back(Drip::drip_menu_goldbox);
+    if (day == 5 && stage == kStagesPerDay) drips.push_back(Drip::drip_menu_rental);
+    return drips;
+}
+
+void DayManager::checkDrip(int day, int stage) const {
+    for (Drip drip : DripsFor(day, stage)) DripManager::getInstance()->display(drip);
 }
 
 void DayManager::SaveSnowTime() const {
     eng::SettingsStore& store = eng::SettingsStore::shared();
     store.setFloat(savekey::kSnowTime, snowTimer_);
     store.flush();
+}
+
+void DayManager::OnRebirth() {
+    isSnowing_ = false;
+    if (scene_) {
+        scene_->removeChildByTag(kMoonTag);
+        scene_->removeChildByTag(kStarFieldTag);
+        scene_->setColor(kDaySky);
+    }
+    tintGround(eng::Color3B::white());
+    snowTimer_ = 0.f;
+    dooDoongCount_ = 0;
+    balloons_.clear();
+    changeToDay(1, 1);
+}
+
+void DayManager::OnDataReload() {
+    Reset();
+    if (dayNumber_ >= 26 && scene_) scene_->ShowDogOnTheGround();
 }

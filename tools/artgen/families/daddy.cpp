@@ -1,6 +1,8 @@
 // The hero, a dad with a sword: every frame is a pose from assets/art/daddy/poses.txt drawn on
 // one jointed figure, with the blade, the trail of the swing and the hit effects.
 
+// artgen uses: tools/artgen/families/figure
+
 #include <cmath>
 #include <map>
 
@@ -36,7 +38,8 @@ std::vector<Frame> readFrames(const std::string& path) {
         f.pose = pf.pose;
         f.sword = std::stof(pf.extra[0]);
         if (pf.extra[1] != "-")
-            f.swoosh = true, f.swooshFrom = std::stof(pf.extra[1]), f.swooshTo = std::stof(pf.extra[2]);
+            f.swoosh = true, f.swooshFrom = std::stof(pf.extra[1]),
+            f.swooshTo = std::stof(pf.extra[2]);
         f.fx = pf.extra[3];
         frames.push_back(f);
     }

@@ -1,6 +1,8 @@
 // The dog's fifty frames (idle, walk, run, bark and the sit, hop, nap and scratch ranges), each a
 // pose from assets/art/dog/poses.txt drawn on one small dog.
 
+// artgen uses: tools/artgen/families/figure
+
 #include <cmath>
 #include <fstream>
 #include <sstream>

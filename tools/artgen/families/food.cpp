@@ -1,5 +1,7 @@
 // The hundred foods of days 1 to 100 (and the bosses of days 101 to 200), from the recipes in
 // assets/art/edible/foods.txt.
+// artgen uses: assets/art/edible
+// artgen uses: tools/artgen/families/edible
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/edible/Monster.h"
 

@@ -1,6 +1,8 @@
 // The five friends: portraits, idle and cast frames, from the poses in assets/art/friends/poses.txt
 // on the same jointed figure as the hero, each with his own outfit and tool.
 
+// artgen uses: tools/artgen/families/figure
+
 #include <cmath>
 #include <map>
 #include <stdexcept>

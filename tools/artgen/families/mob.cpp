@@ -1,5 +1,7 @@
 // The hundred mobs: the bosses of days 1 to 100 (and the foods of days 101 to 200), each the
 // big mean version of that day's food.
+// artgen uses: assets/art/edible
+// artgen uses: tools/artgen/families/edible
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/edible/Monster.h"
 

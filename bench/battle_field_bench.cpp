@@ -1,0 +1,73 @@
+// The battle field's per-frame logic (no drawing) in a busy moment: a day-150 boss under 20 hits a
+// second, each with its floating number and blood, a death burst of the whole blood pool every
+// second, an arrow trail twice a second, and the space day's 15 turning layers of twinkling stars.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/AppShell.h"
+#include "app/GameScene.h"
+#include "battle/FoodManager.h"
+#include "engine/base/Object.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Scene.h"
+#include "engine/sched/FrameTick.h"
+#include "engine/store/SettingsStore.h"
+#include "state/SaveKeys.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+/// A fresh player saved on day 150 at the boss, in its own data folder.
+eng::Ref<eng::Scene> bossOfDay150() {
+    const auto dir = std::filesystem::temp_directory_path() / "yarvel-bench-battle-field";
+    std::filesystem::remove_all(dir);
+    eng::SettingsStore::closeShared();
+    eng::host::setDataDir(dir.string());
+    eng::FileUtils& files = eng::FileUtils::instance();
+    files.setAssetRoot(YARVEL_ASSET_DIR);
+    files.clearSearchFolders();
+    AppShell::addSearchFolders();
+    eng::EventDispatcher::instance().removeAllListeners();
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    store.setInt(savekey::kDayNumber, 150);
+    store.setInt(savekey::kDayLevel, 10);
+    eng::Ref<eng::Scene> scene = GameScene::createScene();
+    if (scene) scene->onEnter();
+    eng::ReleasePool::current().drain();
+    return scene;
+}
+
+void BM_BossFightFrameOfDay150(benchmark::State& state) {
+    eng::Ref<eng::Scene> scene = bossOfDay150();
+    FoodManager& foods = *FoodManager::getInstance();
+    if (!scene || !foods.GetCurrentFood()) {
+        state.SkipWithError("the game scene or its boss could not be made");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (Food* boss = foods.GetCurrentFood()) {
+            if (frame % 3 == 0) boss->Damage(BigInteger(7), _damagetype::normal, true);
+            if (frame % 60 == 0) foods.showDeadEffect(boss->getPosition());
+            if (frame % 30 == 0) foods.ShowArrowEffect({150.f, 400.f}, boss->getPosition());
+        }
+        eng::tickWorld(kFrame);
+        eng::ReleasePool::current().drain();
+        ++frame;
+    }
+    scene->onExit();
+    scene->removeAllChildren();
+    eng::EventDispatcher::instance().removeAllListeners();
+    eng::ReleasePool::current().drain();
+    eng::SettingsStore::closeShared();
+}
+// One iteration is one frame: the time column reads as microseconds per frame.
+BENCHMARK(BM_BossFightFrameOfDay150)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

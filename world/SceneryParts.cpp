@@ -1,0 +1,22 @@
+#include "world/SceneryParts.h"
+
+#include "core/Random.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/Texture.h"
+
+eng::Sprite* pixelSprite(const char* image) {
+    eng::Sprite* sprite = eng::Sprite::create(image);
+    if (eng::Texture* texture = sprite->getTexture()) texture->setNearestFilter(true);
+    return sprite;
+}
+
+eng::Action* bobForever(float distance, float shortest, float longest) {
+    using namespace eng;
+    const auto leg = [shortest, longest](float dy) {
+        return EaseInOut::create(MoveBy::create(vuxrandfloat(shortest, longest), Vec2(0.f, dy)),
+                                 2.0f);
+    };
+    Action* up = leg(distance);
+    Action* down = leg(-distance);
+    return RepeatForever::create(Sequence::create({up, down}));
+}
