@@ -225,32 +225,35 @@ Canvas grassTile() {
     Canvas pm(w, h);
     Rng dice(0x62A55);
     paintDirt(pm, 10, h, dice, ramps::dirt(), 12);
-    const Shades grass = ramps::make("forest", "leaf", "lime", "lime");
-    // Turf with pointed blades on top and tufts hanging over the dirt; both wrap at the tile width.
+    const Rgba lit = ramps::colour("lime"), shade = ramps::colour("leaf");
+    // Turf: clumps of pointed blades on top, tufts hanging over the dirt below; the blades
+    // lean into the light, lit on their left, and every shape wraps at the tile width.
     const double tau = 6.283185307179586;
+    const int clump[8] = {1, 3, 4, 2, 0, 2, 1, 0};
     for (int x = 0; x < w; ++x) {
         const double phase = x * tau / w;
-        const int k = (x * 7) % 6;
-        const int blade = k == 0 ? 4 : (k == 1 || k == 5 ? 2 : (k == 3 ? 1 : 0));
-        const int top = 5 - blade;
-        // Tufts: a saw of points every 5 columns on a slow wave.
+        const int blade = clump[x % 8] + (x % 16 < 8 ? 0 : 1) * (clump[x % 8] > 2 ? 1 : 0);
+        const int top = 6 - blade;
         const int tuft = 2 - std::abs(x % 5 - 2);
         const int lip =
             static_cast<int>(16 + 2.0 * std::sin(phase * 3 + 0.5) + 1.0 * std::sin(phase * 8)) +
             tuft;
+        const bool leftOfTip = clump[(x + 1) % 8] > clump[x % 8];
         for (int y = top; y <= lip; ++y) {
-            Rgba c = grass.shade[2];
-            if (y < 7 && k != 5)
-                c = grass.shade[3];
-            else if (y >= lip - 1 - tuft / 2)
-                c = grass.shade[1];
-            else if ((x * 5 + y * 3) % 23 == 0)
-                c = ramps::colour("lemon");
+            Rgba c = lit;
+            if (y < 6 && !leftOfTip) c = shade;  // the blade's side away from the light
+            if (y >= lip - 1 - tuft / 2) c = shade;
             pm.set(x, y, c);
         }
         pm.set(x, lip + 1, ramps::dirt().shade[0]);
-        pm.set(x, top - 1, outlineColor());
     }
+    // Dew: a few bright specks in the turf.
+    for (int k = 0; k < 14; ++k) {
+        const int x = dice.integer(0, w - 1), y = dice.integer(7, 12);
+        if (pm.at(x, y) == lit) pm.set(x, y, ramps::colour("lemon"));
+    }
+    // The outline only finds the sky side: the tile is solid everywhere else.
+    pm.outline(outlineColor());
     return pm;
 }
 
