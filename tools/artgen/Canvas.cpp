@@ -67,29 +67,15 @@ bool insideEllipse(int x, int y, Pt centre, float rx, float ry) {
 }
 
 void Canvas::fillEllipse(Pt centre, float rx, float ry, Rgba c) {
-    const int x0 = static_cast<int>(std::floor(centre.x - rx)) - 1;
-    const int x1 = static_cast<int>(std::ceil(centre.x + rx)) + 1;
-    const int y0 = static_cast<int>(std::floor(centre.y - ry)) - 1;
-    const int y1 = static_cast<int>(std::ceil(centre.y + ry)) + 1;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (insideEllipse(x, y, centre, rx, ry)) set(x, y, c);
+    forEachInEllipse(centre, rx, ry, [&](int x, int y) { set(x, y, c); });
 }
 
 void Canvas::ellipse(Pt centre, float rx, float ry, Rgba c) {
-    const int x0 = static_cast<int>(std::floor(centre.x - rx)) - 1;
-    const int x1 = static_cast<int>(std::ceil(centre.x + rx)) + 1;
-    const int y0 = static_cast<int>(std::floor(centre.y - ry)) - 1;
-    const int y1 = static_cast<int>(std::ceil(centre.y + ry)) + 1;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            if (!insideEllipse(x, y, centre, rx, ry)) continue;
-            if (!insideEllipse(x - 1, y, centre, rx, ry) ||
-                !insideEllipse(x + 1, y, centre, rx, ry) ||
-                !insideEllipse(x, y - 1, centre, rx, ry) ||
-                !insideEllipse(x, y + 1, centre, rx, ry))
-                set(x, y, c);
-        }
+    forEachInEllipse(centre, rx, ry, [&](int x, int y) {
+        if (!insideEllipse(x - 1, y, centre, rx, ry) || !insideEllipse(x + 1, y, centre, rx, ry) ||
+            !insideEllipse(x, y - 1, centre, rx, ry) || !insideEllipse(x, y + 1, centre, rx, ry))
+            set(x, y, c);
+    });
 }
 
 void Canvas::fillPolygon(const std::vector<Pt>& points, Rgba c) {

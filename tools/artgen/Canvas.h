@@ -63,6 +63,16 @@ class Canvas {
 
 /// True when the pixel centre of (x, y) lies inside the ellipse.
 bool insideEllipse(int x, int y, Pt centre, float rx, float ry);
+
+/// Calls visit(x, y) for every pixel whose centre lies inside the ellipse.
+template <typename Visit>
+void forEachInEllipse(Pt centre, float rx, float ry, Visit visit) {
+    const int x0 = static_cast<int>(centre.x - rx) - 2, x1 = static_cast<int>(centre.x + rx) + 2;
+    const int y0 = static_cast<int>(centre.y - ry) - 2, y1 = static_cast<int>(centre.y + ry) + 2;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (insideEllipse(x, y, centre, rx, ry)) visit(x, y);
+}
 /// Threshold of the 4x4 Bayer matrix at (x, y), in (0, 1).
 float bayer(int x, int y);
 

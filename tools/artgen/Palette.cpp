@@ -1,9 +1,10 @@
 #include "tools/artgen/Palette.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "tools/artgen/DataLines.h"
 
 namespace art {
 
@@ -26,19 +27,14 @@ Rgba Ramp::shift(Rgba c, int by) const {
 }
 
 Palette Palette::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read palette " + path);
     Palette pal;
-    std::string line;
-    int number = 0;
-    auto fail = [&](const std::string& why) {
-        throw std::runtime_error(path + ":" + std::to_string(number) + ": " + why);
-    };
-    while (std::getline(in, line)) {
-        ++number;
+    for (const auto& [number, line] : readDataLines(path)) {
+        auto fail = [&](const std::string& why) {
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + why);
+        };
         std::istringstream words(line);
         std::string kind, name;
-        if (!(words >> kind) || kind[0] == '#') continue;
+        words >> kind;
         if (!(words >> name)) fail("entry without a name");
         if (kind == "colour") {
             int r = -1, g = -1, b = -1;

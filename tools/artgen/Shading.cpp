@@ -23,21 +23,15 @@ int stepFor(float lit, int x, int y, int base, int spread) {
 
 void shadeBall(Canvas& canvas, Pt centre, float rx, float ry, const Ramp& ramp, int base,
                int spread, bool highlight) {
-    const int x0 = static_cast<int>(std::floor(centre.x - rx)) - 1;
-    const int x1 = static_cast<int>(std::ceil(centre.x + rx)) + 1;
-    const int y0 = static_cast<int>(std::floor(centre.y - ry)) - 1;
-    const int y1 = static_cast<int>(std::ceil(centre.y + ry)) + 1;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            if (!insideEllipse(x, y, centre, rx, ry)) continue;
-            const float nx = (static_cast<float>(x) + 0.5f - centre.x) / rx;
-            const float ny = (static_cast<float>(y) + 0.5f - centre.y) / ry;
-            const float nz = std::sqrt(std::max(0.0f, 1.0f - nx * nx - ny * ny));
-            const float lit = nx * kLightX + ny * kLightY + nz * kLightZ;
-            int step = stepFor(lit, x, y, base, spread);
-            if (highlight && lit > 0.93f) step = base + 2;
-            canvas.set(x, y, ramp.at(step));
-        }
+    forEachInEllipse(centre, rx, ry, [&](int x, int y) {
+        const float nx = (static_cast<float>(x) + 0.5f - centre.x) / rx;
+        const float ny = (static_cast<float>(y) + 0.5f - centre.y) / ry;
+        const float nz = std::sqrt(std::max(0.0f, 1.0f - nx * nx - ny * ny));
+        const float lit = nx * kLightX + ny * kLightY + nz * kLightZ;
+        int step = stepFor(lit, x, y, base, spread);
+        if (highlight && lit > 0.93f) step = base + 2;
+        canvas.set(x, y, ramp.at(step));
+    });
 }
 
 void shadeRegion(Canvas& canvas, Rgba c, const Ramp& ramp, int light, int shadow) {

@@ -87,15 +87,6 @@ void drawSword(Canvas& c, const Palette& pal, Pt hand, float angle) {
            {tip.x + across.x * side - d.x * 2, tip.y + across.y * side - d.y * 2}, pal["white"]);
 }
 
-/// Draws one layer on its own and outlines it, so that limbs crossing the body stay readable.
-template <typename Draw>
-void layer(Canvas& target, const Palette& pal, Draw draw) {
-    Canvas piece(target.width(), target.height());
-    draw(piece);
-    piece.outline(pal["black"]);
-    target.blit(piece, 0, 0);
-}
-
 Canvas drawFrame(const Palette& pal, const Frame& f, int seed) {
     const Build build = heroBuild();
     const Look look = heroLook(pal);
@@ -103,11 +94,13 @@ Canvas drawFrame(const Palette& pal, const Frame& f, int seed) {
     Canvas c(kSize, kSize);
     // Swinging over the head or behind, the blade goes behind the body.
     const bool bladeBehind = f.sword > 185 || f.sword < -30;
-    if (bladeBehind) layer(c, pal, [&](Canvas& p) { drawSword(p, pal, s.frontHand, f.sword); });
-    layer(c, pal, [&](Canvas& p) { drawBackLimbs(p, look, build, s); });
-    layer(c, pal, [&](Canvas& p) { drawBody(p, pal, look, build, s); });
-    if (!bladeBehind) layer(c, pal, [&](Canvas& p) { drawSword(p, pal, s.frontHand, f.sword); });
-    layer(c, pal, [&](Canvas& p) { drawFrontArm(p, look, build, s); });
+    if (bladeBehind)
+        outlinedLayer(c, pal, [&](Canvas& p) { drawSword(p, pal, s.frontHand, f.sword); });
+    outlinedLayer(c, pal, [&](Canvas& p) { drawBackLimbs(p, look, build, s); });
+    outlinedLayer(c, pal, [&](Canvas& p) { drawBody(p, pal, look, build, s); });
+    if (!bladeBehind)
+        outlinedLayer(c, pal, [&](Canvas& p) { drawSword(p, pal, s.frontHand, f.sword); });
+    outlinedLayer(c, pal, [&](Canvas& p) { drawFrontArm(p, look, build, s); });
     const Pt tip = swordTip(s.frontHand, f.sword);
     if (f.swoosh) {
         const float radius = std::hypot(tip.x - s.shoulder.x, tip.y - s.shoulder.y);

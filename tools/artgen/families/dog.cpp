@@ -4,10 +4,10 @@
 // artgen uses: tools/artgen/families/figure
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/artgen/DataLines.h"
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/Shading.h"
 #include "tools/artgen/families/figure/Effects.h"
@@ -28,18 +28,12 @@ struct DogPose {
 };
 
 std::vector<DogPose> readDogPoses(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<DogPose> poses;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    for (const auto& [number, line] : readDataLines(path)) {
         std::istringstream w(line);
         DogPose d;
-        if (!(w >> d.name) || d.name[0] == '#') continue;
-        if (!(w >> d.y >> d.tilt >> d.headX >> d.headY >> d.tail >> d.legs[0] >> d.legs[1] >>
-              d.legs[2] >> d.legs[3] >> d.pose >> d.face >> d.fx))
+        if (!(w >> d.name >> d.y >> d.tilt >> d.headX >> d.headY >> d.tail >> d.legs[0] >>
+              d.legs[1] >> d.legs[2] >> d.legs[3] >> d.pose >> d.face >> d.fx))
             throw std::runtime_error(path + ":" + std::to_string(number) + ": expected 13 words");
         poses.push_back(d);
     }

@@ -213,14 +213,6 @@ void drawFx(Canvas& c, const Palette& pal, const Build& b, const Skeleton& s, co
     if (fx == "dive") drawSpeedLines(c, pal, s.hip.x - 4, s.neck.y - 2, s.hip.y + 4, seed);
 }
 
-template <typename Draw>
-void layer(Canvas& target, const Palette& pal, Draw draw) {
-    Canvas piece(target.width(), target.height());
-    draw(piece);
-    piece.outline(pal["black"]);
-    target.blit(piece, 0, 0);
-}
-
 Canvas drawFrame(const Palette& pal, const PoseFrame& f, int who, int seed) {
     const Build build = friendBuild();
     const Look look = friendLook(pal, who);
@@ -230,17 +222,19 @@ Canvas drawFrame(const Palette& pal, const PoseFrame& f, int who, int seed) {
     Canvas c(kSize, kSize);
     const bool toolBehind = who == 3 && toolWord != "-" && std::stof(toolWord) > 185;
     if (toolBehind)
-        layer(c, pal, [&](Canvas& p) { drawTool(p, pal, who, s, std::stof(toolWord), fx); });
-    layer(c, pal, [&](Canvas& p) { drawBackLimbs(p, look, build, s); });
-    layer(c, pal, [&](Canvas& p) {
+        outlinedLayer(c, pal,
+                      [&](Canvas& p) { drawTool(p, pal, who, s, std::stof(toolWord), fx); });
+    outlinedLayer(c, pal, [&](Canvas& p) { drawBackLimbs(p, look, build, s); });
+    outlinedLayer(c, pal, [&](Canvas& p) {
         drawBody(p, pal, look, build, s);
         drawHeadwear(p, pal, who, build, s);
         if (fx.rfind("prop", 0) == 0 || fx == "dive")
             drawPropeller(p, pal, build, s, fx == "dive" ? seed : fx[4] - '0');
     });
     if (!toolBehind && toolWord != "-")
-        layer(c, pal, [&](Canvas& p) { drawTool(p, pal, who, s, std::stof(toolWord), fx); });
-    layer(c, pal, [&](Canvas& p) { drawFrontArm(p, look, build, s); });
+        outlinedLayer(c, pal,
+                      [&](Canvas& p) { drawTool(p, pal, who, s, std::stof(toolWord), fx); });
+    outlinedLayer(c, pal, [&](Canvas& p) { drawFrontArm(p, look, build, s); });
     drawFx(c, pal, build, s, fx, seed);
     return c;
 }

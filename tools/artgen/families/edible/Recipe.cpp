@@ -1,8 +1,9 @@
 #include "tools/artgen/families/edible/Recipe.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "tools/artgen/DataLines.h"
 
 namespace art {
 
@@ -17,13 +18,8 @@ float Recipe::num(const std::string& key, float fallback) const {
 }
 
 std::vector<Recipe> loadRecipes(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<Recipe> recipes;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    for (auto [number, line] : readDataLines(path)) {
         const auto hash = line.find('#');
         Recipe r;
         if (hash != std::string::npos) {

@@ -57,6 +57,16 @@ void drawBody(Canvas& c, const Palette& pal, const Look& look, const Build& buil
 /// The arm nearest the viewer, with its hand.
 void drawFrontArm(Canvas& c, const Look& look, const Build& build, const Skeleton& s);
 
+/// Draws one part on a layer of its own and outlines it before it goes onto the target, so that
+/// limbs crossing the body keep a line between them.
+template <typename Draw>
+void outlinedLayer(Canvas& target, const Palette& pal, Draw draw) {
+    Canvas piece(target.width(), target.height());
+    draw(piece);
+    piece.outline(pal["black"]);
+    target.blit(piece, 0, 0);
+}
+
 /// A motion arc (a swing's trail) round `centre`, from angle a to angle b (either order),
 /// thicker in the middle.
 void drawSwoosh(Canvas& c, const Palette& pal, Pt centre, float radius, float from, float to,

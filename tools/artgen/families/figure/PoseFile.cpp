@@ -1,22 +1,18 @@
 #include "tools/artgen/families/figure/PoseFile.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "tools/artgen/DataLines.h"
 
 namespace art {
 
 std::vector<PoseFrame> readPoseFrames(const std::string& path, int extraWords) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<PoseFrame> frames;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    for (const auto& [number, line] : readDataLines(path)) {
         std::istringstream w(line);
         PoseFrame f;
-        if (!(w >> f.name) || f.name[0] == '#') continue;
+        w >> f.name;
         Pose& p = f.pose;
         bool ok =
             static_cast<bool>(w >> p.x >> p.y >> p.lean >> p.backArm >> p.backElbow >> p.frontArm >>
