@@ -70,7 +70,8 @@ void shine(Canvas& c, const Palette& pal, int f) {
     for (int y = kLetterY; y < kLetterY + 12; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const int d = x - band + (y - kLetterY) / 2;
-            if (x >= kLetterX[0] && d >= 0 && d < 3 && c.opaque(x, y) && !c.at(x, y).sameRgb(pal["rust"]))
+            if (x >= kLetterX[0] && d >= 0 && d < 3 && c.opaque(x, y) &&
+                !c.at(x, y).sameRgb(pal["rust"]))
                 c.set(x, y, pal["white"]);
         }
 }
