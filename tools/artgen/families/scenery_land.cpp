@@ -59,11 +59,13 @@ void paintMountains(Canvas& pm, Rng& dice, const std::vector<float>& knolls) {
     // each lit on its left half.
     const Rgba pineLit = ramps::colour("teal"), pineShade = ramps::colour("forest"),
                pineInk = ramps::colour("ink");
+    // Under the tree line the forest is rows of staggered treetops: a lit left flank each.
     for (int x = 0; x < w; ++x)
-        for (int y = static_cast<int>(ridgeLine(x + 0.5f)); y < h; ++y)
-            pm.set(x, y,
-                   (Rng(static_cast<std::uint64_t>(y) * 4099u + x).next() % 13 == 0) ? pineLit
-                                                                                     : pineShade);
+        for (int y = static_cast<int>(ridgeLine(x + 0.5f)); y < h; ++y) {
+            const int row = y / 7, col = (x + row * 3) % 6;
+            const bool flank = col < 2 && y % 7 < 4 - col;
+            pm.set(x, y, flank ? pineLit : pineShade);
+        }
     Canvas trees(w, h);
     for (int tx = -4; tx < w + 4; tx += dice.integer(4, 8)) {
         const float base = ridgeLine(static_cast<float>(tx)) + dice.real(2, 8);
