@@ -5,6 +5,7 @@
 #include "core/TextManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Label.h"
+#include "platform/LocalGameService.h"
 #include "world/FillText.h"
 
 namespace {
@@ -272,6 +273,24 @@ TEST_F(DayFixture, SavedFoodHitPointsComeBackOnStart) {
     startOn(3, 4);
     ASSERT_TRUE(current());
     EXPECT_EQ(current()->GetHp(), half);
+}
+
+TEST_F(DayFixture, EachDaySubmitsTheLeaderboardAndUnlocksTheDayAchievements) {
+    auto owned = std::make_unique<LocalGameService>((dataDir_ / "service").string());
+    LocalGameService* service = owned.get();
+    GameService::install(std::move(owned));
+    startOn(50, 10);
+    EXPECT_EQ(service->bestScore("Max Day"), 50);
+    EXPECT_TRUE(service->isUnlocked("Day 25"));
+    EXPECT_FALSE(service->isUnlocked("Day 50")) << "only over 50";
+    days().AddDayLevel();
+    EXPECT_EQ(service->bestScore("Max Day"), 51);
+    EXPECT_TRUE(service->isUnlocked("Day 50"));
+    EXPECT_FALSE(service->isUnlocked("Day 100"));
+    days().changeToDay(101, 3);
+    EXPECT_TRUE(service->isUnlocked("Day 100"));
+    EXPECT_EQ(service->bestScore("Max Day"), 101);
+    GameService::install(nullptr);
 }
 
 class ShortScreen : public DayFixture {
