@@ -67,6 +67,8 @@ void DayManager::changeToDay(int day, int stage) {
     dayNumber_ = day;
     UpdateDayText();
     if (day <= kLastDaytimeDay) {
+        // A cloud load can bring a space game back to a daytime day.
+        leaveSpace();
         resetBackground();
         resetCloud();
     } else {
@@ -195,12 +197,7 @@ void DayManager::SaveSnowTime() const {
 
 void DayManager::OnRebirth() {
     isSnowing_ = false;
-    if (scene_) {
-        scene_->removeChildByTag(kMoonTag);
-        scene_->removeChildByTag(kStarFieldTag);
-        scene_->setColor(kDaySky);
-    }
-    tintGround(eng::Color3B::white());
+    leaveSpace();
     snowTimer_ = 0.f;
     dooDoongCount_ = 0;
     balloons_.clear();

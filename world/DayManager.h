@@ -78,6 +78,8 @@ class DayManager : public SceneManager {
     void resetCloud();
     void removeClouds();
     void resetSpace();
+    /// Takes the moon and the stars away and gives the sky and the ground their daytime colours.
+    void leaveSpace();
     /// Builds the star field; returns the number of stars made.
     int addStars();
     /// The moon crosses the sky from the right on day 101 to x = 100 on day 200, then leaves.

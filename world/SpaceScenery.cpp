@@ -69,6 +69,15 @@ void DayManager::resetSpace() {
     scene_->setColor(kSpaceSky);
 }
 
+void DayManager::leaveSpace() {
+    if (!scene_ || (!scene_->getChildByTag(kMoonTag) && !scene_->getChildByTag(kStarFieldTag)))
+        return;
+    scene_->removeChildByTag(kMoonTag);
+    scene_->removeChildByTag(kStarFieldTag);
+    tintGround(eng::Color3B::white());
+    scene_->setColor(kDaySky);
+}
+
 int DayManager::addStars() {
     using namespace eng;
     if (!scene_) return 0;

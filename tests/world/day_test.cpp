@@ -260,6 +260,20 @@ TEST_F(DayFixture, RebirthBringsBackDayOneUnderTheDaySky) {
         EXPECT_EQ(tile->getColor(), eng::Color3B::white());
 }
 
+TEST_F(DayFixture, ACloudLoadBackToADaytimeDayLeavesSpace) {
+    GameScene* scene = startOn(150, 3);
+    eng::SettingsStore::shared().setInt(savekey::kDayNumber, 40);
+    days().OnDataReload();
+    EXPECT_EQ(days().GetDayNumber(), 40);
+    EXPECT_EQ(scene->getColor(), DayManager::kDaySky);
+    EXPECT_EQ(scene->getChildByTag(DayManager::kMoonTag), nullptr);
+    EXPECT_EQ(scene->getChildByTag(DayManager::kStarFieldTag), nullptr);
+    EXPECT_TRUE(scene->getChildByTag(DayManager::kFarBackgroundTag));
+    EXPECT_TRUE(scene->getChildByTag(DayManager::kHillsTag));
+    for (const auto& tile : scene->getChildByTag(DayManager::kUpperGroundTag)->getChildren())
+        EXPECT_EQ(tile->getColor(), eng::Color3B::white());
+}
+
 TEST_F(DayFixture, SavedFoodHitPointsComeBackOnStart) {
     eng::SettingsStore::shared().setText(savekey::kLastFoodHP, "not a number");
     startOn(3, 4);
