@@ -26,8 +26,9 @@ struct IconLook {
 void video(Painter& p, Frame f) {
     p.fill(roundRect(f.px(0.5f), f.py(2.5f), f.px(15.5f), f.py(13.5f), f.len(2.5f)), ramps::red(),
            Light::edge);
-    p.fill(polygon({{f.px(6), f.py(5)}, {f.px(11.5f), f.py(8)}, {f.px(6), f.py(11)}}),
-           ramps::solid(white), Light::flat);
+    // The play mark in plain white, no seam: at this size a seam would eat it.
+    p.fill(polygon({{f.px(5), f.py(3.8f)}, {f.px(12.5f), f.py(8)}, {f.px(5), f.py(12.2f)}}),
+           ramps::solid(white), Light::flat, false);
 }
 
 void cloudArrow(Painter& p, Frame f, int dir) {
