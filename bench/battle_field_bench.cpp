@@ -1,6 +1,7 @@
-// The battle field's per-frame logic (no drawing) in a busy moment: a day-150 boss under 20 hits a
-// second, each with its floating number and blood, a death burst of the whole blood pool every
-// second, an arrow trail twice a second, and the space day's 15 turning layers of twinkling stars.
+// The battle field's frames in a busy moment, without and with drawing: a day-150 boss under 20
+// hits a second, each with its floating number and blood, a death burst of the whole blood pool
+// every second, an arrow trail twice a second, and the space day's 15 turning layers of twinkling
+// stars.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/sched/FrameTick.h"
 #include "engine/store/SettingsStore.h"
@@ -43,7 +46,8 @@ eng::Ref<eng::Scene> bossOfDay150() {
     return scene;
 }
 
-void BM_BossFightFrameOfDay150(benchmark::State& state) {
+/// Plays frames of the busy fight; with a renderer each frame is also drawn.
+void playBossFight(benchmark::State& state, eng::Renderer* renderer) {
     eng::Ref<eng::Scene> scene = bossOfDay150();
     FoodManager& foods = *FoodManager::getInstance();
     if (!scene || !foods.GetCurrentFood()) {
@@ -58,6 +62,12 @@ void BM_BossFightFrameOfDay150(benchmark::State& state) {
             if (frame % 30 == 0) foods.ShowArrowEffect({150.f, 400.f}, boss->getPosition());
         }
         eng::tickWorld(kFrame);
+        if (renderer) {
+            renderer->beginFrame(eng::Screen::instance().designToPixels(),
+                                 eng::Color4B(0, 0, 0, 255));
+            scene->visit(*renderer, eng::DrawState{});
+            renderer->present();
+        }
         eng::ReleasePool::current().drain();
         ++frame;
     }
@@ -67,7 +77,23 @@ void BM_BossFightFrameOfDay150(benchmark::State& state) {
     eng::ReleasePool::current().drain();
     eng::SettingsStore::closeShared();
 }
+
 // One iteration is one frame: the time column reads as microseconds per frame.
+void BM_BossFightFrameOfDay150(benchmark::State& state) {
+    playBossFight(state, nullptr);
+}
 BENCHMARK(BM_BossFightFrameOfDay150)->Unit(benchmark::kMicrosecond);
+
+// The same frames drawn by the software renderer at 540 x 960, as a headless run draws them.
+void BM_BossFightFrameOfDay150Drawn(benchmark::State& state) {
+    eng::Screen::instance().setFrameSize(eng::Size(540.f, 960.f));
+    auto renderer = eng::SdlRenderer::forSurface(540, 960);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    playBossFight(state, renderer.get());
+}
+BENCHMARK(BM_BossFightFrameOfDay150Drawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
