@@ -49,8 +49,9 @@ Look friendLook(const Palette& pal, int who) {
             dress("orange", "rust", "orange", "navy", "ink", "cocoa"), l.moustache = true;
             break;
         case 4:
-            dress("ink", "black", "mono", "ink", "black", "grey"), l.moustache = true,
-                                                                   l.shoes = pal["black"];
+            // White hair and moustache under the top hat.
+            dress("ink", "black", "mono", "ink", "black", "white");
+            l.moustache = true, l.shoes = pal["black"];
             break;
         default:
             dress("brown", "cocoa", "brown", "tan", "brown", "cocoa");
@@ -88,6 +89,10 @@ void drawHeadwear(Canvas& c, const Palette& pal, int who, const Build& b, const 
                    static_cast<int>(r * 1.4f), static_cast<int>(r * 1.3f), pal["ink"]);
         c.fillRect(static_cast<int>(h.x - r * 0.65f), static_cast<int>(brim - 2),
                    static_cast<int>(r * 1.4f), 1, pal["red"]);
+        // A white shirt front and a red bow tie under the chin.
+        const Pt n{s.neck.x + 1, s.neck.y + 2};
+        c.fillPolygon({{n.x - 1.5f, n.y}, {n.x + 1.5f, n.y}, {n.x, n.y + 4}}, pal["white"]);
+        c.fillRect(static_cast<int>(n.x) - 1, static_cast<int>(n.y), 3, 1, pal["red"]);
         // A monocle on the eye.
         c.set(static_cast<int>(h.x) + 4, static_cast<int>(h.y) - 1, pal["gold"]);
         c.set(static_cast<int>(h.x) + 4, static_cast<int>(h.y) + 2, pal["gold"]);
@@ -170,6 +175,7 @@ void drawTool(Canvas& c, const Palette& pal, int who, const Skeleton& s, float a
 }
 
 void drawCoin(Canvas& c, const Palette& pal, Pt at, float width) {
+    c.fillEllipse(at, std::max(0.6f, width) + 0.7f, 2.4f, pal["rust"]);
     c.fillEllipse(at, std::max(0.6f, width), 1.7f, pal["gold"]);
     c.set(static_cast<int>(at.x), static_cast<int>(at.y) - 1, pal["lemon"]);
 }
@@ -205,7 +211,7 @@ void drawFx(Canvas& c, const Palette& pal, const Build& b, const Skeleton& s, co
     if (fx.rfind("toss", 0) == 0) {
         const int k = fx[4] - '0';
         for (int i = 0; i < 3; ++i) {
-            const float t = static_cast<float>(k) * 0.18f + static_cast<float>(i) * 0.06f;
+            const float t = static_cast<float>(k) * 0.12f + static_cast<float>(i) * 0.13f;
             drawCoin(c, pal, {hand.x + 2 + t * 22, hand.y - 2 - t * 26 + t * t * 30},
                      1.0f + static_cast<float>((k + i) % 2) * 0.7f);
         }

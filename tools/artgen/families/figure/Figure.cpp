@@ -85,9 +85,11 @@ void drawBody(Canvas& c, const Palette& pal, const Look& look, const Build& b, c
             const float fx = static_cast<float>(x) + 0.5f - h.x,
                         fy = static_cast<float>(y) + 0.5f - h.y;
             const bool top = fy < -r * 0.35f + fx * 0.12f;
-            const bool back = fx < -r * 0.2f && fy < (look.longHair ? r * 0.9f : r * 0.35f);
+            const bool back = fx < -r * 0.2f && fy < (look.longHair ? r * 0.9f : r * 0.05f);
             if (top || back) c.set(x, y, look.hair);
         }
+    // Shade the face before the features, so that they leave no rims of light round them.
+    shadeRegion(c, look.skin, pal.ramp("skin"), 1, 1);
     // Ear, eye, brow, nose, mouth.
     const int hx = static_cast<int>(std::floor(h.x)), hy = static_cast<int>(std::floor(h.y));
     c.set(hx - 1, hy + 1, look.skinShade);
@@ -104,8 +106,6 @@ void drawBody(Canvas& c, const Palette& pal, const Look& look, const Build& b, c
     } else {
         c.set(hx + 4, hy + 3, look.skinShade);
     }
-    const Ramp& skinRamp = pal.ramp("skin");
-    shadeRegion(c, look.skin, skinRamp, 1, 1);
 }
 
 void drawFrontArm(Canvas& c, const Look& look, const Build& b, const Skeleton& s) {
