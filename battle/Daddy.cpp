@@ -1,17 +1,25 @@
 #include "battle/Daddy.h"
 
+namespace {
+// Drawn above the food and the coins; the art is tiny and scaled up, pixel for pixel.
+constexpr int kDaddyZ = 100;
+constexpr float kDaddyScale = 18.f;
+}  // namespace
+
 Daddy* Daddy::create() {
     auto* daddy = eng::autoreleased<Daddy>();
     daddy->setTexture("idle_1.png");
     if (!daddy->getTexture()) return nullptr;
     daddy->getTexture()->setNearestFilter(true);
+    daddy->setAnchorPoint({0.5f, 0.5f});
+    daddy->setLocalZOrder(kDaddyZ);
+    daddy->setScale(kDaddyScale);
+    daddy->readTimeBuffCSV();
     return daddy;
 }
 
 void Daddy::Update(float dt) {
+    countCombatTime(dt);
     updateBuff(dt);
+    updateCombat();
 }
-
-void Daddy::OnTouchBegan(eng::Vec2 location) {}
-
-void Daddy::OnSwipe(eSWIPE direction) {}

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "state/BuffTypes.h"
 
+class Food;
 class GameScene;
 
 class Daddy : public eng::Sprite {
@@ -24,6 +25,24 @@ class Daddy : public eng::Sprite {
     void OnTouchBegan(eng::Vec2 location);
     void OnSwipe(eSWIPE direction);
 
+    // --- Combat ----------------------------------------------------------------------------------
+    /// The hero's y on the field: 465 lowered by the height tuning.
+    static float groundY();
+    /// One hero hit on `food`; `onTarget` when the tap lay on the food itself.
+    void Attack(Food* food, bool isAuto, bool isDash, bool onTarget);
+    /// Starts an animation (tag 13); a dash can only give way to a dash or to idle.
+    void playAnimation(eANIMATION animation, bool loop);
+    bool isOnGround() const;
+    bool currentAnimationIsAttack() const;
+    eANIMATION getCurrentAnimation() const { return currentAnimation_; }
+    /// Hits since the last fifth-hit check, 0 to 4.
+    int getAttackCount() const { return attackCount_; }
+    float getTimeSinceAttack() const { return timeSinceAttack_; }
+    /// The sparkle after a level-up: 18 rising particles around the hero.
+    void ShowLevelUpEffect();
+    /// Kept for the callers that reset the combo; the combo needs no reset.
+    void ResetAttack() {}
+
     // --- Buffs -----------------------------------------------------------------------------------
     /// Adds a buff; one of a type already held replaces the old one (which leaves on the next
     /// update).
@@ -38,15 +57,6 @@ class Daddy : public eng::Sprite {
     void LoadSavedBuffData(std::vector<buffdata> buffs);
     bool AlreadyHaveThisBuffType(bufftype type) const;
     const std::vector<buffdata>& GetBuffs() const { return buffs_; }
-
-  private:
-    /// Drops entries at or below zero; true when any left.
-    bool dropExpired();
-
-    GameScene* scene_ = nullptr;
-    std::vector<buffdata> buffs_;
-    float buffSaveTimer_ = 0.f;
-};
     /// Type of the buff at `slot` in list order; 11 when out of range.
     int GetBuffType(int slot) const;
     /// Time left on the buff at `slot`; 0 when out of range.
@@ -63,4 +73,27 @@ class Daddy : public eng::Sprite {
     buffeffect GetCurrentTimeBuffEffect() const;
     /// That hour's effect value; 0 in the same cases.
     int GetCurrentTimeBuffValue() const;
+
+  private:
+    /// Drops entries at or below zero; true when any left.
+    bool dropExpired();
+
+    // Combat
+    void countCombatTime(float dt);
+    void updateCombat();
+    void attackAutomatically();
+    /// The run off to the right once the day's foods are beaten; true while it goes on.
+    bool leaveStage();
+    void approach(const Food& food);
+    /// The attack animation of a hit, picked at random.
+    void playRandomAttack();
+
+    GameScene* scene_ = nullptr;
+    eANIMATION currentAnimation_ = eANIMATION::idle;
+    int attackCount_ = 0;
+    float timeSinceAttack_ = 0.f;
+    float autoAttackTimer_ = 0.f;
+    std::vector<buffdata> buffs_;
+    float buffSaveTimer_ = 0.f;
     std::unordered_map<int, timebuff> timeBuffs_;
+};
