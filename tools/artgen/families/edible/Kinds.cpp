@@ -520,15 +520,15 @@ FaceSpot cup(Painter& p, const Recipe& r) {
         p.shape({{-0.66f, -0.25f}, {0.66f, -0.25f}, {0.62f, 0.15f}, {-0.62f, 0.15f}}, band);
         top = -0.6f;
     } else if (shape == "glass") {
-        p.shape({{-0.65f, -0.7f}, {0.65f, -0.7f}, {0.5f, 1.0f}, {-0.5f, 1.0f}}, "sky");
+        p.shape({{-0.65f, -0.7f}, {0.65f, -0.7f}, {0.5f, 1.0f}, {-0.5f, 1.0f}}, "grey:3");
         p.shape({{-0.6f, -0.45f}, {0.6f, -0.45f}, {0.48f, 0.92f}, {-0.48f, 0.92f}}, liquid);
         p.line(-0.45f, -0.6f, -0.35f, 0.7f, "white");
         top = -0.7f;
     } else if (shape == "goblet") {
-        p.shape({{-0.9f, -0.6f}, {0.9f, -0.6f}, {0.0f, 0.35f}}, "sky");
+        p.shape({{-0.9f, -0.6f}, {0.9f, -0.6f}, {0.0f, 0.35f}}, "grey:3");
         p.shape({{-0.8f, -0.52f}, {0.8f, -0.52f}, {0.0f, 0.25f}}, liquid);
-        p.bar(0, 0.3f, 0, 0.9f, 0.06f, "sky");
-        p.disc(0, 0.93f, 0.45f, 0.08f, "sky");
+        p.bar(0, 0.3f, 0, 0.9f, 0.06f, "grey:3");
+        p.disc(0, 0.93f, 0.45f, 0.08f, "grey:3");
         top = -0.6f;
     } else {
         throw std::runtime_error("unknown cup " + shape);

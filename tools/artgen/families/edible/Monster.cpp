@@ -65,13 +65,14 @@ float edgeAt(const Canvas& body, const Box& box, int row, bool fromLeft, float u
 void arms(Painter& p, const Canvas& bodyArt, const Box& body, float faceY, bool mob, int index) {
     const float y = std::min(faceY + 0.25f, 0.7f);
     const int row = static_cast<int>(p.at(0, y).y);
-    const float left = edgeAt(bodyArt, body, row, true, p.unit()) + 0.05f;
-    const float right = edgeAt(bodyArt, body, row, false, p.unit()) - 0.05f;
+    // The arms start on the body's outline, not over its face.
+    const float left = edgeAt(bodyArt, body, row, true, p.unit()) - 0.05f;
+    const float right = edgeAt(bodyArt, body, row, false, p.unit()) + 0.05f;
     const std::string limb = mob ? "mono:1" : "brown:0";
     const float r = mob ? 0.07f : 0.09f;
-    p.bar(left + 0.1f, y, left - 0.3f, y - 0.3f, r, limb);
+    p.bar(left, y, left - 0.3f, y - 0.3f, r, limb);
     p.ball(left - 0.32f, y - 0.33f, 0.14f, 0.14f, "grey:3");
-    p.bar(right - 0.1f, y, right + 0.28f, y + 0.2f, r, limb);
+    p.bar(right, y, right + 0.28f, y + 0.2f, r, limb);
     p.ball(right + 0.3f, y + 0.22f, 0.14f, 0.14f, "grey:3");
     if (!mob) return;
     const float hx = left - 0.32f;

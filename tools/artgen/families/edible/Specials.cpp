@@ -302,8 +302,8 @@ FaceSpot cinnamon(Painter& p, const Recipe&) {
 }
 
 FaceSpot shavedIce(Painter& p, const Recipe&) {
-    p.shape({{-0.8f, 0.2f}, {0.8f, 0.2f}, {0.55f, 0.8f}, {-0.55f, 0.8f}}, "blue:3");
-    p.disc(0, 0.92f, 0.45f, 0.09f, "blue:3");
+    p.shape({{-0.8f, 0.2f}, {0.8f, 0.2f}, {0.55f, 0.8f}, {-0.55f, 0.8f}}, "blue:2");
+    p.disc(0, 0.92f, 0.45f, 0.09f, "blue:2");
     p.profile(
         [](float v) {
             return std::sqrt(std::max(0.0f, 1 - v * v)) * (0.55f + 0.45f * (v + 1) / 2);
