@@ -9,8 +9,8 @@
 #include "battle/Friend.h"
 #include "core/Random.h"
 #include "core/TextManager.h"
-#include "engine/app/Director.h"
 #include "engine/actions/Actions.h"
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
@@ -21,6 +21,7 @@
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "ui/MenuManager.h"
+#include "ui/RectButton.h"
 #include "ui/SoundManager.h"
 #include "world/DayManager.h"
 #include "world/DripManager.h"
@@ -76,6 +77,7 @@ GameScene::GameScene() : eng::ColorLayer(kSkyColour) {}
 
 GameScene::~GameScene() {
     GameService::get().setListener(nullptr);
+    if (languageListener_) TextManager::getInstance()->RemoveLanguageListener(languageListener_);
 }
 
 Friend* GameScene::getFriend(int index) const {
@@ -104,7 +106,12 @@ bool GameScene::init() {
     addDaddy();
     addFriend();
     addDog();
+    initUI();
+    initHitUI();
     initListener();
+    refreshCoinUILabel();
+    refreshCubeUILabel();
+    refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
     eng::EventDispatcher::instance().dispatchCustomEvent("BuffAddEvent");
     startPlatformServices();
@@ -174,7 +181,8 @@ void GameScene::refreshFriendLevel() {
 }
 
 void GameScene::OnFoodAdd() {
-    // The hit-point bar shows and refreshes here once the HUD is built.
+    showHitDisplay(true);
+    refreshHitUI(_damagetype::hud_refresh);
     reportSceneStep("food add");
 }
 
@@ -187,17 +195,20 @@ void GameScene::ShowFadeIn() {
     if (pixel.width > 0.f && pixel.height > 0.f)
         cover->setScale(visibleWidth_ / pixel.width, visibleHeight_ / pixel.height);
     addChild(cover, kFadeCoverZ);
-    cover->runAction(eng::Sequence::create({eng::FadeOut::create(0.5f),
-                                            eng::DelayTime::create(0.5f),
-                                            eng::RemoveSelf::create()}));
+    cover->runAction(eng::Sequence::create(
+        {eng::FadeOut::create(0.5f), eng::DelayTime::create(0.5f), eng::RemoveSelf::create()}));
 }
 
 void GameScene::OnFoodDie() {
+    showHitDisplay(false);
     if (FoodManager::getInstance()->NoFoodLeft() && !DayManager::getInstance()->ReadyForNextDay())
         DayManager::getInstance()->AddDayLevel();
 }
 
 void GameScene::OnDataReload() {
+    refreshCoinUILabel();
+    refreshCubeUILabel();
+    refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
 }
 
@@ -251,6 +262,7 @@ void GameScene::update(float dt) {
 void GameScene::refreshTapTimerUI(float) {
     const int rate = DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::auto_attack) +
                      static_cast<int>(hitTimers_.size());
+    refreshTapRateLabel(rate);
     if (rate > 0) {
         if (auto quest = tapRateQuest(rate)) DataManager::getInstance()->UnlockQuest(*quest);
     }
@@ -267,4 +279,7 @@ void GameScene::updateTickPerSec(float elapsed) {
     DataManager::getInstance()->SaveLastFoodHP();
     CoinManager::getInstance()->CheckCoinList(elapsed);
     DayManager::getInstance()->SaveSnowTime();
+    // Menus whose rows have just become affordable get their "new" mark.
+    for (int menu : {0, 2})
+        if (MenuManager::getInstance()->AnyNewItems(menu)) getMenuButton(menu)->ShowNewText();
 }

@@ -18,10 +18,15 @@
 #include "engine/scene/Scene.h"
 #include "platform/GameService.h"
 #include "state/UpgradeTypes.h"
+#include "ui/HitDisplay.h"
 
 class Daddy;
 class Dog;
 class Friend;
+class RectButton;
+namespace eng {
+class Label;
+}
 
 class GameScene : public eng::ColorLayer, public GameServiceListener {
   public:
@@ -62,6 +67,45 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     std::size_t getHitTimerCount() const { return hitTimers_.size(); }
     std::size_t getDashTimerCount() const { return dashTimers_.size(); }
 
+    // --- HUD (ui/GameSceneHud.cpp) ---------------------------------------------------------------
+    /// Tags of the HUD nodes the scene and the managers find again.
+    static constexpr int kDayLabelTag = 7;
+    static constexpr int kCoinIconTag = 8;
+    static constexpr int kCoinLabelTag = 9;
+    static constexpr int kCubeIconTag = 11;
+    static constexpr int kCubeLabelTag = 12;
+    static constexpr int kTapRateTag = 42;
+    static constexpr int kNoticeTag = 43;
+
+    /// The permanent HUD nodes, in their fixed order; then the hit display.
+    void initUI();
+    void initHitUI();
+    void refreshCoinUILabel();
+    void refreshCubeUILabel();
+    /// The current food's hit points; `hud_refresh` for a plain refresh.
+    void refreshHitUI(_damagetype kind);
+    /// The menu captions (and a notice on screen) in the new language.
+    void OnLanguageChange(int language);
+    void ShowNoticeMessage(const std::string& text);
+    /// Shows or hides every permanent HUD node (a menu covers them).
+    void ShowMenuButtons();
+    void HideMenuButtons();
+    void ShowNewTextOnRentalMenu();
+    /// Where flying coins aim: the middle of the coin icon; (0, H) before the HUD exists.
+    eng::Vec2 GetCoinUIPosition() const;
+    /// The position of menu button 0..5; the origin for any other value.
+    eng::Vec2 GetMenuButtonPosition(int menu) const;
+    /// Menu button 0..5, or nullptr.
+    RectButton* getMenuButton(int menu) const;
+    /// The permanent HUD nodes that a menu hides, in their order.
+    const std::vector<eng::Node*>& getHudNodes() const { return hudNodes_; }
+    const std::vector<RectButton*>& getBuffIcons() const { return buffIcons_; }
+    const HitDisplay& getHitDisplay() const { return hitDisplay_; }
+    eng::Label* getDayLabel() const { return dayLabel_; }
+    /// Rebuilds the buff icons from the hero's list ("BuffAddEvent", "BuffRemoveEvent").
+    void onBuffChangeEvent();
+    void checkTapOnBuffIcon(eng::Vec2 location);
+
     // --- Input (the scene's listeners call these; so can a test) ---------------------------------
     void onTouchesBegan(const std::vector<eng::Touch*>& touches);
     void onTouchesMoved(const std::vector<eng::Touch*>& touches);
@@ -93,7 +137,12 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void onCubeGain(void* payload);
     void onCubeUse(void* payload);
     void onDamage(void* payload);
-    void onBuffChangeEvent();
+
+    void addHudNode(eng::Node* node, int z, int tag);
+    void placeCubeIcon();
+    void showHitDisplay(bool shown);
+    void refreshTapRateLabel(int rate);
+    void showCubeGainEffect(const BigInteger& amount);
 
     Daddy* daddy_ = nullptr;
     std::array<Friend*, kFriendCount> friends_{};
@@ -104,4 +153,14 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     HitTimers hitTimers_;
     HitTimers dashTimers_;
     SwipeDetector swipes_;
+
+    std::vector<eng::Node*> hudNodes_;
+    std::array<RectButton*, 6> menuButtons_{};
+    std::vector<RectButton*> buffIcons_;
+    eng::Label* coinLabel_ = nullptr;
+    eng::Label* cubeLabel_ = nullptr;
+    eng::Label* dayLabel_ = nullptr;
+    eng::Label* tapRateLabel_ = nullptr;
+    HitDisplay hitDisplay_;
+    int languageListener_ = 0;
 };

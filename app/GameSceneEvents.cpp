@@ -65,37 +65,40 @@ void GameScene::onCoinGain(void* payload) {
     if (bonus > 0) amount = amount * (bonus + 100) / 100;
     DataManager::getInstance()->AddCoin(amount);
     refreshShops();
+    refreshCoinUILabel();
 }
 
 void GameScene::onCoinUse(void* payload) {
     DataManager::getInstance()->UseCoin(*static_cast<BigInteger*>(payload));
     refreshShops();
+    refreshCoinUILabel();
 }
 
 void GameScene::onCubeGain(void* payload) {
-    DataManager::getInstance()->AddCube(*static_cast<BigInteger*>(payload));
+    const auto& amount = *static_cast<BigInteger*>(payload);
+    DataManager::getInstance()->AddCube(amount);
     refreshShops();
+    refreshCubeUILabel();
+    showCubeGainEffect(amount);
     SoundManager::getInstance()->PlayPresentBoxOpen();
 }
 
 void GameScene::onCubeUse(void* payload) {
     DataManager::getInstance()->UseCube(*static_cast<BigInteger*>(payload));
     refreshShops();
+    refreshCubeUILabel();
 }
 
 void GameScene::onDamage(void* payload) {
     const auto& hit = *static_cast<const DamageEventData*>(payload);
     const auto kind = static_cast<_damagetype>(hit.type);
+    refreshHitUI(kind);
     if (kind == _damagetype::dash) {
         dashTimers_.push();
     } else if (!hit.isAuto && kind != _damagetype::friend_arrow &&
                kind != _damagetype::friend_air && kind != _damagetype::friend_early) {
         hitTimers_.push();
     }
-}
-
-void GameScene::onBuffChangeEvent() {
-    reportSceneStep("buff icons");
 }
 
 void GameScene::onGameData(const std::string& action, const std::string& slot,

@@ -11,12 +11,19 @@
 #include "rewards/PresentManager.h"
 #include "state/DataManager.h"
 #include "ui/MenuManager.h"
+#include "ui/RectButton.h"
 
 namespace {
 // Begin and move look at no more than the first two touches; end looks at all.
 constexpr std::size_t kRoutedTouches = 2;
 // The accelerometer's y (in g) above which the device counts as upside down.
 constexpr double kUpsideDownY = 0.925;
+// The menu buttons only see touches in the top band of the screen.
+constexpr float kMenuBandHeight = 350.f;
+
+bool inMenuBand(eng::Vec2 location, float visibleHeight) {
+    return location.y > visibleHeight - kMenuBandHeight;
+}
 }  // namespace
 
 void GameScene::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
@@ -41,8 +48,12 @@ void GameScene::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
             reportSceneStep("began tap coins", id);
         }
         if (!MenuManager::getInstance()->IsMenuOn()) {
+            if (inMenuBand(location, visibleHeight_))
+                for (int m = 0; m < MenuManager::kMenuCount; ++m)
+                    getMenuButton(m)->CheckTapBegin(touch, {});
             PresentManager::getInstance()->OnTapBegin(touch);
             reportSceneStep("began present", id);
+            checkTapOnBuffIcon(location);
         }
         if (daddy_) {
             daddy_->OnTouchBegan(location);
@@ -63,6 +74,9 @@ void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
         const eng::Touch& touch = *touches[i];
         const std::string id = std::to_string(touch.getId());
         if (!MenuManager::getInstance()->IsMenuOn()) {
+            if (inMenuBand(touch.getLocation(), visibleHeight_))
+                for (int m = 0; m < MenuManager::kMenuCount; ++m)
+                    getMenuButton(m)->CheckTapMove(touch, {});
             PresentManager::getInstance()->OnTapMove(touch);
         }
         MenuManager::getInstance()->OnTouchMove(touch);
@@ -79,6 +93,17 @@ void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     for (const eng::Touch* touch : touches) {
         const std::string id = std::to_string(touch->getId());
         if (!MenuManager::getInstance()->IsMenuOn()) {
+            for (int m = 0; m < MenuManager::kMenuCount; ++m) {
+                RectButton* button = getMenuButton(m);
+                if (!inMenuBand(touch->getLocation(), visibleHeight_)) {
+                    // A press dragged out of the band ends there, without a tap, rather than
+                    // leaving the button looking pressed.
+                    if (button->isPressed()) button->PressEnd(true);
+                } else if (button->CheckTapEnd(*touch, {})) {
+                    MenuManager::getInstance()->ShowMenu(m);
+                    reportSceneStep("menu button", std::to_string(m));
+                }
+            }
             PresentManager::getInstance()->OnTapEnd(*touch);
             reportSceneStep("ended present", id);
         }

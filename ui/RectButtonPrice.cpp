@@ -1,0 +1,221 @@
+// A shop row's price: the bar, the currency icon, the price text, the affordable look, the row
+// texts and the "NEW" mark.
+#include <algorithm>
+
+#include "core/BigNum.h"
+#include "core/TextManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
+#include "rewards/GoldBoxManager.h"
+#include "state/DataManager.h"
+#include "ui/PixelSprite.h"
+#include "ui/RectButton.h"
+#include "world/DayManager.h"
+
+namespace {
+
+constexpr eng::Color3B kCoinTextColour{255, 255, 85};
+constexpr eng::Color3B kCubeTextColour{224, 71, 224};
+constexpr eng::Color3B kPriceBarColour{5, 5, 5};
+constexpr eng::Color3B kDimIconColour{25, 25, 25};
+constexpr const char* kMaxLevelText = "--";
+constexpr int kFriendMaxLevel = 5;
+
+struct PayIcon {
+    const char* file;
+    float scale;
+    eng::Color3B textColour;
+};
+
+/// The icon of a pay type, or nullptr for a row with no price.
+const PayIcon* payIconOf(paytype pay) {
+    static const PayIcon coin{"coin.png", 18.f, kCoinTextColour};
+    static const PayIcon cube{"cube.png", 14.f, kCubeTextColour};
+    static const PayIcon video{"icon_video.png", 14.f, eng::Color3B::white()};
+    switch (pay) {
+        case paytype::pay_coin:
+        case paytype::pay_day:
+            return &coin;
+        case paytype::pay_cube:
+            return &cube;
+        case paytype::pay_video:
+            return &video;
+        case paytype::pay_none:
+            break;
+    }
+    return nullptr;
+}
+
+TextManager& texts() {
+    return *TextManager::getInstance();
+}
+
+}  // namespace
+
+bool RectButton::isMaxLevelReached() const {
+    switch (type_) {
+        case buttontype::btn_daddy:
+            return DataManager::getInstance()->IsDaddyLevelMax(
+                static_cast<daddy_button_type>(index_));
+        case buttontype::btn_goldbox:
+            return isGoldBox(index_) && GoldBoxManager::getInstance()->GetGoldBoxLevel(index_) >=
+                                            GoldBoxManager::kMaxLevel;
+        case buttontype::btn_friend:
+            return DataManager::getInstance()->GetFriendLevel(index_) == kFriendMaxLevel;
+        default:
+            return false;
+    }
+}
+
+BigInteger RectButton::balance() const {
+    switch (payType_) {
+        case paytype::pay_coin:
+            return DataManager::getInstance()->GetCoin();
+        case paytype::pay_cube:
+            return DataManager::getInstance()->GetCube();
+        case paytype::pay_day:
+            return DayManager::getInstance()->GetDayNumber();
+        default:
+            return 0;
+    }
+}
+
+void RectButton::createPriceBar() {
+    eng::Sprite* bar = createPixelSprite("onepixel.png");
+    bar->setColor(kPriceBarColour);
+    bar->setAnchorPoint({0.5f, 0.f});
+    bar->setScale(background_->getScaleX(), background_->getScaleY());
+    bar->setOpacity(0);
+    bar->setPosition(0.f, -background_->getBoundingBox().size.height / 2.f);
+    addChild(bar, getLocalZOrder() + 2, kPriceBarTag);
+}
+
+void RectButton::createPayIcon() {
+    const PayIcon* icon = payIconOf(payType_);
+    if (!icon) return;
+    eng::Sprite* sprite = createPixelSprite(icon->file);
+    sprite->setScale(icon->scale);
+    const eng::Rect box = edge_->getBoundingBox();
+    sprite->setPosition(-box.size.width / 2.f, box.size.height / 2.f);
+    sprite->setVisible(payType_ != paytype::pay_day);
+    addChild(sprite, getLocalZOrder() + 3, kPayIconTag);
+}
+
+void RectButton::createPriceText() {
+    eng::LabelDef def;
+    switch (payType_) {
+        case paytype::pay_video:
+            def.text = texts().GetString("generic", "generic", "Watch Ad");
+            def.font = texts().GetCurrentFont();
+            def.size = 21.f;
+            break;
+        case paytype::pay_day:
+            def.text = texts().GetString("daddy", "title", "Rebirth");
+            def.font = texts().GetPixelFont();
+            def.size = 22.f;
+            break;
+        default:
+            def.text = vuxutil::BigNum::getString(price_);
+            def.font = texts().GetPixelFont();
+            def.size = 32.f;
+            break;
+    }
+    const PayIcon* icon = payIconOf(payType_);
+    def.color = icon ? icon->textColour : kCoinTextColour;
+    eng::Label* text = eng::Label::create(def);
+    text->setPosition(0.f, -(edge_->getBoundingBox().size.height / 2.f) * 0.78f);
+    addChild(text, getLocalZOrder() + 2, kPriceTextTag);
+}
+
+void RectButton::SetPurchaseValue(paytype pay, const BigInteger& price) {
+    if (!edge_ || !background_) return;
+    price_ = price;
+    payType_ = pay;
+    affordable_ = true;
+    if (!getChildByTag(kPriceBarTag)) createPriceBar();
+    if (!getChildByTag(kPayIconTag)) createPayIcon();
+    if (!getChildByTag(kPriceTextTag)) createPriceText();
+    // A row at its last level shows no price, from its first showing on.
+    eng::Label* text = labelByTag(kPriceTextTag);
+    if (isMaxLevelReached())
+        text->setString(kMaxLevelText);
+    else if (pay != paytype::pay_video && pay != paytype::pay_day)
+        text->setString(vuxutil::BigNum::getString(price));
+}
+
+void RectButton::CheckCanAfford() {
+    if (!getChildByTag(kPriceTextTag) || !getChildByTag(kPayIconTag) ||
+        !getChildByTag(kPriceBarTag))
+        return;
+    const bool canPay =
+        payType_ == paytype::pay_video || (!isMaxLevelReached() && balance() >= price_);
+    // Affordable, the bar shrinks to a dark strip under the price; not, it covers and darkens
+    // the whole row.
+    static constexpr PriceLook kCanPay{true,  kAffordableActionTag, 0.8f, {255, 255, 255}, 255, 195,
+                                       0.225f};
+    static constexpr PriceLook kCannotPay{
+        false, kUnaffordableActionTag, 0.6f, kDimIconColour, 50, 210, 1.f};
+    showPriceLook(canPay ? kCanPay : kCannotPay);
+}
+
+void RectButton::showPriceLook(const PriceLook& look) {
+    affordable_ = look.affordable;
+    eng::Node* text = getChildByTag(kPriceTextTag);
+    eng::Node* icon = getChildByTag(kPayIconTag);
+    eng::Node* bar = getChildByTag(kPriceBarTag);
+    // The same look already under way is left to finish.
+    if (bar->getActionByTag(look.actionTag)) return;
+    for (eng::Node* node : {text, icon, bar}) node->stopAllActions();
+    icon->runAction(eng::TintTo::create(look.seconds, look.iconColour));
+    text->runAction(eng::FadeTo::create(look.seconds, look.textOpacity));
+    eng::Action* cover = eng::Spawn::create(
+        {eng::FadeTo::create(look.seconds, look.barOpacity),
+         eng::EaseInOut::create(
+             eng::ScaleTo::create(0.6f, background_->getScaleX(), height_ * look.barHeightShare),
+             2.f)});
+    cover->setTag(look.actionTag);
+    bar->runAction(cover);
+}
+
+void RectButton::RefreshDisplayInfo() {
+    // The row texts of the shops (names, descriptions) come with their menus; the price captions
+    // below are the same for every row.
+    eng::Label* text = labelByTag(kPriceTextTag);
+    if (!text) return;
+    if (payType_ == paytype::pay_video)
+        text->setString(texts().GetString("generic", "generic", "Watch Ad"));
+    else if (payType_ == paytype::pay_day)
+        text->setString(texts().GetString("generic", "generic", "rebirth button"));
+    else
+        return;
+    texts().ChangeFont(text, texts().GetCurrentFont());
+}
+
+bool RectButton::IsNewItem() const {
+    if (affordable_ || payType_ == paytype::pay_none || isMaxLevelReached()) return false;
+    BigInteger have = 0;
+    if (payType_ == paytype::pay_coin) have = DataManager::getInstance()->GetCoin();
+    if (payType_ == paytype::pay_cube) have = DataManager::getInstance()->GetCube();
+    return have >= price_;
+}
+
+void RectButton::ShowNewText() {
+    if (!edge_ || getChildByTag(kNewTextTag)) return;
+    eng::LabelDef def;
+    def.text = "NEW";
+    def.font = texts().GetPixelFont();
+    def.size = 32.f;
+    def.color = {255, 0, 0};
+    eng::Label* mark = eng::Label::create(def);
+    mark->setOpacity(0);
+    const eng::Rect box = edge_->getBoundingBox();
+    mark->setPosition(box.size.width / 2.f, box.size.height / 2.f - 15.f);
+    addChild(mark, getLocalZOrder() + 2, kNewTextTag);
+    mark->runAction(eng::Sequence::create(
+        {eng::Spawn::create({eng::EaseInOut::create(eng::MoveBy::create(0.5f, {0.f, 10.f}), 2.f),
+                             eng::FadeTo::create(0.45f, 255)}),
+         eng::DelayTime::create(2.2f),
+         eng::Spawn::create({eng::FadeOut::create(0.55f),
+                             eng::EaseOut::create(eng::ScaleBy::create(0.55f, 1.25f), 5.f)}),
+         eng::RemoveSelf::create()}));
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The countdown texts of the gold box bars and the buff icons.
+
+#include <string>
+
+/// "mm:ss:hh" of a gold box's remaining seconds: minutes within the hour, seconds, hundredths.
+std::string GoldBoxTimerText(float remainingSeconds);
+
+/// "mm:ss" of a buff's whole remaining seconds (minutes not capped at 60), or "∞" for a buff
+/// that never runs out.
+std::string BuffTimerText(float remainingSeconds, bool unlimited);
