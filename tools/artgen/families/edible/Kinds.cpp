@@ -44,9 +44,9 @@ void pattern(Painter& p, const Recipe& r, float cy, float rx, float ry) {
     const std::string mark = r.get("mark", "black");
     Rng rng(static_cast<std::uint64_t>(r.index) * 31u + 7u);
     Canvas& c = p.c;
-    auto paintAt = [&](float x, float y, const std::string& spec) {
+    auto paintAt = [&](float x, float y, const std::string& colourRef) {
         const Pt q = p.at(x, y);
-        c.paint(static_cast<int>(q.x), static_cast<int>(q.y), p.colour(spec));
+        c.paint(static_cast<int>(q.x), static_cast<int>(q.y), p.colour(colourRef));
     };
     if (kind == "none") return;
     if (kind == "dots" || kind == "seeds" || kind == "dimples" || kind == "chips" ||

@@ -23,29 +23,29 @@ class Painter {
     Pt at(float x, float y) const { return {origin_.x + x * unit_, origin_.y + y * unit_}; }
     float len(float u) const { return u * unit_; }
     float unit() const { return unit_; }
-    /// The base colour of a spec, and the same spec moved `by` steps along its ramp.
-    Rgba colour(const std::string& spec, int by = 0) const;
+    /// The base colour of a colourRef, and the same colourRef moved `by` steps along its ramp.
+    Rgba colour(const std::string& colourRef, int by = 0) const;
 
     /// A round body shaded as a ball.
-    void ball(float x, float y, float rx, float ry, const std::string& spec, int spread = 1);
+    void ball(float x, float y, float rx, float ry, const std::string& colourRef, int spread = 1);
     /// A flat ellipse with rim light and shade.
-    void disc(float x, float y, float rx, float ry, const std::string& spec);
-    void shape(const std::vector<Pt>& units, const std::string& spec);
+    void disc(float x, float y, float rx, float ry, const std::string& colourRef);
+    void shape(const std::vector<Pt>& units, const std::string& colourRef);
     /// A body whose half width at height v (-1 top .. 1 bottom) is halfWidth(v) * rx, shaded as
     /// a ball.
     void profile(const std::function<float(float)>& halfWidth, float x, float y, float rx, float ry,
-                 const std::string& spec);
+                 const std::string& colourRef);
     /// A ball cut flat at height `cut`, keeping the part above it (a dome) or below (a bowl).
-    void halfBall(float x, float y, float rx, float ry, const std::string& spec, float cut,
+    void halfBall(float x, float y, float rx, float ry, const std::string& colourRef, float cut,
                   bool keepAbove);
-    void bar(float x0, float y0, float x1, float y1, float r, const std::string& spec);
+    void bar(float x0, float y0, float x1, float y1, float r, const std::string& colourRef);
     /// Unshaded marks: a pixel, a line, a small flat ellipse.
-    void dot(float x, float y, const std::string& spec);
-    void line(float x0, float y0, float x1, float y1, const std::string& spec);
-    void spot(float x, float y, float rx, float ry, const std::string& spec);
+    void dot(float x, float y, const std::string& colourRef);
+    void line(float x0, float y0, float x1, float y1, const std::string& colourRef);
+    void spot(float x, float y, float rx, float ry, const std::string& colourRef);
 
   private:
-    void shadeLayer(Canvas& layer, const std::string& spec) const;
+    void shadeLayer(Canvas& layer, const std::string& colourRef) const;
     Pt origin_;
     float unit_;
 };
