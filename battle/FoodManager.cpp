@@ -103,6 +103,7 @@ void FoodManager::Update(float dt) {
         if (!food->IsDead()) continue;
         showDeadEffect(food->getPosition());
         dead.push_back(food);
+        if (Daddy* hero = scene_ ? scene_->getDaddy() : nullptr) hero->ResetAttack();
     }
     if (dead.empty()) return;
 
