@@ -64,7 +64,8 @@ inline void expectMatches(SDL_Surface* picture, const std::string& name) {
     const std::string kept = std::filesystem::absolute(name + ".actual.png").string();
     IMG_SavePNG(actual.get(), kept.c_str());
     ADD_FAILURE() << off << " pixels (" << share * 100 << " %) differ from " << path << "; see "
-                  << kept;
+                  << kept << ". If a picture it shows changed on purpose, write it again with "
+                  << "YARVEL_UPDATE_GOLDEN=1 and look at it.";
 }
 
 }  // namespace golden
