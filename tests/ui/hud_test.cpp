@@ -372,6 +372,28 @@ TEST_F(HudTest, TheTapRateLabelCountsTheLastSecondsHits) {
     }
 }
 
+TEST_F(HudTest, TheDayFadeCoversEverythingForASecond) {
+    scene_->ShowFadeIn();
+    eng::Node* cover = scene_->getChildren().back().get();
+    const eng::Ref<eng::Node> kept(cover);
+    EXPECT_EQ(cover->getLocalZOrder(), 1000);
+    EXPECT_EQ(cover->getColor(), eng::Color3B::black());
+    EXPECT_FLOAT_EQ(cover->getBoundingBox().size.width, width());
+    EXPECT_FLOAT_EQ(cover->getBoundingBox().size.height, height());
+    EXPECT_EQ(cover->getBoundingBox().origin, eng::Vec2());
+    advance(0.5f);
+    EXPECT_EQ(cover->getOpacity(), 0);
+    EXPECT_TRUE(cover->getParent()) << "invisible, but there for another half second";
+    advance(0.55f);
+    EXPECT_FALSE(cover->getParent());
+}
+
+TEST_F(HudTest, TheRentalShopMarksItsButtonNew) {
+    scene_->ShowNewTextOnRentalMenu();
+    EXPECT_TRUE(scene_->getMenuButton(1)->getChildByTag(RectButton::kNewTextTag));
+    EXPECT_FALSE(scene_->getMenuButton(0)->getChildByTag(RectButton::kNewTextTag));
+}
+
 TEST_F(HudTest, TheCoinTargetIsTheMiddleOfTheCoinIcon) {
     const eng::Node* icon = scene_->getChildByTag(GameScene::kCoinIconTag);
     const eng::Vec2 target = scene_->GetCoinUIPosition();
