@@ -213,3 +213,31 @@ TEST(PercentBonus, TruncatesAndIgnoresNoBonus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuffsTest, BuffsAndBalancesComeBackOnTheHeroAfterAKill) {
+    Daddy& hero = startHero();
+    hero.AddBuff(buff(bufftype::present_damage, 25.f));
+    hero.AddBuff(buff(bufftype::rental_item, 2400.f, 5));
+    BigInteger coins(250);
+    BigInteger cubes(7);
+    eng::EventDispatcher::instance().dispatchCustomEvent("CoinGainEvent", &coins);
+    eng::EventDispatcher::instance().dispatchCustomEvent("CubeGainEvent", &cubes);
+    for (int frame = 0; frame < 60; ++frame) hero.updateBuff(1.f / 60.f);
+
+    restartAfterKill();
+    scene_.reset();
+    eng::ReleasePool::current().drain();
+    RentalManager::getInstance()->SetCurrentItemIndex(-1);
+    Daddy& again = startHero();
+    ASSERT_EQ(again.GetBuffs().size(), 2u);
+    EXPECT_EQ(again.GetBuffType(0), static_cast<int>(bufftype::present_damage));
+    EXPECT_EQ(again.GetBuffType(1), static_cast<int>(bufftype::rental_item));
+    EXPECT_EQ(RentalManager::getInstance()->GetCurrentItemIndex(), 5);
+    EXPECT_EQ(data().GetCoin(), 250 * 130 / 100) << "the Piggy Bank's coins +30 applied";
+    EXPECT_EQ(data().GetCube(), 7);
+    EXPECT_EQ(data().GetTotalBuffEffectValue(buffeffect::goldbox_speed), 20);
+}
+
+}  // namespace
