@@ -24,11 +24,11 @@ void expectLevels(const DataManager& d, std::array<int, 6> hero, std::array<int,
 }
 
 TEST_F(SavedGameTest, FirstStartOnAnEmptyStoreHasEveryDefault) {
-    DataManager& d = startData();
+    ASSERT_NE(startGame(), nullptr);
+    const DataManager& d = data();
     EXPECT_EQ(d.GetCoin(), 0);
     EXPECT_EQ(d.GetCube(), 0);
     expectLevels(d, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0});
-    DayManager::getInstance()->Init(nullptr);
     EXPECT_EQ(DayManager::getInstance()->GetDayNumber(), 1);
     EXPECT_EQ(DayManager::getInstance()->GetDayLevel(), 1);
     EXPECT_FLOAT_EQ(store().getFloat(savekey::kSnowTime, savekey::kDefaultSnowTime), 300.f);
@@ -37,8 +37,7 @@ TEST_F(SavedGameTest, FirstStartOnAnEmptyStoreHasEveryDefault) {
     EXPECT_EQ(store().getBytes(savekey::kBuffInfo).size(), 0u);
     EXPECT_EQ(d.GetCurrentCoinInFormatString(), "0");
     EXPECT_EQ(d.GetCurrentCubeInString(), "0");
-    // Never played: the offline time is the whole epoch, capped at 40 hours.
-    EXPECT_EQ(d.GetOfflineEarningTime(), 144000);
+    EXPECT_EQ(d.GetBuffType(0), 11) << "the hero starts with no buffs";
     EXPECT_TRUE(warnings_.empty());
 }
 
@@ -126,6 +125,8 @@ TEST_F(SavedGameTest, UsingExactlyTheBalanceLeavesZeroAndOneMoreIsRefused) {
 
 TEST_F(SavedGameTest, OfflineTimeIsCappedAndNegativeWhenTheClockWentBack) {
     DataManager& d = startData();
+    // Never played: the offline time is the whole epoch, capped at 40 hours.
+    EXPECT_EQ(d.GetOfflineEarningTime(), 144000);
     struct Case {
         double away;
         int expected;
