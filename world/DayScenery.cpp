@@ -48,8 +48,11 @@ void DayManager::resetBackground() {
 void DayManager::addGroundRow(int tag, const char* tile, float y) {
     eng::Node* row = eng::Node::create();
     row->setPosition(0.f, y);
+    // Rows are as long as the screen is tall, which covers a phone's width; a landscape window is
+    // wider than it is tall, and its rows must still reach the right edge.
+    const float length = std::max(visibleHeight_, visibleWidth_);
     float covered = 0.f;
-    for (int k = 0; k < kMostTilesPerRow && covered <= visibleHeight_; ++k) {
+    for (int k = 0; k < kMostTilesPerRow && covered <= length; ++k) {
         eng::Sprite* sprite = pixelSprite(tile);
         sprite->setAnchorPoint(eng::Vec2(0.f, 0.f));
         sprite->setScale(kSceneryScale);

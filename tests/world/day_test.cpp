@@ -322,6 +322,36 @@ class ShortScreen : public DayFixture {
     eng::Size saved_;
 };
 
+class WideScreen : public DayFixture {
+  protected:
+    void SetUp() override {
+        DayFixture::SetUp();
+        saved_ = eng::Screen::instance().frameSize();
+        savedScale_ = eng::Screen::instance().contentScaleFactor();
+        // A landscape window: 1000 units across, only 562 high, the art at the app's scale.
+        eng::Screen::instance().setFrameSize(eng::Size(960.f, 540.f));
+        eng::Screen::instance().setContentScaleFactor(AppShell::contentScaleFactorFor(540.f));
+    }
+    void TearDown() override {
+        eng::Screen::instance().setFrameSize(saved_);
+        eng::Screen::instance().setContentScaleFactor(savedScale_);
+        DayFixture::TearDown();
+    }
+    eng::Size saved_;
+    float savedScale_ = 1.f;
+};
+
+TEST_F(WideScreen, TheGroundStillReachesTheRightEdge) {
+    GameScene* scene = startOn(2, 1);
+    ASSERT_LT(scene->getVisibleHeight(), scene->getVisibleWidth());
+    for (int tag : {DayManager::kUpperGroundTag, DayManager::kLowerGroundTag}) {
+        const eng::Node* row = scene->getChildByTag(tag);
+        ASSERT_TRUE(row && !row->getChildren().empty());
+        const eng::Node* last = row->getChildren().back().get();
+        EXPECT_GT(last->getBoundingBox().maxX(), scene->getVisibleWidth());
+    }
+}
+
 TEST_F(ShortScreen, TheWholeFieldIsLowered) {
     GameScene* scene = startOn(2, 3);
     ASSERT_NEAR(scene->getVisibleHeight(), 1600.f, 0.5f);
