@@ -1,17 +1,37 @@
 #pragma once
 // The coins: a pool reused for every reward, their flight to the counter and touch collection.
+#include <vector>
+
+#include "app/SceneManager.h"
+#include "battle/Coin.h"
 #include "battle/CoinSource.h"
 #include "core/BigInteger.h"
 #include "engine/base/Types.h"
 
-#include "app/SceneManager.h"
-
 class CoinManager : public SceneManager {
   public:
+    /// Coins made at start; a busier moment grows the pool, and it shrinks back to this.
+    static constexpr std::size_t kPoolSize = 100;
+    /// Coins added at once when every pooled coin is busy.
+    static constexpr int kPoolGrowth = 5;
+
     static CoinManager* getInstance() { return sceneManagerInstance<CoinManager>(); }
 
-    /// Shows `amount` as coins at `position` (design units).
-    void Show(coin_source source, eng::Vec2 position, const BigInteger& amount) {}
-    /// Once a second: keeps the pool to its size (elapsed seconds of the timer).
-    void CheckCoinList(float elapsed) {}
+    /// Fills the pool on the scene.
+    void Init(GameScene* scene) override;
+    /// Shows `amount` as one coin at `position` (design units), from the first free coin.
+    void Show(coin_source source, eng::Vec2 position, const BigInteger& amount);
+    /// Adds `count` new coins to the pool and the scene.
+    void reserveCoin(int count);
+    /// Once a second: lets one free coin beyond the pool size go (the seconds are not read).
+    void CheckCoinList(float elapsed);
+    /// Every coin back to the pool at once, crediting nothing (rebirth, cloud load).
+    void OnDataReload() override;
+
+    std::size_t GetPoolSize() const { return pool_.size(); }
+    std::size_t GetActiveCount() const;
+
+  private:
+    // The scene draws the coins; the pool keeps them too, so it never points at a freed one.
+    std::vector<eng::Ref<Coin>> pool_;
 };
