@@ -49,8 +49,6 @@ void DayManager::Reset() {
     const eng::SettingsStore& store = eng::SettingsStore::shared();
     snowTimer_ = store.getFloat(savekey::kSnowTime, kDefaultSnowSeconds);
     dooDoongCount_ = store.getInt(savekey::kDooDoongCount, 0);
-    isSnowing_ = false;
-    balloons_.clear();
     // A damaged save past the last day would ask for pictures that do not exist.
     const int day = std::clamp(store.getInt(savekey::kDayNumber, 1), 1, kLastDay);
     const int stage = std::max(store.getInt(savekey::kDayLevel, 1), 1);
@@ -196,11 +194,9 @@ void DayManager::SaveSnowTime() const {
 }
 
 void DayManager::OnRebirth() {
-    isSnowing_ = false;
     leaveSpace();
     snowTimer_ = 0.f;
     dooDoongCount_ = 0;
-    balloons_.clear();
     changeToDay(1, 1);
 }
 

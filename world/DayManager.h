@@ -85,7 +85,6 @@ class DayManager : public SceneManager {
     /// The moon crosses the sky from the right on day 101 to x = 100 on day 200, then leaves.
     static float MoonX(float visibleWidth, int day);
 
-    bool IsSnowingNow() const { return isSnowing_; }
     /// Stores the play time left until the next snowfall (once a second).
     void SaveSnowTime() const;
 
@@ -104,12 +103,11 @@ class DayManager : public SceneManager {
     int dayNumber_ = 1;
     int dayLevel_ = 1;
     int dooDoongCount_ = 0;
-    bool isSnowing_ = false;
     float visibleWidth_ = 0.f;
     float visibleHeight_ = 0.f;
     float snowTimer_ = 300.f;
     float heightTuning_ = 0.f;
     int languageListener_ = -1;
-    std::vector<eng::Sprite*> balloons_;
+    /// The day's clouds (held by the scene); the snow falls from them.
     std::vector<eng::Sprite*> clouds_;
 };
