@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 
+#include "battle/Food.h"
+#include "battle/FoodManager.h"
 #include "engine/time/Clock.h"
 #include "rewards/GoldBoxManager.h"
 #include "state/SaveKeys.h"
@@ -143,6 +145,19 @@ TEST_F(SavedGameTest, OfflineTimeIsCappedAndNegativeWhenTheClockWentBack) {
     store().setDouble(savekey::kLastPlayTime, 1e300);
     EXPECT_EQ(d.GetOfflineEarningTime(), std::numeric_limits<int>::min());
     eng::Clock::instance().useSystemTime();
+}
+
+TEST_F(SavedGameTest, TheFoodOnScreenKeepsItsHitPointsAndNoFoodWritesNothing) {
+    ASSERT_NE(startGame(), nullptr);
+    const Food* food = FoodManager::getInstance()->GetCurrentFood();
+    ASSERT_NE(food, nullptr) << "the first stage's food comes with the scene";
+    data().SaveLastFoodHP();
+    EXPECT_EQ(store().getText(savekey::kLastFoodHP), food->GetHp().toString());
+    FoodManager::getInstance()->OnDataReload();
+    ASSERT_EQ(FoodManager::getInstance()->GetCurrentFood(), nullptr);
+    store().setText(savekey::kLastFoodHP, "31");
+    data().SaveLastFoodHP();
+    EXPECT_EQ(store().getText(savekey::kLastFoodHP), "31");
 }
 
 // --- Damaged saves ---------------------------------------------------------------------------
