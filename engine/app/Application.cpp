@@ -95,12 +95,21 @@ class FrameLoop {
         time_ += dt;
         ++frames_;
 
-        Renderer& renderer = view.renderer();
-        renderer.beginFrame(Screen::instance().designToPixels(), Color4B(0, 0, 0, 255));
-        Director::instance().draw(renderer);
-        capture(renderer);
-        renderer.present();
+        // Nobody sees a headless frame unless it is captured, so only those are drawn.
+        if (!view.isHeadless() || captureDue()) {
+            Renderer& renderer = view.renderer();
+            renderer.beginFrame(Screen::instance().designToPixels(), Color4B(0, 0, 0, 255));
+            Director::instance().draw(renderer);
+            capture(renderer);
+            renderer.present();
+        }
         ReleasePool::current().drain();
+    }
+
+    bool captureDue() const {
+        for (std::size_t i = 0; i < options_.shots.size(); ++i)
+            if (!shotTaken_[i] && options_.shots[i].time <= time_ + kDue) return true;
+        return !options_.screenshot.empty() && isLastFrame();
     }
 
     void capture(Renderer& renderer) {
