@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "state/DataManager.h"
+#include "state/PercentBonus.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 
@@ -62,7 +63,7 @@ void GameScene::onCoinGain(void* payload) {
     auto& amount = *static_cast<BigInteger*>(payload);
     const int bonus = DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::coin_percent);
     // The bonus is written back into the payload: the dispatcher's caller sees what was credited.
-    if (bonus > 0) amount = amount * (bonus + 100) / 100;
+    amount = withPercentBonus(amount, bonus);
     DataManager::getInstance()->AddCoin(amount);
     refreshShops();
     refreshCoinUILabel();
