@@ -109,10 +109,26 @@ TEST_F(BattleScene, AutomaticAttacksComeAtTheBuffsRateAndIgnoreTheTapGap) {
 TEST_F(BattleScene, EveryHitCountsTowardTheFifthAndTheCountStartsOver) {
     Food& food = foodAt(500.f);
     heroAt(430.f);
+    food.initFood(1000000, 1);
+    hits_.clear();
     for (int i = 1; i <= 6; ++i) {
         hero().Attack(&food, true, false, false);
         EXPECT_EQ(hero().getAttackCount(), i % 5);
     }
+    EXPECT_EQ(hits_.size(), 6u) << "automatic hits in one moment all land";
+}
+
+TEST_F(BattleScene, NoDashWhileJumping) {
+    foodAt(420.f);
+    heroAt(300.f);
+    hero().playAnimation(eANIMATION::jump, false);
+    hits_.clear();
+    hero().OnSwipe(eSWIPE::swipe_right);
+    EXPECT_TRUE(hits_.empty());
+    EXPECT_EQ(hero().getCurrentAnimation(), eANIMATION::jump);
+    seconds(1.1f);
+    EXPECT_EQ(hero().getCurrentAnimation(), eANIMATION::idle);
+    EXPECT_TRUE(hero().isOnGround()) << "the jump lands where it started";
 }
 
 TEST_F(BattleScene, AnimationGuards) {
