@@ -71,7 +71,8 @@ TEST(SceneryFit, SpritesHaveClearBackgroundsAndSensibleSizes) {
         float scale;
         float minUnits, maxUnits;  // the longer side on screen
     } cases[] = {
-        {"Etc/coin", 7.0f, 30, 50},
+        // The HUD puts the coin count 45 units right of the coin icon drawn at scale 12.
+        {"Etc/coin", 12.0f, 30, 45},
         {"Etc/cube", 8.0f, 30, 50},
         {"Background/moon", 4.5f, 150, 350},
         {"Background/cloud-0", 7.2f, 100, 260},

@@ -8,32 +8,35 @@
 namespace scenery {
 namespace {
 
+// 15 pixels: at the HUD's scale 12 the coin stays inside the 45 units before the coin count.
+constexpr int kCoinSize = 15;
+
 Canvas coin() {
-    Canvas pm(21, 21);
+    constexpr float c = kCoinSize * 0.5f;
+    constexpr float r = kCoinSize * 0.457f;  // the rim, leaving room for the outline
+    Canvas pm(kCoinSize, kCoinSize);
     Painter paint(pm);
     const Shades gold = ramps::gold();
-    paint.fill(ellipse(10.5f, 10.5f, 9.6f, 9.6f), gold, Light::sphere, false);
+    paint.fill(ellipse(c, c, r, r), gold, Light::sphere, false);
     // The face is sunk into the rim: its shadow falls on the upper left.
-    for (int y = 0; y < 21; ++y)
-        for (int x = 0; x < 21; ++x) {
-            const float dx = x + 0.5f - 10.5f, dy = y + 0.5f - 10.5f,
-                        d = std::sqrt(dx * dx + dy * dy);
-            if (d < 6.6f)
+    for (int y = 0; y < kCoinSize; ++y)
+        for (int x = 0; x < kCoinSize; ++x) {
+            const float dx = x + 0.5f - c, dy = y + 0.5f - c, d = std::sqrt(dx * dx + dy * dy);
+            if (d < r * 0.69f)
                 paint.dot(x, y, gold.shade[2]);
-            else if (d < 7.6f)
+            else if (d < r * 0.79f)
                 paint.dot(x, y, dx + dy < 0 ? gold.shade[1] : gold.shade[3]);
         }
-    paint.fill(star(10.5f, 11.0f, 4.6f, 2.0f),
-               {{gold.shade[3], gold.shade[3], gold.shade[3], gold.shade[3]}}, Light::flat, false);
+    const auto face = star(c, c + 0.4f, r * 0.48f, r * 0.21f);
+    paint.fill(face, {{gold.shade[3], gold.shade[3], gold.shade[3], gold.shade[3]}}, Light::flat, false);
     // Emboss: the star's lower right edge casts a thin shadow.
     Canvas copy = pm;
-    for (int y = 1; y < 21; ++y)
-        for (int x = 1; x < 21; ++x)
+    for (int y = 1; y < kCoinSize; ++y)
+        for (int x = 1; x < kCoinSize; ++x)
             if (copy.at(x, y) == gold.shade[2] && copy.at(x - 1, y - 1) == gold.shade[3] &&
-                star(10.5f, 11.0f, 4.6f, 2.0f)(x - 0.5f, y - 0.5f))
+                face(x - 0.5f, y - 0.5f))
                 paint.dot(x, y, gold.shade[1]);
-    paint.dot(5, 5, ramps::colour("white"));
-    paint.dot(6, 4, ramps::colour("white"));
+    paint.dot(4, 3, ramps::colour("white"));
     paint.outline();
     return pm;
 }
