@@ -403,7 +403,7 @@ TEST_F(HudTest, TheCoinTargetIsTheMiddleOfTheCoinIcon) {
 
 // The HUD alone (the field hidden) in a known state: day 12, its boss at half health, a rental
 // item and the rebirth buff, a million coins and 42 cubes, in English.
-class HudPicture : public HudFixture {
+class HudGolden : public HudFixture {
   protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
@@ -433,7 +433,7 @@ class HudPicture : public HudFixture {
     eng::Size savedFrame_;
 };
 
-TEST_F(HudPicture, TheHudInAKnownStateMatchesItsPicture) {
+TEST_F(HudGolden, TheHudInAKnownStateMatchesItsPicture) {
     saved().setInt("vux_DayNumberData", 12);
     saved().setInt("vux_DayLevelData", 10);
     ASSERT_TRUE(startRunningGame());
