@@ -1,7 +1,7 @@
-// The battle field's frames in a busy moment, without and with drawing: a day-150 boss under 20
-// hits a second, each with its floating number and blood, a death burst of the whole blood pool
-// every second, an arrow trail twice a second, and the space day's 15 turning layers of twinkling
-// stars.
+// The battle field's frames in a busy moment, without and with drawing: a day-150 boss under the
+// hero's automatic attacks at 20 a second and 20 more hits a second, each with its floating number
+// and blood, 100 coins always in flight, a death burst of the whole blood pool every second, an
+// arrow trail twice a second, and the space day's 15 turning layers of twinkling stars.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,8 @@
 
 #include "app/AppShell.h"
 #include "app/GameScene.h"
+#include "battle/CoinManager.h"
+#include "battle/Daddy.h"
 #include "battle/FoodManager.h"
 #include "engine/base/Object.h"
 #include "engine/events/EventDispatcher.h"
@@ -20,11 +22,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/sched/FrameTick.h"
 #include "engine/store/SettingsStore.h"
+#include "state/BuffTypes.h"
 #include "state/SaveKeys.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+constexpr std::size_t kCoinsInFlight = 100;
 
 /// A fresh player saved on day 150 at the boss, in its own data folder.
 eng::Ref<eng::Scene> bossOfDay150() {
@@ -50,12 +54,19 @@ eng::Ref<eng::Scene> bossOfDay150() {
 void playBossFight(benchmark::State& state, eng::Renderer* renderer) {
     eng::Ref<eng::Scene> scene = bossOfDay150();
     FoodManager& foods = *FoodManager::getInstance();
-    if (!scene || !foods.GetCurrentFood()) {
+    GameScene* game = scene ? static_cast<GameScene*>(scene->getChildren().front().get()) : nullptr;
+    if (!game || !game->getDaddy() || !foods.GetCurrentFood()) {
         state.SkipWithError("the game scene or its boss could not be made");
         return;
     }
+    // Two automatic-attack buffs of 10 a second each.
+    game->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::autoattack), -1, 1e9f});
+    game->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::cube_autoattack), -1, 1e9f});
+    CoinManager& coins = *CoinManager::getInstance();
     int frame = 0;
     for (auto _ : state) {
+        while (coins.GetActiveCount() < kCoinsInFlight)
+            coins.Show(coin_source::coin_food, {500.f, 500.f}, 1);
         if (Food* boss = foods.GetCurrentFood()) {
             if (frame % 3 == 0) boss->Damage(BigInteger(7), _damagetype::normal, true);
             if (frame % 60 == 0) foods.showDeadEffect(boss->getPosition());
