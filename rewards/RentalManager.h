@@ -1,6 +1,7 @@
 #pragma once
 // The rental shop: a shuffled offer of items that grant two-effect buffs for a time.
 
+#include <string>
 #include <vector>
 
 #include "app/SceneManager.h"
@@ -23,6 +24,8 @@ class RentalManager : public SceneManager {
     int GetBuffEffect2(int item) const { return fieldOf(item, &itemdata::effectIndex2); }
     int GetBuffEffectValue2(int item) const { return fieldOf(item, &itemdata::effectValue2); }
     int GetItemCategory(int item) const { return fieldOf(item, &itemdata::category); }
+    /// The item's picture, "rental_%d.png" with the item's index.
+    static std::string GetFileName(int item) { return "rental_" + std::to_string(item) + ".png"; }
 
     /// The item whose buff runs now, or -1.
     int GetCurrentItemIndex() const { return currentItem_; }

@@ -1,8 +1,7 @@
 #include "ui/BuffIcons.h"
 
-#include <cstdio>
-
 #include "rewards/PresentManager.h"
+#include "rewards/RentalManager.h"
 #include "ui/RectButton.h"
 
 namespace {
@@ -10,13 +9,6 @@ namespace {
 constexpr float kRowY = 265.f;
 constexpr float kEdgeInset = 60.f;
 constexpr float kSpacing = 100.f;
-
-// A rental item's picture, as the rental shop names it.
-std::string rentalFile(int item) {
-    char name[32];
-    std::snprintf(name, sizeof name, "rental_%d.png", item);
-    return name;
-}
 
 }  // namespace
 
@@ -43,7 +35,7 @@ std::vector<BuffIconPlace> layoutBuffIcons(const std::vector<buffdata>& buffs, f
 BuffIconImage buffIconImage(const buffdata& buff) {
     if (buff.type == static_cast<std::int32_t>(bufftype::time_buff))
         return {PresentManager::GetBuffIconFileName(buff.type), 10.f};
-    if (IsItemTypeBuff(buff.type)) return {rentalFile(buff.index), 14.f};
+    if (IsItemTypeBuff(buff.type)) return {RentalManager::GetFileName(buff.index), 14.f};
     return {PresentManager::GetBuffIconFileName(buff.type), 14.f};
 }
 
