@@ -1,0 +1,140 @@
+#include "tests/scenario/GameRun.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "state/SaveKeys.h"
+
+extern char** environ;
+
+namespace scenario {
+
+namespace {
+
+std::string number(double value) {
+    std::ostringstream text;
+    text.precision(17);
+    text << value;
+    return text.str();
+}
+
+std::string shown(const rapidjson::Value& value) {
+    if (value.IsString()) return value.GetString();
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return buffer.GetString();
+}
+
+}  // namespace
+
+int storedInt(const StoreDump& store, const std::string& key, int absent) {
+    const auto found = store.find(key);
+    if (found == store.end()) return absent;
+    return std::stoi(found->second.text);
+}
+
+BigInteger storedAmount(const StoreDump& store, const std::string& key) {
+    const auto found = store.find(key);
+    if (found == store.end()) return BigInteger(0);
+    return BigInteger(found->second.text);
+}
+
+Progress storedProgress(const StoreDump& store) {
+    return {storedInt(store, savekey::kDayNumber, savekey::kDefaultDayNumber),
+            storedInt(store, savekey::kDayLevel, savekey::kDefaultDayLevel)};
+}
+
+int Player::execute(const std::vector<std::string>& args, const std::string& outPath,
+                    const std::string& errPath) {
+    // A run started by hand outside ctest needs no screen or sound device either.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::vector<std::string> words{YARVEL_EXECUTABLE};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    // A crash or a sanitizer abort shows as a code no normal exit gives.
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int Player::play(const Session& run) {
+    const std::string name = "run-" + std::to_string(++runs_);
+    std::vector<std::string> args{"--headless",
+                                  "--seconds",
+                                  number(run.seconds),
+                                  "--seed",
+                                  std::to_string(run.seed),
+                                  "--clock",
+                                  std::to_string(run.clock),
+                                  "--data-dir",
+                                  dataDir(),
+                                  "--no-analytics"};
+    if (!run.script.empty()) {
+        const std::string script = path(name + ".input");
+        writeTestFile(script, run.script);
+        args.insert(args.end(), {"--input", script});
+    }
+    for (const auto& [time, file] : run.shots)
+        args.insert(args.end(), {"--shot", number(time), file});
+    const std::string log = path(name + ".log");
+    const int code = execute(args, log, log + ".err");
+    if (code != 0) {
+        std::ifstream errors(log + ".err");
+        const std::string text{std::istreambuf_iterator<char>(errors), {}};
+        constexpr std::size_t kShown = 4000;
+        ADD_FAILURE() << "yarvel exited with " << code << "; its last words:\n"
+                      << text.substr(text.size() > kShown ? text.size() - kShown : 0);
+    }
+    return code;
+}
+
+int Player::set(const std::string& key, const std::string& type, const std::string& value) {
+    const std::string log = path("set.log");
+    return execute({"store", "set", "--data-dir", dataDir(), key, type, value}, log, log);
+}
+
+StoreDump Player::dump() {
+    const std::string out = path("dump.jsonl");
+    const int code = execute({"store", "dump", "--data-dir", dataDir()}, out, out + ".err");
+    EXPECT_EQ(code, 0) << "yarvel store dump failed";
+    StoreDump store;
+    std::ifstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        rapidjson::Document entry;
+        entry.Parse(line.c_str());
+        if (entry.HasParseError() || !entry.IsObject() || !entry.HasMember("key") ||
+            !entry.HasMember("type") || !entry.HasMember("value")) {
+            ADD_FAILURE() << "not a store line: " << line;
+            continue;
+        }
+        store[entry["key"].GetString()] = {entry["type"].GetString(), shown(entry["value"])};
+    }
+    return store;
+}
+
+}  // namespace scenario
