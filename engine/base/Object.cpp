@@ -2,7 +2,9 @@
 
 namespace eng {
 
-Object::~Object() { assert(refs_ == 0 || refs_ == 1); }
+Object::~Object() {
+    assert(refs_ == 0 || refs_ == 1);
+}
 
 void Object::release() {
     assert(refs_ > 0);

@@ -28,7 +28,8 @@ Canvas coin() {
                 paint.dot(x, y, dx + dy < 0 ? gold.shade[1] : gold.shade[3]);
         }
     const auto face = star(c, c + 0.4f, r * 0.48f, r * 0.21f);
-    paint.fill(face, {{gold.shade[3], gold.shade[3], gold.shade[3], gold.shade[3]}}, Light::flat, false);
+    paint.fill(face, {{gold.shade[3], gold.shade[3], gold.shade[3], gold.shade[3]}}, Light::flat,
+               false);
     // Emboss: the star's lower right edge casts a thin shadow.
     Canvas copy = pm;
     for (int y = 1; y < kCoinSize; ++y)

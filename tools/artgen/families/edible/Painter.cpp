@@ -43,8 +43,8 @@ void Painter::ball(float x, float y, float rx, float ry, const std::string& colo
     c.blit(layer, 0, 0);
 }
 
-void Painter::halfBall(float x, float y, float rx, float ry, const std::string& colourRef, float cut,
-                       bool keepAbove) {
+void Painter::halfBall(float x, float y, float rx, float ry, const std::string& colourRef,
+                       float cut, bool keepAbove) {
     Canvas layer(c.width(), c.height());
     Painter half(layer, pal, origin_, unit_);
     half.ball(x, y, rx, ry, colourRef);
