@@ -7,13 +7,13 @@
 #include "app/ServiceBoardOverlay.h"
 #include "engine/app/Director.h"
 #include "engine/app/View.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
 #include "platform/Analytics.h"
 #include "platform/GameService.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameService.h"
+#include "state/GameEvents.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -76,7 +76,7 @@ bool AppShell::applicationDidFinishLaunching() {
     eng::Scene* first = LoadingScene::createScene();
     if (!first) return false;
     director.runWithScene(first);
-    eng::EventDispatcher::instance().dispatchCustomEvent("AppActiveEvent");
+    gameevent::dispatch(gameevent::kAppActive);
     return true;
 }
 
@@ -86,5 +86,5 @@ void AppShell::applicationDidEnterBackground() {
 
 void AppShell::applicationWillEnterForeground() {
     eng::Director::instance().startAnimation();
-    eng::EventDispatcher::instance().dispatchCustomEvent("AppActiveEvent");
+    gameevent::dispatch(gameevent::kAppActive);
 }

@@ -20,6 +20,7 @@
 #include "rewards/PresentManager.h"
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
@@ -113,7 +114,7 @@ bool GameScene::init() {
     refreshCubeUILabel();
     refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
-    eng::EventDispatcher::instance().dispatchCustomEvent("BuffAddEvent");
+    gameevent::dispatch(gameevent::kBuffAdd);
     startPlatformServices();
     SoundManager::getInstance()->PlayBGM();
     checkOfflineEarning();

@@ -17,6 +17,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "platform/GameService.h"
+#include "state/DamageEventData.h"
 #include "state/UpgradeTypes.h"
 #include "ui/HitDisplay.h"
 
@@ -132,11 +133,11 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void refreshTapTimerUI(float elapsed);
     void updateTickPerSec(float elapsed);
 
-    void onCoinGain(void* payload);
-    void onCoinUse(void* payload);
-    void onCubeGain(void* payload);
-    void onCubeUse(void* payload);
-    void onDamage(void* payload);
+    void onCoinGain(BigInteger& amount);
+    void onCoinUse(const BigInteger& amount);
+    void onCubeGain(const BigInteger& amount);
+    void onCubeUse(const BigInteger& amount);
+    void onDamage(const DamageEventData& hit);
 
     void addHudNode(eng::Node* node, int z, int tag);
     void placeCubeIcon();

@@ -3,11 +3,12 @@
 #include "app/GameScene.h"
 #include "app/SceneProbe.h"
 #include "battle/BattleTypes.h"
-#include "battle/DamageEventData.h"
 #include "core/BigInteger.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "state/DamageEventData.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "state/PercentBonus.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
@@ -31,24 +32,23 @@ void GameScene::initListener() {
     touches->onTouchesEnded = [this](const std::vector<eng::Touch*>& t) { onTouchesEnded(t); };
     events.addListener(touches, kListenerPriority, this);
 
-    events.addCustomListener(
-        "CoinGainEvent", [this](void* p) { onCoinGain(p); }, kListenerPriority, this);
-    events.addCustomListener(
-        "CoinUseEvent", [this](void* p) { onCoinUse(p); }, kListenerPriority, this);
-    events.addCustomListener(
-        "CubeGainEvent", [this](void* p) { onCubeGain(p); }, kListenerPriority, this);
-    events.addCustomListener(
-        "CubeUseEvent", [this](void* p) { onCubeUse(p); }, kListenerPriority, this);
-    events.addCustomListener(
-        "DamageEvent", [this](void* p) { onDamage(p); }, kListenerPriority, this);
-    events.addCustomListener(
-        "OfflinePopupCloseEvent", [](void*) {}, kListenerPriority, this);
-    events.addCustomListener(
-        "AppActiveEvent", [this](void*) { checkOfflineEarning(); }, kListenerPriority, this);
-    events.addCustomListener(
-        "BuffAddEvent", [this](void*) { onBuffChangeEvent(); }, kListenerPriority, this);
-    events.addCustomListener(
-        "BuffRemoveEvent", [this](void*) { onBuffChangeEvent(); }, kListenerPriority, this);
+    using namespace gameevent;
+    listen<BigInteger>(
+        kCoinGain, [this](BigInteger& a) { onCoinGain(a); }, kListenerPriority, this);
+    listen<BigInteger>(
+        kCoinUse, [this](BigInteger& a) { onCoinUse(a); }, kListenerPriority, this);
+    listen<BigInteger>(
+        kCubeGain, [this](BigInteger& a) { onCubeGain(a); }, kListenerPriority, this);
+    listen<BigInteger>(
+        kCubeUse, [this](BigInteger& a) { onCubeUse(a); }, kListenerPriority, this);
+    listen<DamageEventData>(
+        kDamage, [this](DamageEventData& d) { onDamage(d); }, kListenerPriority, this);
+    listen(
+        kAppActive, [this] { checkOfflineEarning(); }, kListenerPriority, this);
+    listen(
+        kBuffAdd, [this] { onBuffChangeEvent(); }, kListenerPriority, this);
+    listen(
+        kBuffRemove, [this] { onBuffChangeEvent(); }, kListenerPriority, this);
 
     auto* accelerometer = eng::AccelerationListener::create();
     accelerometer->onAcceleration = [this](const eng::Acceleration& a) { onAcceleration(a); };
@@ -59,8 +59,7 @@ void GameScene::initListener() {
     events.addListener(keys, kListenerPriority, this);
 }
 
-void GameScene::onCoinGain(void* payload) {
-    auto& amount = *static_cast<BigInteger*>(payload);
+void GameScene::onCoinGain(BigInteger& amount) {
     const int bonus = DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::coin_percent);
     // The bonus is written back into the payload: the dispatcher's caller sees what was credited.
     amount = withPercentBonus(amount, bonus);
@@ -69,14 +68,13 @@ void GameScene::onCoinGain(void* payload) {
     refreshCoinUILabel();
 }
 
-void GameScene::onCoinUse(void* payload) {
-    DataManager::getInstance()->UseCoin(*static_cast<BigInteger*>(payload));
+void GameScene::onCoinUse(const BigInteger& amount) {
+    DataManager::getInstance()->UseCoin(amount);
     refreshShops();
     refreshCoinUILabel();
 }
 
-void GameScene::onCubeGain(void* payload) {
-    const auto& amount = *static_cast<BigInteger*>(payload);
+void GameScene::onCubeGain(const BigInteger& amount) {
     DataManager::getInstance()->AddCube(amount);
     refreshShops();
     refreshCubeUILabel();
@@ -84,15 +82,14 @@ void GameScene::onCubeGain(void* payload) {
     SoundManager::getInstance()->PlayPresentBoxOpen();
 }
 
-void GameScene::onCubeUse(void* payload) {
-    DataManager::getInstance()->UseCube(*static_cast<BigInteger*>(payload));
+void GameScene::onCubeUse(const BigInteger& amount) {
+    DataManager::getInstance()->UseCube(amount);
     refreshShops();
     refreshCubeUILabel();
 }
 
-void GameScene::onDamage(void* payload) {
-    const auto& hit = *static_cast<const DamageEventData*>(payload);
-    const auto kind = static_cast<_damagetype>(hit.type);
+void GameScene::onDamage(const DamageEventData& hit) {
+    const _damagetype kind = hit.type;
     refreshHitUI(kind);
     if (kind == _damagetype::dash) {
         dashTimers_.push();

@@ -2,6 +2,8 @@
 // The hero's animations, swipe directions and the kinds of hits. The numbers are fixed: the HUD,
 // the tables and the saved data use them as numbers.
 
+#include "state/DamageType.h"
+
 enum class eANIMATION : int {
     idle = 0,
     dash = 1,
@@ -22,17 +24,4 @@ enum class eSWIPE : int {
     swipe_left = 2,
     swipe_up = 3,
     swipe_down = 4,
-};
-
-enum class _damagetype : int {
-    normal = 0,
-    air = 1,
-    critical = 2,
-    dash = 3,
-    doom = 4,
-    dog = 5,
-    friend_arrow = 6,
-    friend_air = 7,
-    friend_early = 8,
-    hud_refresh = 9,
 };

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "state/GameEvents.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 
@@ -131,9 +132,8 @@ void Coin::startFinalMove() {
         eng::Spawn::create({eng::EaseInOut::create(eng::BezierTo::create(t, path), 1.5f),
                             eng::EaseIn::create(eng::FadeTo::create(t, kArrivalOpacity), 2.f)});
     // The listener may raise the amount in place; it stays valid until Hide, after the dispatch.
-    auto* credit = eng::CallFunc::create([this] {
-        eng::EventDispatcher::instance().dispatchCustomEvent("CoinGainEvent", &amount_);
-    });
+    auto* credit =
+        eng::CallFunc::create([this] { gameevent::dispatch(gameevent::kCoinGain, amount_); });
     runAction(eng::Sequence::create({fly, credit, eng::CallFunc::create([this] { Hide(); })}));
 
     if (!MenuManager::getInstance()->IsMenuOn()) showGainText();

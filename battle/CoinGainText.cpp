@@ -3,12 +3,12 @@
 #include "app/GameScene.h"
 #include "battle/Coin.h"
 #include "core/BigNum.h"
+#include "core/FillText.h"
 #include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "state/DataManager.h"
-#include "world/FillText.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // The coins: a pool reused for every reward, their flight to the counter and touch collection.
 #include <vector>
 
-#include "app/SceneManager.h"
 #include "battle/Coin.h"
 #include "battle/CoinSource.h"
 #include "core/BigInteger.h"
+#include "core/SceneManager.h"
 #include "engine/base/Types.h"
 
 class CoinManager : public SceneManager {

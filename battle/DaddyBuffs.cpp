@@ -2,18 +2,14 @@
 #include <algorithm>
 
 #include "battle/Daddy.h"
-#include "engine/events/EventDispatcher.h"
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 
 namespace {
 // Remaining times reach the store at least this often, so a crash loses little.
 constexpr float kBuffSaveInterval = 5.f;
 constexpr int kNoBuffType = 11;
-
-void dispatch(const char* event) {
-    eng::EventDispatcher::instance().dispatchCustomEvent(event);
-}
 
 bool isType(const buffdata& b, bufftype type) {
     return b.type == static_cast<std::int32_t>(type);
@@ -26,7 +22,7 @@ void Daddy::AddBuff(const buffdata& buff) {
     for (buffdata& b : buffs_)
         if (b.type == buff.type) b.remaining = 0.f;
     buffs_.push_back(buff);
-    dispatch("BuffAddEvent");
+    gameevent::dispatch(gameevent::kBuffAdd);
     DataManager::getInstance()->SaveBuffData(buffs_);
 }
 
@@ -34,7 +30,7 @@ void Daddy::RemoveBuff(bufftype type) {
     for (buffdata& b : buffs_)
         if (isType(b, type)) b.remaining = 0.f;
     if (!dropExpired()) return;
-    dispatch("BuffRemoveEvent");
+    gameevent::dispatch(gameevent::kBuffRemove);
     DataManager::getInstance()->SaveBuffData(buffs_);
 }
 
@@ -46,7 +42,7 @@ void Daddy::updateBuff(float dt) {
     }
     if (!rentalRunning) RentalManager::getInstance()->SetCurrentItemIndex(-1);
     if (dropExpired()) {
-        dispatch("BuffRemoveEvent");
+        gameevent::dispatch(gameevent::kBuffRemove);
         DataManager::getInstance()->SaveBuffData(buffs_);
     }
     buffSaveTimer_ += dt;
@@ -58,7 +54,7 @@ void Daddy::updateBuff(float dt) {
 
 void Daddy::LoadSavedBuffData(std::vector<buffdata> buffs) {
     buffs_ = std::move(buffs);
-    dispatch("BuffAddEvent");
+    gameevent::dispatch(gameevent::kBuffAdd);
 }
 
 bool Daddy::AlreadyHaveThisBuffType(bufftype type) const {

@@ -1,11 +1,11 @@
 #include "battle/DamageLabel.h"
 
 #include "core/BigNum.h"
+#include "core/FillText.h"
 #include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "world/FillText.h"
 
 namespace {
 

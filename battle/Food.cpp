@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "battle/DamageEventData.h"
 #include "battle/DamageLabel.h"
 #include "battle/FoodManager.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
+#include "state/DamageEventData.h"
+#include "state/GameEvents.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -77,8 +77,8 @@ void Food::Damage(const BigInteger& amount, _damagetype type, bool isAuto) {
     const eng::Vec2 top(getPositionX(), getPositionY() + getBoundingBox().size.height);
     showDamageLabel(getParent(), top, amount, type);
     FoodManager::getInstance()->ShowDamageEffect(getPosition(), type);
-    DamageEventData data{static_cast<int>(type), isAuto};
-    eng::EventDispatcher::instance().dispatchCustomEvent("DamageEvent", &data);
+    DamageEventData data{type, isAuto};
+    gameevent::dispatch(gameevent::kDamage, data);
 }
 
 void Food::flash() {

@@ -10,10 +10,10 @@
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "ui/SoundManager.h"
 #include "world/DayManager.h"
 
@@ -115,7 +115,7 @@ void FoodManager::Update(float dt) {
         removeFood(food.get());
         if (days.GetDayLevel() == kBossStage && days.GetDayNumber() >= kCubesFromDay) {
             BigInteger cubes(vuxutil::Random::getBool(50) ? 1 : 2);
-            eng::EventDispatcher::instance().dispatchCustomEvent("CubeGainEvent", &cubes);
+            gameevent::dispatch(gameevent::kCubeGain, cubes);
         }
     }
     SoundManager::getInstance()->PlayDead();

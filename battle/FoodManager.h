@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "app/SceneManager.h"
 #include "battle/BattleTypes.h"
 #include "battle/BloodPool.h"
 #include "battle/Food.h"
 #include "core/BigInteger.h"
+#include "core/SceneManager.h"
 #include "engine/base/Types.h"
 
 class FoodManager : public SceneManager {

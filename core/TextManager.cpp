@@ -9,7 +9,6 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
-#include "state/SaveKeys.h"
 
 namespace {
 
@@ -58,11 +57,10 @@ int TextManager::UsableLanguage(int language, int deviceLanguage) {
 void TextManager::Init(GameScene* scene) {
     deviceLanguage_ = LanguageOfDevice(eng::host::deviceLanguage());
     SceneManager::Init(scene);
-    const int stored = eng::SettingsStore::shared().getInt(savekey::kLanguage, deviceLanguage_);
+    const int stored = eng::SettingsStore::shared().getInt(kLanguageKey, deviceLanguage_);
     language_ = UsableLanguage(stored, deviceLanguage_);
     if (language_ != stored) {
-        eng::logWarn("text", savekey::kLanguage, " holds ", stored, "; showing language ",
-                     language_);
+        eng::logWarn("text", kLanguageKey, " holds ", stored, "; showing language ", language_);
     }
     readCsvFile();
 }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 
 namespace eng {
 class Label;
@@ -23,6 +23,8 @@ enum langs : int { lang_english = 0, lang_korean = 1, lang_japanese = 2 };
 class TextManager : public SceneManager {
   public:
     static constexpr int kLanguageCount = 3;
+    /// The saved key of the chosen language (the text layer reads it before the saved game loads).
+    static constexpr const char* kLanguageKey = "vux_LanguageData";
     static constexpr std::string_view kTableFile = "Yarvel Data - Text.vux";
 
     static TextManager* getInstance();

@@ -1,7 +1,7 @@
 #pragma once
 // The cube shop: a coin bag, two boosts and a blow that halves the food.
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 
 class CubeShopManager : public SceneManager {
   public:

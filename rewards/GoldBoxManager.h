@@ -5,7 +5,7 @@
 
 #include "core/BigInteger.h"
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 
 class GoldBoxManager : public SceneManager {
   public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 #include "engine/events/Touch.h"
 
 class PresentManager : public SceneManager {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 #include "rewards/RentalItem.h"
 
 class RentalManager : public SceneManager {

@@ -7,10 +7,10 @@
 
 #include "app/GameScene.h"
 #include "battle/Daddy.h"
+#include "core/FillText.h"
 #include "core/TextManager.h"
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
-#include "world/FillText.h"
 
 namespace {
 constexpr int kNoBuffType = 11;

@@ -8,13 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/SceneManager.h"
 #include "core/BigInteger.h"
-#include "rewards/QuestType.h"
+#include "core/SceneManager.h"
 #include "state/BuffTypes.h"
 #include "state/FoodData.h"
+#include "state/PayType.h"
+#include "state/QuestType.h"
 #include "state/UpgradeTypes.h"
-#include "ui/RectButtonTypes.h"
 
 class DataManager : public SceneManager {
   public:

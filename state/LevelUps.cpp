@@ -4,15 +4,15 @@
 #include "app/GameScene.h"
 #include "battle/Daddy.h"
 #include "battle/Friend.h"
-#include "engine/events/EventDispatcher.h"
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "state/UpgradeLimits.h"
 
 namespace {
 
-void dispatchAmount(const char* event, BigInteger amount) {
-    eng::EventDispatcher::instance().dispatchCustomEvent(event, &amount);
+void dispatchAmount(const gameevent::Event<BigInteger>& event, BigInteger amount) {
+    gameevent::dispatch(event, amount);
 }
 
 // The cube rows report their new level; the coin rows and rebirth report nothing here.
@@ -67,9 +67,9 @@ void DataManager::DaddyLevelUp(daddy_button_type row) {
 
     daddyLevels_[index] = level + 1;
     SaveDaddyLevelsData();
-    if (pay == paytype::pay_coin) dispatchAmount("CoinUseEvent", price);
+    if (pay == paytype::pay_coin) dispatchAmount(gameevent::kCoinUse, price);
     if (pay == paytype::pay_cube) {
-        dispatchAmount("CubeUseEvent", price);
+        dispatchAmount(gameevent::kCubeUse, price);
         logCubeRowLevel(row, level + 1);
     }
     if (scene_) {
@@ -87,7 +87,7 @@ void DataManager::FriendLevelUp(friendtype who) {
 
     friendLevels_[index] = level + 1;
     SaveFriendLevelsData();
-    dispatchAmount("CubeUseEvent", price);
+    dispatchAmount(gameevent::kCubeUse, price);
     if (scene_) {
         if (Friend* helper = scene_->getFriend(index)) helper->SetLevel(level + 1);
     }

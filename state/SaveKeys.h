@@ -2,6 +2,7 @@
 // Every key of the saved game in the settings store, with its type and the value a key never
 // written stands for.
 
+#include "core/TextManager.h"
 #include "engine/store/SettingValue.h"
 
 namespace savekey {
@@ -25,7 +26,7 @@ inline constexpr const char* kDooDoongCount = "vux_DooDoongCount";
 inline constexpr const char* kSnowTime = "vux_SnowTimeData";
 inline constexpr const char* kBgmMute = "vux_BgmMuteData";
 inline constexpr const char* kSfxMute = "vux_SfxMuteData";
-inline constexpr const char* kLanguage = "vux_LanguageData";
+inline constexpr const char* kLanguage = TextManager::kLanguageKey;
 
 // Defaults other than the store's own (empty text, 0, 0.0, false, empty blob). The language
 // defaults to the device's, which only the text manager knows.

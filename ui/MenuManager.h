@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 #include "engine/events/Touch.h"
 
 class MenuManager : public SceneManager {

@@ -1,6 +1,8 @@
 #pragma once
-// What a RectButton stands for and what its shown price is paid in. The numbers are fixed: the
-// menus, the upgrade tables and the saved rows use them as numbers.
+// What a RectButton stands for. The numbers are fixed: the menus and the saved rows use them as
+// numbers.
+
+#include "state/PayType.h"
 
 enum class buttontype : int {
     btn_close = 0,
@@ -14,13 +16,4 @@ enum class buttontype : int {
     btn_option = 8,
     btn_friend = 9,
     btn_cube = 10,
-};
-
-// 3 and 4 were never used.
-enum class paytype : int {
-    pay_coin = 0,
-    pay_cube = 1,
-    pay_video = 2,
-    pay_day = 5,
-    pay_none = 6,
 };

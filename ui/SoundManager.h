@@ -3,7 +3,7 @@
 // every frame, the player's two mute choices, and one-shot effects, three of them rate-limited so
 // that rapid hits do not stack.
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 
 class SoundManager : public SceneManager {
   public:

@@ -7,6 +7,7 @@
 #include "battle/Daddy.h"
 #include "battle/FoodManager.h"
 #include "core/BigInteger.h"
+#include "core/FillText.h"
 #include "core/TextManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Label.h"
@@ -16,7 +17,6 @@
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
 #include "world/DripManager.h"
-#include "world/FillText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 #include "engine/base/Types.h"
 #include "world/Drip.h"
 

@@ -2,7 +2,7 @@
 // Short flavour texts on their triggers, and the menu arrows.
 #include "world/Drip.h"
 
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 
 class DripManager : public SceneManager {
   public:

@@ -4,10 +4,11 @@
 #include "app/ServiceBoardOverlay.h"
 #include "battle/BattleTypes.h"
 #include "battle/Daddy.h"
-#include "battle/DamageEventData.h"
 #include "core/BigInteger.h"
 #include "engine/app/Director.h"
+#include "state/DamageEventData.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "ui/MenuManager.h"
 
 namespace {
@@ -63,8 +64,8 @@ TEST_F(SceneFixture, DamageEventsCountTowardTheRightTimers) {
     };
     for (const Case& c : cases) {
         GameScene* scene = startGame();
-        DamageEventData hit{static_cast<int>(c.kind), c.isAuto};
-        eng::EventDispatcher::instance().dispatchCustomEvent("DamageEvent", &hit);
+        DamageEventData hit{c.kind, c.isAuto};
+        gameevent::dispatch(gameevent::kDamage, hit);
         EXPECT_EQ(scene->getHitTimerCount(), c.hits)
             << static_cast<int>(c.kind) << " auto " << c.isAuto;
         EXPECT_EQ(scene->getDashTimerCount(), c.dashes)
@@ -148,11 +149,11 @@ TEST_F(SceneFixture, UpsideDownIsStrictlyAbove0925) {
 TEST_F(SceneFixture, BalanceEventsMoveTheWalletAndAreSaved) {
     startGame();
     BigInteger gain = 7;
-    eng::EventDispatcher::instance().dispatchCustomEvent("CoinGainEvent", &gain);
+    gameevent::dispatch(gameevent::kCoinGain, gain);
     BigInteger spend = 3;
-    eng::EventDispatcher::instance().dispatchCustomEvent("CoinUseEvent", &spend);
+    gameevent::dispatch(gameevent::kCoinUse, spend);
     BigInteger cubes = 2;
-    eng::EventDispatcher::instance().dispatchCustomEvent("CubeGainEvent", &cubes);
+    gameevent::dispatch(gameevent::kCubeGain, cubes);
     EXPECT_EQ(DataManager::getInstance()->GetCoin(), BigInteger(4));
     EXPECT_EQ(DataManager::getInstance()->GetCube(), BigInteger(2));
     EXPECT_EQ(eng::SettingsStore::shared().getText("vux_CoinData"), "4");
@@ -170,7 +171,7 @@ TEST_F(SceneFixture, TheGameServiceCallbackUsesOnlySuccessfulLoads) {
 
 TEST_F(SceneFixture, AppActiveEventRunsTheOfflineCheckOncePerReturn) {
     // At launch the event goes out before any listener exists.
-    eng::EventDispatcher::instance().dispatchCustomEvent("AppActiveEvent");
+    gameevent::dispatch(gameevent::kAppActive);
     startGame();
     EXPECT_EQ(stepsStartingWith("offline check").size(), 1u) << "the scene's own start-up check";
     AppShell shell;

@@ -3,7 +3,7 @@
 #include "app/HitTimers.h"
 #include "app/SwipeDetector.h"
 #include "rewards/PresentManager.h"
-#include "rewards/QuestType.h"
+#include "state/QuestType.h"
 
 namespace {
 

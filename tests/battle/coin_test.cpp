@@ -7,6 +7,7 @@
 #include "battle/CoinManager.h"
 #include "engine/scene/Label.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "ui/MenuManager.h"
 
 namespace {
@@ -213,8 +214,8 @@ TEST_F(CoinScene, ADataReloadReturnsEveryCoinWithoutCredit) {
 TEST_F(CoinScene, AFlyingCoinArrivesAtTheCoinCounterBeforeItIsCredited) {
     Coin* coin = show(coin_source::coin_friend, {500.f, 400.f}, 1);
     eng::Vec2 arrival;
-    eng::EventDispatcher::instance().addCustomListener(
-        "CoinGainEvent", [&](void*) { arrival = coin->getPosition(); }, 3);
+    gameevent::listen<BigInteger>(
+        gameevent::kCoinGain, [&](BigInteger&) { arrival = coin->getPosition(); }, 3);
     coin->startFinalMove();
     seconds(1.5f);
     ASSERT_EQ(gains_.size(), 1u);

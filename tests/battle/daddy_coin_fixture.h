@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/Daddy.h"
-#include "battle/DamageEventData.h"
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
 #include "core/BigInteger.h"
@@ -15,6 +14,8 @@
 #include "engine/app/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "state/DamageEventData.h"
+#include "state/GameEvents.h"
 #include "tests/app/SceneFixture.h"
 
 class BattleScene : public SceneFixture {
@@ -31,14 +32,11 @@ class BattleScene : public SceneFixture {
         root_->onEnter();
         eng::Director::instance().runWithScene(root_.get());
         vuxutil::Random::seedWith(7);
-        auto& events = eng::EventDispatcher::instance();
-        events.addCustomListener(
-            "DamageEvent", [this](void* p) { hits_.push_back(*static_cast<DamageEventData*>(p)); },
-            0);
+        gameevent::listen<DamageEventData>(
+            gameevent::kDamage, [this](DamageEventData& hit) { hits_.push_back(hit); }, 0);
         // Priority 2: after the scene's listener, so the credited amount is recorded.
-        events.addCustomListener(
-            "CoinGainEvent", [this](void* p) { gains_.push_back(*static_cast<BigInteger*>(p)); },
-            2);
+        gameevent::listen<BigInteger>(
+            gameevent::kCoinGain, [this](BigInteger& amount) { gains_.push_back(amount); }, 2);
     }
 
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "engine/actions/Action.h"
 #include "state/BuffTypes.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(BattleScene, ASwipeTowardTheFoodDashesThroughItAndOneAwayDoesNothing) {
 
     hero().OnSwipe(eSWIPE::swipe_right);
     ASSERT_EQ(hits_.size(), 1u);
-    EXPECT_EQ(hits_.front().type, static_cast<int>(_damagetype::dash));
+    EXPECT_EQ(hits_.front().type, _damagetype::dash);
     EXPECT_EQ(hero().getCurrentAnimation(), eANIMATION::dash_right);
     EXPECT_FALSE(hero().isFlippedX());
     // The dash ends at 725, past reach, so in that same frame the hero sets off back on foot.

@@ -6,6 +6,7 @@
 #include "BattleFixture.h"
 #include "engine/events/EventDispatcher.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 
 namespace {
 
@@ -83,9 +84,8 @@ TEST_F(BattleFixture, BossesPayCubesFromDaySix) {
         startOn(c.day, 10);
         ASSERT_TRUE(current());
         std::vector<BigInteger> paid;
-        eng::EventDispatcher::instance().addCustomListener(
-            "CubeGainEvent", [&paid](void* p) { paid.push_back(*static_cast<BigInteger*>(p)); }, 0,
-            nullptr);
+        gameevent::listen<BigInteger>(
+            gameevent::kCubeGain, [&paid](BigInteger& cubes) { paid.push_back(cubes); }, 0);
         const BigInteger before = DataManager::getInstance()->GetCube();
         current()->Damage(current()->GetHp(), _damagetype::normal, false);
         foods().Update(0.f);

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "battle/DamageEventData.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
+#include "state/DamageEventData.h"
+#include "state/GameEvents.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ TEST_F(BattleFixture, TheFoodOnTheFieldTakesItsPictureScale) {
 class DamageCount {
   public:
     DamageCount() {
-        listener_ = eng::EventDispatcher::instance().addCustomListener(
-            "DamageEvent",
-            [this](void* p) {
-                last = *static_cast<DamageEventData*>(p);
+        listener_ = gameevent::listen<DamageEventData>(
+            gameevent::kDamage,
+            [this](DamageEventData& hit) {
+                last = hit;
                 ++count;
             },
-            0, nullptr);
+            0);
     }
     ~DamageCount() { eng::EventDispatcher::instance().removeListener(listener_); }
     DamageCount(const DamageCount&) = delete;
@@ -137,7 +138,7 @@ TEST_F(BattleFixture, EachKindOfHitHasItsLabel) {
         EXPECT_EQ(label->getString(), c.text);
         EXPECT_EQ(label->getColor(), c.colour) << c.text;
         EXPECT_GT(label->getNumberOfRunningActions(), 1u) << c.text;
-        EXPECT_EQ(events.last.type, static_cast<int>(c.type));
+        EXPECT_EQ(events.last.type, c.type);
         EXPECT_TRUE(events.last.isAuto);
     }
     EXPECT_EQ(food->GetHp(), BigInteger(1000000 - 9 * 50));

@@ -7,6 +7,7 @@
 #include "battle/Daddy.h"
 #include "engine/events/EventDispatcher.h"
 #include "rewards/RentalManager.h"
+#include "state/GameEvents.h"
 #include "state/PercentBonus.h"
 #include "state/SaveKeys.h"
 #include "state/SavedBlobs.h"
@@ -26,11 +27,10 @@ class BuffsTest : public StateFixture {
         EXPECT_NE(scene, nullptr);
         hero_ = scene->getDaddy();
         EXPECT_NE(hero_, nullptr);
-        auto& events = eng::EventDispatcher::instance();
-        events.addCustomListener(
-            "BuffAddEvent", [this](void*) { ++adds_; }, 1);
-        events.addCustomListener(
-            "BuffRemoveEvent", [this](void*) { ++removes_; }, 1);
+        gameevent::listen(
+            gameevent::kBuffAdd, [this] { ++adds_; }, 1);
+        gameevent::listen(
+            gameevent::kBuffRemove, [this] { ++removes_; }, 1);
         return *hero_;
     }
 
@@ -194,11 +194,11 @@ TEST_F(BuffsTest, DescriptionsFillTheEffectIntoItsFrame) {
 TEST_F(BuffsTest, ACoinGainIsRaisedByTheCoinBonus) {
     Daddy& hero = startHero();
     BigInteger amount(100);
-    eng::EventDispatcher::instance().dispatchCustomEvent("CoinGainEvent", &amount);
+    gameevent::dispatch(gameevent::kCoinGain, amount);
     EXPECT_EQ(data().GetCoin(), 100);
     hero.AddBuff(buff(bufftype::rental_item, 2400.f, 3));
     amount = 100;
-    eng::EventDispatcher::instance().dispatchCustomEvent("CoinGainEvent", &amount);
+    gameevent::dispatch(gameevent::kCoinGain, amount);
     EXPECT_EQ(data().GetCoin(), 100 + 120);
 }
 
@@ -222,8 +222,8 @@ TEST_F(BuffsTest, BuffsAndBalancesComeBackOnTheHeroAfterAKill) {
     hero.AddBuff(buff(bufftype::rental_item, 2400.f, 5));
     BigInteger coins(250);
     BigInteger cubes(7);
-    eng::EventDispatcher::instance().dispatchCustomEvent("CoinGainEvent", &coins);
-    eng::EventDispatcher::instance().dispatchCustomEvent("CubeGainEvent", &cubes);
+    gameevent::dispatch(gameevent::kCoinGain, coins);
+    gameevent::dispatch(gameevent::kCubeGain, cubes);
     for (int frame = 0; frame < 60; ++frame) hero.updateBuff(1.f / 60.f);
 
     restartAfterKill();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/EventDispatcher.h"
 #include "platform/Analytics.h"
+#include "state/GameEvents.h"
 #include "state/SaveKeys.h"
 #include "tests/state/StateFixture.h"
 
@@ -40,22 +40,20 @@ class UpgradeTablesTest : public StateFixture {
     void SetUp() override {
         StateFixture::SetUp();
         Analytics::install(std::make_unique<RecordingAnalytics>(events_, dispatches_));
-        // The scene's handlers, as in play: a use event takes the amount from the wallet.
-        auto& dispatcher = eng::EventDispatcher::instance();
-        dispatcher.addCustomListener(
-            "CoinUseEvent",
-            [this](void* p) {
-                coinUses_.push_back(*static_cast<BigInteger*>(p));
-                data().UseCoin(*static_cast<BigInteger*>(p));
-            },
-            1);
-        dispatcher.addCustomListener(
-            "CubeUseEvent",
-            [this](void* p) {
-                cubeUses_.push_back(*static_cast<BigInteger*>(p));
-                data().UseCube(*static_cast<BigInteger*>(p));
-            },
-            1);
+        // Heard after the scene's own handlers, which take the amount from the wallet.
+        gameevent::listen<BigInteger>(
+            gameevent::kCoinUse, [this](BigInteger& cost) { coinUses_.push_back(cost); }, 2);
+        gameevent::listen<BigInteger>(
+            gameevent::kCubeUse, [this](BigInteger& cost) { cubeUses_.push_back(cost); }, 2);
+    }
+
+    /// The data manager of a running game scene, whose handlers spend what a level-up costs.
+    DataManager& startPlaying() {
+        startGame();
+        // What the scene's start logs is not a level-up's.
+        events_.clear();
+        dispatches_ = 0;
+        return data();
     }
     void TearDown() override {
         Analytics::install(nullptr);
@@ -151,7 +149,7 @@ TEST_F(UpgradeTablesTest, ValuesPricesAndPayTypesOfTheOtherRows) {
 }
 
 TEST_F(UpgradeTablesTest, EachRowStopsAtItsMaximum) {
-    startData();
+    startPlaying();
     using R = daddy_button_type;
     struct Max {
         R row;
@@ -178,7 +176,7 @@ TEST_F(UpgradeTablesTest, EachRowStopsAtItsMaximum) {
 }
 
 TEST_F(UpgradeTablesTest, ACoinLevelUpWithExactlyTheCoinsEndsAtZero) {
-    DataManager& d = startData();
+    DataManager& d = startPlaying();
     setLevel(daddy_button_type::basic_damage, 9);
     d.AddCoin(59);
     d.DaddyLevelUp(daddy_button_type::basic_damage);
@@ -196,7 +194,7 @@ TEST_F(UpgradeTablesTest, ACoinLevelUpWithExactlyTheCoinsEndsAtZero) {
 }
 
 TEST_F(UpgradeTablesTest, CubeRowsPayFiveCubesAndReportTheNewLevel) {
-    DataManager& d = startData();
+    DataManager& d = startPlaying();
     d.AddCube(15);
     d.DaddyLevelUp(daddy_button_type::cri_damage);
     d.DaddyLevelUp(daddy_button_type::dash_damage);
@@ -216,7 +214,7 @@ TEST_F(UpgradeTablesTest, CubeRowsPayFiveCubesAndReportTheNewLevel) {
 }
 
 TEST_F(UpgradeTablesTest, FriendsCostTheirTableAndStopAtFive) {
-    DataManager& d = startData();
+    DataManager& d = startPlaying();
     const int prices[] = {20, 50, 100, 300, 999, 0, 0};
     for (int level = 0; level < 7; ++level)
         EXPECT_EQ(d.GetFriendLevelupPrice(friendtype::mine_guy, level), prices[level]) << level;

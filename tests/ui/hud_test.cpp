@@ -5,7 +5,6 @@
 #include "GoldenPicture.h"
 #include "HudFixture.h"
 #include "battle/Daddy.h"
-#include "battle/DamageEventData.h"
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
 #include "core/BigNum.h"
@@ -14,7 +13,9 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "state/DamageEventData.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "ui/BuffIcons.h"
 #include "ui/HitDisplay.h"
 #include "ui/MenuManager.h"
@@ -90,14 +91,14 @@ TEST_F(HudTest, TheCountersShowCoinsShortAndCubesInFull) {
 
 TEST_F(HudTest, TheBalanceEventsRefreshTheCountersAndCubesRiseOnScreen) {
     BigInteger coins = 1500;
-    eng::EventDispatcher::instance().dispatchCustomEvent("CoinGainEvent", &coins);
+    gameevent::dispatch(gameevent::kCoinGain, coins);
     EXPECT_EQ(labelByTag(*scene_, GameScene::kCoinLabelTag)->getString(), "1.500A");
     BigInteger spend = 500;
-    eng::EventDispatcher::instance().dispatchCustomEvent("CoinUseEvent", &spend);
+    gameevent::dispatch(gameevent::kCoinUse, spend);
     EXPECT_EQ(labelByTag(*scene_, GameScene::kCoinLabelTag)->getString(), "1.000A");
 
     BigInteger cubes = 37;
-    eng::EventDispatcher::instance().dispatchCustomEvent("CubeGainEvent", &cubes);
+    gameevent::dispatch(gameevent::kCubeGain, cubes);
     EXPECT_EQ(labelByTag(*scene_, GameScene::kCubeLabelTag)->getString(), "37");
     eng::Label* count = nullptr;
     for (const auto& child : scene_->getChildren())
@@ -278,8 +279,8 @@ TEST_F(HudTest, TheHitDisplayFollowsTheCurrentFood) {
     EXPECT_FALSE(hits.getLabel()->isVisible());
     scene_->OnFoodAdd();
     EXPECT_TRUE(hits.getBar()->isVisible());
-    DamageEventData hit{static_cast<int>(_damagetype::normal), false};
-    eng::EventDispatcher::instance().dispatchCustomEvent("DamageEvent", &hit);
+    DamageEventData hit{_damagetype::normal, false};
+    gameevent::dispatch(gameevent::kDamage, hit);
     EXPECT_EQ(hits.getBar()->getColor(), HpBarColour(hits.getLastFraction()));
 }
 
@@ -360,9 +361,8 @@ TEST_F(HudTest, TheTapRateLabelCountsTheLastSecondsHits) {
     for (const Case c : {Case{25, "25 tap/s", {255, 85, 0}}, Case{31, "31 tap/s", {230, 0, 0}},
                          Case{20, "20 tap/s", {255, 255, 255}}}) {
         advance(1.f);
-        DamageEventData hit{static_cast<int>(_damagetype::normal), false};
-        for (int i = 0; i < c.hits; ++i)
-            eng::EventDispatcher::instance().dispatchCustomEvent("DamageEvent", &hit);
+        DamageEventData hit{_damagetype::normal, false};
+        for (int i = 0; i < c.hits; ++i) gameevent::dispatch(gameevent::kDamage, hit);
         advance(0.02f);
         ASSERT_EQ(scene_->getHitTimerCount(), static_cast<std::size_t>(c.hits));
         advance(1.f);

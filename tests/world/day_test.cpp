@@ -2,11 +2,11 @@
 
 #include "../battle/BattleFixture.h"
 #include "battle/Dog.h"
+#include "core/FillText.h"
 #include "core/TextManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Label.h"
 #include "platform/LocalGameService.h"
-#include "world/FillText.h"
 
 namespace {
 

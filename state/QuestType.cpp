@@ -1,4 +1,4 @@
-#include "rewards/QuestType.h"
+#include "state/QuestType.h"
 
 const char* questName(questtype q) {
     switch (q) {

@@ -1,4 +1,4 @@
-#include "world/FillText.h"
+#include "core/FillText.h"
 
 std::string fillText(std::string_view format, std::initializer_list<std::string_view> values) {
     std::string out;

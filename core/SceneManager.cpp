@@ -1,4 +1,4 @@
-#include "app/SceneManager.h"
+#include "core/SceneManager.h"
 
 void SceneManager::Init(GameScene* scene) {
     scene_ = scene;
