@@ -78,7 +78,6 @@ GameScene::GameScene() : eng::ColorLayer(kSkyColour) {}
 
 GameScene::~GameScene() {
     GameService::get().setListener(nullptr);
-    if (languageListener_) TextManager::getInstance()->RemoveLanguageListener(languageListener_);
 }
 
 Friend* GameScene::getFriend(int index) const {
@@ -182,7 +181,7 @@ void GameScene::refreshFriendLevel() {
 }
 
 void GameScene::OnFoodAdd() {
-    showHitDisplay(true);
+    hud_.showHitDisplay(true);
     refreshHitUI(_damagetype::hud_refresh);
     reportSceneStep("food add");
 }
@@ -201,7 +200,7 @@ void GameScene::ShowFadeIn() {
 }
 
 void GameScene::OnFoodDie() {
-    showHitDisplay(false);
+    hud_.showHitDisplay(false);
     if (FoodManager::getInstance()->NoFoodLeft() && !DayManager::getInstance()->ReadyForNextDay())
         DayManager::getInstance()->AddDayLevel();
 }
@@ -263,7 +262,7 @@ void GameScene::update(float dt) {
 void GameScene::refreshTapTimerUI(float) {
     const int rate = DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::auto_attack) +
                      static_cast<int>(hitTimers_.size());
-    refreshTapRateLabel(rate);
+    hud_.refreshTapRate(rate);
     if (rate > 0) {
         if (auto quest = tapRateQuest(rate)) DataManager::getInstance()->UnlockQuest(*quest);
     }

@@ -19,15 +19,12 @@
 #include "platform/GameService.h"
 #include "state/DamageEventData.h"
 #include "state/UpgradeTypes.h"
-#include "ui/HitDisplay.h"
+#include "ui/Hud.h"
 
 class Daddy;
 class Dog;
 class Friend;
 class RectButton;
-namespace eng {
-class Label;
-}
 
 class GameScene : public eng::ColorLayer, public GameServiceListener {
   public:
@@ -68,17 +65,7 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     std::size_t getHitTimerCount() const { return hitTimers_.size(); }
     std::size_t getDashTimerCount() const { return dashTimers_.size(); }
 
-    // --- HUD (ui/GameSceneHud.cpp) ---------------------------------------------------------------
-    /// Tags of the HUD nodes the scene and the managers find again.
-    static constexpr int kDayLabelTag = 7;
-    static constexpr int kCoinIconTag = 8;
-    static constexpr int kCoinLabelTag = 9;
-    static constexpr int kCubeIconTag = 11;
-    static constexpr int kCubeLabelTag = 12;
-    static constexpr int kTapRateTag = 42;
-    static constexpr int kNoticeTag = 43;
-
-    /// The permanent HUD nodes, in their fixed order; then the hit display.
+    // --- HUD (the Hud object draws it; these are the operations the other parts call) --------
     void initUI();
     void initHitUI();
     void refreshCoinUILabel();
@@ -98,14 +85,11 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     eng::Vec2 GetMenuButtonPosition(int menu) const;
     /// Menu button 0..5, or nullptr.
     RectButton* getMenuButton(int menu) const;
-    /// The permanent HUD nodes that a menu hides, in their order.
-    const std::vector<eng::Node*>& getHudNodes() const { return hudNodes_; }
-    const std::vector<RectButton*>& getBuffIcons() const { return buffIcons_; }
-    const HitDisplay& getHitDisplay() const { return hitDisplay_; }
-    eng::Label* getDayLabel() const { return dayLabel_; }
-    /// Rebuilds the buff icons from the hero's list ("BuffAddEvent", "BuffRemoveEvent").
+    /// Rebuilds the buff icons from the hero's list (the buff add and remove events).
     void onBuffChangeEvent();
     void checkTapOnBuffIcon(eng::Vec2 location);
+    Hud& getHud() { return hud_; }
+    const Hud& getHud() const { return hud_; }
 
     // --- Input (the scene's listeners call these; so can a test) ---------------------------------
     void onTouchesBegan(const std::vector<eng::Touch*>& touches);
@@ -139,12 +123,6 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void onCubeUse(const BigInteger& amount);
     void onDamage(const DamageEventData& hit);
 
-    void addHudNode(eng::Node* node, int z, int tag);
-    void placeCubeIcon();
-    void showHitDisplay(bool shown);
-    void refreshTapRateLabel(int rate);
-    void showCubeGainEffect(const BigInteger& amount);
-
     Daddy* daddy_ = nullptr;
     std::array<Friend*, kFriendCount> friends_{};
     Dog* dog_ = nullptr;
@@ -155,13 +133,5 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     HitTimers dashTimers_;
     SwipeDetector swipes_;
 
-    std::vector<eng::Node*> hudNodes_;
-    std::array<RectButton*, 6> menuButtons_{};
-    std::vector<RectButton*> buffIcons_;
-    eng::Label* coinLabel_ = nullptr;
-    eng::Label* cubeLabel_ = nullptr;
-    eng::Label* dayLabel_ = nullptr;
-    eng::Label* tapRateLabel_ = nullptr;
-    HitDisplay hitDisplay_;
-    int languageListener_ = 0;
+    Hud hud_;
 };

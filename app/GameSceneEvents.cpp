@@ -78,7 +78,7 @@ void GameScene::onCubeGain(const BigInteger& amount) {
     DataManager::getInstance()->AddCube(amount);
     refreshShops();
     refreshCubeUILabel();
-    showCubeGainEffect(amount);
+    hud_.showCubeGain(amount);
     SoundManager::getInstance()->PlayPresentBoxOpen();
 }
 

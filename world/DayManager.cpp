@@ -110,14 +110,11 @@ void DayManager::AddDayLevel() {
 
 void DayManager::UpdateDayText() const {
     if (!scene_) return;
-    auto* label = dynamic_cast<eng::Label*>(scene_->getChildByTag(kDayLabelTag));
-    if (!label) return;
     const TextManager& texts = *TextManager::getInstance();
-    label->setFont(texts.GetPixelFont());
     const std::string day = std::to_string(dayNumber_);
     const std::string stage = std::to_string(dayLevel_);
-    label->setString(fillText(texts.GetString("generic", "generic", "DAY %d (%d/%d)"),
-                              {day, stage, std::to_string(kStagesPerDay)}));
+    scene_->getHud().setDayText(fillText(texts.GetString("generic", "generic", "DAY %d (%d/%d)"),
+                                         {day, stage, std::to_string(kStagesPerDay)}));
 }
 
 bool DayManager::IsDooDoongPossible() const {

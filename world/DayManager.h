@@ -33,7 +33,6 @@ class DayManager : public SceneManager {
     static constexpr int kUpperGroundTag = 4;
     static constexpr int kLowerGroundTag = 5;
     static constexpr int kCloudTag = 6;
-    static constexpr int kDayLabelTag = 7;
 
     static constexpr eng::Color3B kDaySky{171, 216, 227};
     static constexpr eng::Color3B kSpaceSky{0, 15, 20};

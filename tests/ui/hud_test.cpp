@@ -44,16 +44,16 @@ class HudTest : public HudFixture {
 };
 
 TEST_F(HudTest, ThePermanentNodesInTheirOrder) {
-    const std::vector<eng::Node*>& nodes = scene_->getHudNodes();
+    const std::vector<eng::Node*>& nodes = scene_->getHud().getNodes();
     ASSERT_EQ(nodes.size(), 12u) << "five counters and icons, the band, six menu buttons";
     const int tags[] = {8, 9, 7, 12, 11};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(nodes[i]->getTag(), tags[i]) << i;
     EXPECT_EQ(nodes[5]->getLocalZOrder(), 149) << "the band lies under the counters";
     for (int i = 0; i < 6; ++i) EXPECT_EQ(nodes[6 + i], scene_->getMenuButton(i));
-    EXPECT_EQ(nodes[2], scene_->getDayLabel());
-    EXPECT_FALSE(scene_->getDayLabel()->getString().empty()) << "the day manager fills it";
+    EXPECT_EQ(nodes[2], scene_->getHud().getDayLabel());
+    EXPECT_FALSE(scene_->getHud().getDayLabel()->getString().empty()) << "the day manager fills it";
 
-    eng::Node* tapRate = scene_->getChildByTag(GameScene::kTapRateTag);
+    eng::Node* tapRate = scene_->getChildByTag(Hud::kTapRateTag);
     ASSERT_TRUE(tapRate);
     EXPECT_EQ(tapRate->getOpacity(), 0);
     EXPECT_EQ(std::count(nodes.begin(), nodes.end(), tapRate), 0);
@@ -68,10 +68,10 @@ TEST_F(HudTest, ThePermanentNodesInTheirOrder) {
 TEST_F(HudTest, TheCountersShowCoinsShortAndCubesInFull) {
     DataManager::getInstance()->AddCoin(BigInteger(1234567));
     scene_->refreshCoinUILabel();
-    EXPECT_EQ(labelByTag(*scene_, GameScene::kCoinLabelTag)->getString(), "1.234B");
+    EXPECT_EQ(labelByTag(*scene_, Hud::kCoinLabelTag)->getString(), "1.234B");
 
-    const eng::Node* cubeLabel = scene_->getChildByTag(GameScene::kCubeLabelTag);
-    const eng::Node* cubeIcon = scene_->getChildByTag(GameScene::kCubeIconTag);
+    const eng::Node* cubeLabel = scene_->getChildByTag(Hud::kCubeLabelTag);
+    const eng::Node* cubeIcon = scene_->getChildByTag(Hud::kCubeIconTag);
     struct Case {
         int cubes;
         const char* text;
@@ -80,7 +80,7 @@ TEST_F(HudTest, TheCountersShowCoinsShortAndCubesInFull) {
         DataManager::getInstance()->UseCube(DataManager::getInstance()->GetCube());
         DataManager::getInstance()->AddCube(BigInteger(c.cubes));
         scene_->refreshCubeUILabel();
-        const std::string text = labelByTag(*scene_, GameScene::kCubeLabelTag)->getString();
+        const std::string text = labelByTag(*scene_, Hud::kCubeLabelTag)->getString();
         EXPECT_EQ(text, c.text);
         EXPECT_FLOAT_EQ(cubeIcon->getPositionX(),
                         cubeLabel->getPositionX() - 23.f * static_cast<float>(text.size()) - 15.f)
@@ -92,14 +92,14 @@ TEST_F(HudTest, TheCountersShowCoinsShortAndCubesInFull) {
 TEST_F(HudTest, TheBalanceEventsRefreshTheCountersAndCubesRiseOnScreen) {
     BigInteger coins = 1500;
     gameevent::dispatch(gameevent::kCoinGain, coins);
-    EXPECT_EQ(labelByTag(*scene_, GameScene::kCoinLabelTag)->getString(), "1.500A");
+    EXPECT_EQ(labelByTag(*scene_, Hud::kCoinLabelTag)->getString(), "1.500A");
     BigInteger spend = 500;
     gameevent::dispatch(gameevent::kCoinUse, spend);
-    EXPECT_EQ(labelByTag(*scene_, GameScene::kCoinLabelTag)->getString(), "1.000A");
+    EXPECT_EQ(labelByTag(*scene_, Hud::kCoinLabelTag)->getString(), "1.000A");
 
     BigInteger cubes = 37;
     gameevent::dispatch(gameevent::kCubeGain, cubes);
-    EXPECT_EQ(labelByTag(*scene_, GameScene::kCubeLabelTag)->getString(), "37");
+    EXPECT_EQ(labelByTag(*scene_, Hud::kCubeLabelTag)->getString(), "37");
     eng::Label* count = nullptr;
     for (const auto& child : scene_->getChildren())
         if (auto* label = dynamic_cast<eng::Label*>(child.get());
@@ -136,7 +136,7 @@ TEST_F(HudTest, TheMenuButtonsSitInARowWithCaptionsInTheLanguage) {
         EXPECT_EQ(caption->getString(), texts->GetString("menu", "name", captions[i]));
         EXPECT_EQ(caption->getFont(), "dohyun.ttf");
     }
-    EXPECT_EQ(labelByTag(*scene_, GameScene::kNoticeTag)->getFont(), "dohyun.ttf");
+    EXPECT_EQ(labelByTag(*scene_, Hud::kNoticeTag)->getFont(), "dohyun.ttf");
     texts->SetLanguage(lang_english);
 }
 
@@ -270,7 +270,7 @@ TEST_F(HitDisplayTest, ChipsTakeTheColourOfTheKindOfHit) {
 }
 
 TEST_F(HudTest, TheHitDisplayFollowsTheCurrentFood) {
-    const HitDisplay& hits = scene_->getHitDisplay();
+    const HitDisplay& hits = scene_->getHud().getHitDisplay();
     ASSERT_TRUE(hits.isBuilt());
     EXPECT_EQ(hits.getBar()->getLocalZOrder(), 107);
     EXPECT_FLOAT_EQ(hits.getLabel()->getPositionY(), hits.getBar()->getPositionY() - 1.f);
@@ -313,23 +313,23 @@ TEST_F(HudTest, BuffIconsAreRebuiltOnEachBuffChangeAndTapped) {
     ASSERT_TRUE(hero);
     hero->AddBuff({static_cast<std::int32_t>(bufftype::rental_item), 4, 600});
     hero->AddBuff({static_cast<std::int32_t>(bufftype::present_damage), -1, 25});
-    ASSERT_EQ(scene_->getBuffIcons().size(), 2u);
+    ASSERT_EQ(scene_->getHud().getBuffIcons().size(), 2u);
     int tagged = 0;
     for (const auto& child : scene_->getChildren()) tagged += child->getTag() == kBuffIconTag;
     EXPECT_EQ(tagged, 2) << "the old icons went";
-    const RectButton* item = scene_->getBuffIcons()[0];
+    const RectButton* item = scene_->getHud().getBuffIcons()[0];
     EXPECT_EQ(item->getType(), buttontype::btn_item_buff);
     EXPECT_FLOAT_EQ(item->getPositionX(), width() - 60.f);
     EXPECT_EQ(labelByTag(*item, RectButton::kBuffTimeTag)->getString(), "10:00");
 
-    scene_->checkTapOnBuffIcon(scene_->getBuffIcons()[1]->getPosition());
+    scene_->checkTapOnBuffIcon(scene_->getHud().getBuffIcons()[1]->getPosition());
     EXPECT_EQ(stepsStartingWith("buff icon tap"), Steps{"buff icon tap 1"});
 
     hero->RemoveBuff(bufftype::rental_item);
-    ASSERT_EQ(scene_->getBuffIcons().size(), 1u);
-    EXPECT_FLOAT_EQ(scene_->getBuffIcons()[0]->getPositionX(), 60.f);
+    ASSERT_EQ(scene_->getHud().getBuffIcons().size(), 1u);
+    EXPECT_FLOAT_EQ(scene_->getHud().getBuffIcons()[0]->getPositionX(), 60.f);
     MenuManager::getInstance()->ShowMenu(1);
-    scene_->checkTapOnBuffIcon(scene_->getBuffIcons()[0]->getPosition());
+    scene_->checkTapOnBuffIcon(scene_->getHud().getBuffIcons()[0]->getPosition());
     MenuManager::getInstance()->CloseMenu();
     EXPECT_EQ(stepsStartingWith("buff icon tap").size(), 1u) << "not while a menu is open";
 }
@@ -339,20 +339,19 @@ TEST_F(HudTest, ASecondNoticeReplacesTheFirst) {
     advance(0.2f);
     scene_->ShowNoticeMessage("second");
     int notices = 0;
-    for (const auto& child : scene_->getChildren())
-        notices += child->getTag() == GameScene::kNoticeTag;
+    for (const auto& child : scene_->getChildren()) notices += child->getTag() == Hud::kNoticeTag;
     EXPECT_EQ(notices, 1);
-    const eng::Label* notice = labelByTag(*scene_, GameScene::kNoticeTag);
+    const eng::Label* notice = labelByTag(*scene_, Hud::kNoticeTag);
     EXPECT_EQ(notice->getString(), "second");
     EXPECT_EQ(notice->getOpacity(), 0) << "it starts its own animation";
     advance(0.5f);
     EXPECT_NEAR(notice->getPositionY(), height() * 0.73f, 0.5f);
     advance(3.f);
-    EXPECT_FALSE(scene_->getChildByTag(GameScene::kNoticeTag));
+    EXPECT_FALSE(scene_->getChildByTag(Hud::kNoticeTag));
 }
 
 TEST_F(HudTest, TheTapRateLabelCountsTheLastSecondsHits) {
-    auto* rate = labelByTag(*scene_, GameScene::kTapRateTag);
+    auto* rate = labelByTag(*scene_, Hud::kTapRateTag);
     struct Case {
         int hits;
         const char* text;
@@ -395,7 +394,7 @@ TEST_F(HudTest, TheRentalShopMarksItsButtonNew) {
 }
 
 TEST_F(HudTest, TheCoinTargetIsTheMiddleOfTheCoinIcon) {
-    const eng::Node* icon = scene_->getChildByTag(GameScene::kCoinIconTag);
+    const eng::Node* icon = scene_->getChildByTag(Hud::kCoinIconTag);
     const eng::Vec2 target = scene_->GetCoinUIPosition();
     EXPECT_FLOAT_EQ(target.x, 35.f + icon->getBoundingBox().size.width * 0.5f);
     EXPECT_FLOAT_EQ(target.y, height() - 29.f);
@@ -421,11 +420,12 @@ class HudGolden : public HudFixture {
 
     /// Hides every child of the scene that is not part of the HUD.
     void hideTheField() const {
-        std::set<const eng::Node*> hud(scene_->getHudNodes().begin(), scene_->getHudNodes().end());
-        hud.insert(scene_->getChildByTag(GameScene::kTapRateTag));
-        hud.insert(scene_->getHitDisplay().getBar());
-        hud.insert(scene_->getHitDisplay().getLabel());
-        hud.insert(scene_->getBuffIcons().begin(), scene_->getBuffIcons().end());
+        std::set<const eng::Node*> hud(scene_->getHud().getNodes().begin(),
+                                       scene_->getHud().getNodes().end());
+        hud.insert(scene_->getChildByTag(Hud::kTapRateTag));
+        hud.insert(scene_->getHud().getHitDisplay().getBar());
+        hud.insert(scene_->getHud().getHitDisplay().getLabel());
+        hud.insert(scene_->getHud().getBuffIcons().begin(), scene_->getHud().getBuffIcons().end());
         for (const auto& child : scene_->getChildren())
             child->setVisible(hud.count(child.get()) > 0);
     }
@@ -441,7 +441,7 @@ TEST_F(HudGolden, TheHudInAKnownStateMatchesItsPicture) {
     ASSERT_TRUE(boss);
     saved().setText("vux_LastFoodHPData", (boss->GetMaxHp() / 2).toString());
     ASSERT_TRUE(startRunningGame());
-    ASSERT_EQ(scene_->getHitDisplay().getBar()->getColor(), (eng::Color3B{235, 52, 0}));
+    ASSERT_EQ(scene_->getHud().getHitDisplay().getBar()->getColor(), (eng::Color3B{235, 52, 0}));
 
     DataManager::getInstance()->AddCoin(BigInteger(1234567));
     DataManager::getInstance()->AddCube(BigInteger(42));

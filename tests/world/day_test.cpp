@@ -73,15 +73,8 @@ TEST(Moon, CrossesTheSkyAsTheDaysPass) {
 
 class DayFixture : public BattleFixture {
   protected:
-    /// A day label like the HUD's, so the day text has somewhere to go.
-    eng::Label* addDayLabel(GameScene* scene) {
-        if (auto* existing =
-                dynamic_cast<eng::Label*>(scene->getChildByTag(DayManager::kDayLabelTag)))
-            return existing;
-        eng::Label* label = eng::Label::create("", TextManager::getInstance()->GetPixelFont(), 36);
-        scene->addChild(label, 150, DayManager::kDayLabelTag);
-        return label;
-    }
+    /// The HUD's day label, which the day manager fills.
+    static eng::Label* dayLabel(GameScene* scene) { return scene->getHud().getDayLabel(); }
 
     static int countTagged(const eng::Node* parent, int tag) {
         int n = 0;
@@ -107,7 +100,7 @@ TEST_F(DayFixture, AMissingOrZeroDayStartsOnDayOneStageOne) {
 
 TEST_F(DayFixture, TheLastDayKeepsCountingStagesAfterTheBoss) {
     GameScene* scene = startOn(299, 10);
-    eng::Label* label = addDayLabel(scene);
+    eng::Label* label = dayLabel(scene);
     current()->Damage(current()->GetHp(), _damagetype::normal, false);
     foods().Update(0.f);
     EXPECT_EQ(days().GetDayLevel(), 10) << "no food after the boss until the hero runs off";
@@ -122,7 +115,7 @@ TEST_F(DayFixture, TheLastDayKeepsCountingStagesAfterTheBoss) {
 
 TEST_F(DayFixture, TheStagesOfADayThenTheNextDay) {
     GameScene* scene = startOn(4, 1);
-    eng::Label* label = addDayLabel(scene);
+    eng::Label* label = dayLabel(scene);
     for (int stage = 2; stage <= 10; ++stage) {
         days().AddDayLevel();
         EXPECT_EQ(days().GetDayLevel(), stage);

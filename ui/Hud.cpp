@@ -1,23 +1,16 @@
-// The game scene's heads-up display: the counters and the day, the dark band behind them, the six
-// menu buttons, the hit display, the tap rate, the buff icons, notices and the cube-gain effect.
+#include "ui/Hud.h"
+
 #include <cstdio>
 
-#include "app/GameScene.h"
-#include "app/SceneProbe.h"
-#include "battle/Daddy.h"
-#include "battle/Food.h"
-#include "battle/FoodManager.h"
 #include "core/BigNum.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "state/DataManager.h"
 #include "ui/BuffIcons.h"
 #include "ui/MenuManager.h"
 #include "ui/PixelSprite.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
-#include "world/DayManager.h"
 
 namespace {
 
@@ -40,7 +33,8 @@ struct MenuButtonLook {
 };
 
 constexpr eng::Color3B kMenuGreen{154, 225, 107};
-const MenuButtonLook kMenuButtons[MenuManager::kMenuCount] = {
+static_assert(Hud::kMenuButtonCount == MenuManager::kMenuCount);
+const MenuButtonLook kMenuButtons[Hud::kMenuButtonCount] = {
     {kMenuGreen, "sword_attack_combo2_2.png", 8.f, {10.f, 34.f}, "Level Up"},
     {kMenuGreen, "menu_rental.png", 15.f, {0.f, 12.f}, "Rental Shop"},
     {kMenuGreen, "quest_145.png", 15.f, {0.f, 12.f}, "Gold Box"},
@@ -74,46 +68,51 @@ eng::Action* riseThenLeave(eng::IntervalAction* appear) {
          eng::DelayTime::create(1.4f), eng::FadeOut::create(0.3f), eng::RemoveSelf::create()});
 }
 
-float heightTuning() {
-    return DayManager::getInstance()->GetHeightTuningValue();
-}
-
 }  // namespace
 
-void GameScene::addHudNode(eng::Node* node, int z, int tag) {
-    addChild(node, z, tag);
-    hudNodes_.push_back(node);
+Hud::~Hud() {
+    if (languageListener_) TextManager::getInstance()->RemoveLanguageListener(languageListener_);
 }
 
-void GameScene::initUI() {
-    const float w = visibleWidth_;
-    const float h = visibleHeight_;
+void Hud::add(eng::Node* node, int z, int tag) {
+    layer_->addChild(node, z, tag);
+    nodes_.push_back(node);
+}
+
+void Hud::build(eng::Node* layer, float width, float height) {
+    layer_ = layer;
+    width_ = width;
+    height_ = height;
+    const float w = width;
+    const float h = height;
 
     eng::Sprite* coinIcon = createPixelSprite("coin.png");
     coinIcon->setScale(12.f);
     coinIcon->setAnchorPoint({0.f, 0.5f});
     coinIcon->setPosition(35.f, h - 29.f);
-    addHudNode(coinIcon, kHudZ, kCoinIconTag);
+    add(coinIcon, kHudZ, kCoinIconTag);
+    coinIcon_ = coinIcon;
 
     coinLabel_ = shadowedLabel("0", texts().GetPixelFont(), 32.f, kCoinColour, {0.4f, -0.4f});
     coinLabel_->setAnchorPoint({0.f, 0.5f});
     coinLabel_->setPosition(coinIcon->getPosition() + eng::Vec2(45.f, -1.f));
-    addHudNode(coinLabel_, kHudZ, kCoinLabelTag);
+    add(coinLabel_, kHudZ, kCoinLabelTag);
 
     dayLabel_ =
         shadowedLabel("", texts().GetPixelFont(), 36.f, eng::Color3B::white(), {0.4f, -0.4f});
     dayLabel_->setPosition(w * 0.5f, h - 30.f);
-    addHudNode(dayLabel_, kHudZ, kDayLabelTag);
+    add(dayLabel_, kHudZ, kDayLabelTag);
 
     cubeLabel_ = shadowedLabel("0", texts().GetPixelFont(), 32.f, kCubeColour, {0.4f, -0.4f});
     cubeLabel_->setAnchorPoint({1.f, 0.5f});
     cubeLabel_->setPosition(w - 35.f, h - 30.f);
-    addHudNode(cubeLabel_, kHudZ, kCubeLabelTag);
+    add(cubeLabel_, kHudZ, kCubeLabelTag);
 
     eng::Sprite* cubeIcon = createPixelSprite("cube.png");
     cubeIcon->setScale(8.f);
     cubeIcon->setAnchorPoint({1.f, 0.5f});
-    addHudNode(cubeIcon, kHudZ, kCubeIconTag);
+    add(cubeIcon, kHudZ, kCubeIconTag);
+    cubeIcon_ = cubeIcon;
     placeCubeIcon();
 
     eng::Sprite* band = createPixelSprite("onepixel.png");
@@ -124,91 +123,90 @@ void GameScene::initUI() {
     if (pixel.width > 0.f && pixel.height > 0.f)
         band->setScale(w / pixel.width, 240.f / pixel.height);
     band->setPosition(w * 0.5f, h);
-    addHudNode(band, kBandZ, eng::Node::kNoTag);
+    add(band, kBandZ, eng::Node::kNoTag);
 
     const float step = (w - 190.f) / 5.f;
-    for (int i = 0; i < MenuManager::kMenuCount; ++i) {
+    for (int i = 0; i < kMenuButtonCount; ++i) {
         const MenuButtonLook& look = kMenuButtons[i];
         RectButton* button =
             RectButton::create(buttontype::btn_plain, look.colour.r, look.colour.g, look.colour.b);
         button->setIndex(i);
         button->SetSprite(look.icon, look.iconScale, look.iconOffset);
         button->SetSize(560.f);
-        const bool last = i == MenuManager::kMenuCount - 1;
+        const bool last = i == kMenuButtonCount - 1;
         button->setPosition(last ? w - 95.f : 95.f + step * static_cast<float>(i), h - 160.f);
-        addHudNode(button, button->getLocalZOrder(), eng::Node::kNoTag);
+        add(button, button->getLocalZOrder(), eng::Node::kNoTag);
         menuButtons_[i] = button;
     }
-    OnLanguageChange(texts().GetCurrentLanguage());
-    languageListener_ =
-        texts().AddLanguageListener([this](int language) { OnLanguageChange(language); });
+    onLanguageChange();
+    languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); });
 
     tapRateLabel_ =
         shadowedLabel("", texts().GetCurrentFont(), 25.f, eng::Color3B::white(), {0.3f, -0.3f});
     tapRateLabel_->setOpacity(0);
     tapRateLabel_->setAnchorPoint({1.f, 0.5f});
     tapRateLabel_->setPosition(w - 40.f, h - 270.f);
-    addChild(tapRateLabel_, kTapRateZ, kTapRateTag);
-
-    DayManager::getInstance()->UpdateDayText();
+    layer_->addChild(tapRateLabel_, kTapRateZ, kTapRateTag);
 }
 
-void GameScene::initHitUI() {
-    hitDisplay_.build(this, visibleWidth_, heightTuning());
+void Hud::buildHitDisplay(float heightTuning) {
+    hitDisplay_.build(layer_, width_, heightTuning);
 }
 
-void GameScene::refreshCoinUILabel() {
-    if (coinLabel_)
-        coinLabel_->setString(vuxutil::BigNum::getString(DataManager::getInstance()->GetCoin()));
+void Hud::setCoins(const BigInteger& coins) {
+    if (coinLabel_) coinLabel_->setString(vuxutil::BigNum::getString(coins));
 }
 
-void GameScene::refreshCubeUILabel() {
-    if (!cubeLabel_ || !getChildByTag(kCubeIconTag)) return;
-    cubeLabel_->setString(DataManager::getInstance()->GetCube().toString());
+void Hud::setCubes(const BigInteger& cubes) {
+    if (!cubeLabel_) return;
+    cubeLabel_->setString(cubes.toString());
     placeCubeIcon();
 }
 
-void GameScene::placeCubeIcon() {
-    eng::Node* icon = getChildByTag(kCubeIconTag);
-    if (!icon || !cubeLabel_) return;
+void Hud::setDayText(const std::string& text) {
+    if (!dayLabel_) return;
+    dayLabel_->setFont(texts().GetPixelFont());
+    dayLabel_->setString(text);
+}
+
+void Hud::placeCubeIcon() {
+    if (!cubeIcon_ || !cubeLabel_) return;
     const float n = static_cast<float>(cubeLabel_->getStringLength());
-    icon->setPosition(cubeLabel_->getPosition() +
-                      eng::Vec2(n * -kCubeCharWidth - kCubeIconGap, 0.f));
+    cubeIcon_->setPosition(cubeLabel_->getPosition() +
+                           eng::Vec2(n * -kCubeCharWidth - kCubeIconGap, 0.f));
 }
 
-void GameScene::refreshHitUI(_damagetype kind) {
-    const Food* food = FoodManager::getInstance()->GetCurrentFood();
-    if (food)
-        hitDisplay_.refresh(food->GetHp(), food->GetMaxHp(), kind);
-    else
-        hitDisplay_.refresh(0, 0, kind);
+void Hud::refreshHit(const BigInteger& hp, const BigInteger& maxHp, _damagetype kind) {
+    hitDisplay_.refresh(hp, maxHp, kind);
 }
 
-void GameScene::showHitDisplay(bool shown) {
+void Hud::showHitDisplay(bool shown) {
     hitDisplay_.setVisible(shown);
 }
 
-void GameScene::OnLanguageChange(int) {
+void Hud::onLanguageChange() {
     for (RectButton* button : menuButtons_) {
         if (!button) continue;
         const std::string caption =
             texts().GetString("menu", "name", kMenuButtons[button->getIndex()].caption);
         button->SetOptionText(caption, 21.f, eng::Color3B::white(), {0.f, -46.f}, "");
     }
-    if (auto* notice = dynamic_cast<eng::Label*>(getChildByTag(kNoticeTag)))
+    if (!layer_) return;
+    if (auto* notice = dynamic_cast<eng::Label*>(layer_->getChildByTag(kNoticeTag)))
         texts().ChangeFont(notice, texts().GetCurrentFont());
 }
 
-void GameScene::ShowNoticeMessage(const std::string& text) {
+void Hud::showNotice(const std::string& text) {
+    if (!layer_) return;
     SoundManager::getInstance()->PlayNotice();
-    removeChildByTag(kNoticeTag);
-    const eng::Vec2 target(visibleWidth_ * 0.5f, visibleHeight_ * 0.73f);
+    layer_->removeChildByTag(kNoticeTag);
+    const eng::Vec2 target(width_ * 0.5f, height_ * 0.73f);
     eng::Label* notice =
         shadowedLabel(text, texts().GetCurrentFont(), 30.f, eng::Color3B::white(), {0.8f, -0.8f});
-    notice->setMaxLineWidth(visibleWidth_ * 0.88f);
+    notice->setMaxLineWidth(width_ * 0.88f);
     notice->setPosition(target - eng::Vec2(0.f, 18.f));
     notice->setOpacity(0);
-    addChild(notice, kEffectZ, kNoticeTag);
+    layer_->addChild(notice, kEffectZ, kNoticeTag);
     notice->runAction(eng::Sequence::create(
         {eng::Spawn::create({eng::EaseInOut::create(eng::MoveTo::create(0.5f, target), 1.4f),
                              eng::FadeIn::create(0.45f)}),
@@ -218,34 +216,20 @@ void GameScene::ShowNoticeMessage(const std::string& text) {
          eng::RemoveSelf::create()}));
 }
 
-void GameScene::ShowMenuButtons() {
-    for (eng::Node* node : hudNodes_) node->setVisible(true);
+void Hud::setMenuButtonsVisible(bool visible) {
+    for (eng::Node* node : nodes_) node->setVisible(visible);
 }
 
-void GameScene::HideMenuButtons() {
-    for (eng::Node* node : hudNodes_) node->setVisible(false);
+RectButton* Hud::getMenuButton(int menu) const {
+    return menu >= 0 && menu < kMenuButtonCount ? menuButtons_[menu] : nullptr;
 }
 
-void GameScene::ShowNewTextOnRentalMenu() {
-    if (RectButton* rental = getMenuButton(1)) rental->ShowNewText();
+eng::Vec2 Hud::getCoinTarget() const {
+    if (!coinIcon_) return {0.f, height_};
+    return coinIcon_->getPosition() + eng::Vec2(coinIcon_->getBoundingBox().size.width * 0.5f, 0.f);
 }
 
-RectButton* GameScene::getMenuButton(int menu) const {
-    return menu >= 0 && menu < MenuManager::kMenuCount ? menuButtons_[menu] : nullptr;
-}
-
-eng::Vec2 GameScene::GetCoinUIPosition() const {
-    const eng::Node* icon = getChildByTag(kCoinIconTag);
-    if (!icon) return {0.f, visibleHeight_};
-    return icon->getPosition() + eng::Vec2(icon->getBoundingBox().size.width * 0.5f, 0.f);
-}
-
-eng::Vec2 GameScene::GetMenuButtonPosition(int menu) const {
-    const RectButton* button = getMenuButton(menu);
-    return button ? button->getPosition() : eng::Vec2();
-}
-
-void GameScene::refreshTapRateLabel(int rate) {
+void Hud::refreshTapRate(int rate) {
     if (!tapRateLabel_) return;
     char text[32];
     std::snprintf(text, sizeof text, "%d tap/s", rate);
@@ -265,41 +249,34 @@ void GameScene::refreshTapRateLabel(int rate) {
         tapRateLabel_->setColor(eng::Color3B::white());
 }
 
-void GameScene::onBuffChangeEvent() {
-    while (eng::Node* old = getChildByTag(kBuffIconTag)) removeChild(old);
+void Hud::rebuildBuffIcons(const std::vector<buffdata>& buffs, float heightTuning) {
+    if (!layer_) return;
+    for (RectButton* icon : buffIcons_) layer_->removeChild(icon);
     buffIcons_.clear();
-    reportSceneStep("buff icons");
-    if (!daddy_) return;
-    const std::vector<buffdata>& buffs = daddy_->GetBuffs();
-    const std::vector<BuffIconPlace> places = layoutBuffIcons(buffs, visibleWidth_, heightTuning());
+    const std::vector<BuffIconPlace> places = layoutBuffIcons(buffs, width_, heightTuning);
     for (std::size_t slot = 0; slot < buffs.size(); ++slot) {
         RectButton* icon = createBuffIcon(buffs[slot], static_cast<int>(slot), places[slot]);
-        addChild(icon);
+        layer_->addChild(icon);
         buffIcons_.push_back(icon);
     }
 }
 
-void GameScene::checkTapOnBuffIcon(eng::Vec2 location) {
-    if (MenuManager::getInstance()->IsMenuOn() || !daddy_) return;
-    for (const RectButton* icon : buffIcons_) {
-        if (!icon->CheckTap(location)) continue;
-        const int slot = icon->getIndex();
-        if (slot < 0 || slot >= static_cast<int>(daddy_->GetBuffs().size())) continue;
-        // The buff's information popup opens here once the popups exist.
-        SoundManager::getInstance()->PlayInfo();
-        reportSceneStep("buff icon tap", std::to_string(slot));
-    }
+int Hud::buffSlotAt(eng::Vec2 location) const {
+    for (const RectButton* icon : buffIcons_)
+        if (icon->CheckTap(location)) return icon->getIndex();
+    return -1;
 }
 
-void GameScene::showCubeGainEffect(const BigInteger& amount) {
-    const eng::Vec2 at(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 90.f);
+void Hud::showCubeGain(const BigInteger& amount) {
+    if (!layer_) return;
+    const eng::Vec2 at(width_ * 0.5f, height_ * 0.5f + 90.f);
 
     eng::Sprite* cube = createPixelSprite("cube.png");
     cube->setScale(20.f);
     cube->setPosition(at);
     cube->setOpacity(0);
     cube->setCascadeOpacityEnabled(true);
-    addChild(cube, kEffectZ);
+    layer_->addChild(cube, kEffectZ);
     cube->runAction(riseThenLeave(eng::FadeIn::create(1.f)));
 
     eng::LabelDef def;
@@ -310,6 +287,6 @@ void GameScene::showCubeGainEffect(const BigInteger& amount) {
     eng::Label* count = eng::Label::create(def);
     count->setPosition(at + eng::Vec2(0.f, -70.f));
     count->setOpacity(0);
-    addChild(count, kEffectZ);
+    layer_->addChild(count, kEffectZ);
     count->runAction(riseThenLeave(eng::FadeTo::create(1.f, 230)));
 }

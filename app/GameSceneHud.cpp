@@ -1,0 +1,92 @@
+// The scene's HUD operations, as the other parts call them; the Hud draws.
+#include "app/GameScene.h"
+#include "app/SceneProbe.h"
+#include "battle/Daddy.h"
+#include "battle/Food.h"
+#include "battle/FoodManager.h"
+#include "state/DataManager.h"
+#include "ui/MenuManager.h"
+#include "ui/RectButton.h"
+#include "ui/SoundManager.h"
+#include "world/DayManager.h"
+
+namespace {
+float heightTuning() {
+    return DayManager::getInstance()->GetHeightTuningValue();
+}
+}  // namespace
+
+void GameScene::initUI() {
+    hud_.build(this, visibleWidth_, visibleHeight_);
+    DayManager::getInstance()->UpdateDayText();
+}
+
+void GameScene::initHitUI() {
+    hud_.buildHitDisplay(heightTuning());
+}
+
+void GameScene::refreshCoinUILabel() {
+    hud_.setCoins(DataManager::getInstance()->GetCoin());
+}
+
+void GameScene::refreshCubeUILabel() {
+    hud_.setCubes(DataManager::getInstance()->GetCube());
+}
+
+void GameScene::refreshHitUI(_damagetype kind) {
+    const Food* food = FoodManager::getInstance()->GetCurrentFood();
+    if (food)
+        hud_.refreshHit(food->GetHp(), food->GetMaxHp(), kind);
+    else
+        hud_.refreshHit(0, 0, kind);
+}
+
+void GameScene::OnLanguageChange(int) {
+    hud_.onLanguageChange();
+}
+
+void GameScene::ShowNoticeMessage(const std::string& text) {
+    hud_.showNotice(text);
+}
+
+void GameScene::ShowMenuButtons() {
+    hud_.setMenuButtonsVisible(true);
+}
+
+void GameScene::HideMenuButtons() {
+    hud_.setMenuButtonsVisible(false);
+}
+
+void GameScene::ShowNewTextOnRentalMenu() {
+    if (RectButton* rental = getMenuButton(1)) rental->ShowNewText();
+}
+
+RectButton* GameScene::getMenuButton(int menu) const {
+    return hud_.getMenuButton(menu);
+}
+
+eng::Vec2 GameScene::GetCoinUIPosition() const {
+    return hud_.getCoinTarget();
+}
+
+eng::Vec2 GameScene::GetMenuButtonPosition(int menu) const {
+    const RectButton* button = getMenuButton(menu);
+    return button ? button->getPosition() : eng::Vec2();
+}
+
+void GameScene::onBuffChangeEvent() {
+    reportSceneStep("buff icons");
+    if (daddy_)
+        hud_.rebuildBuffIcons(daddy_->GetBuffs(), heightTuning());
+    else
+        hud_.rebuildBuffIcons({}, heightTuning());
+}
+
+void GameScene::checkTapOnBuffIcon(eng::Vec2 location) {
+    if (MenuManager::getInstance()->IsMenuOn() || !daddy_) return;
+    const int slot = hud_.buffSlotAt(location);
+    if (slot < 0 || slot >= static_cast<int>(daddy_->GetBuffs().size())) return;
+    // The buff's information popup opens here once the popups exist.
+    SoundManager::getInstance()->PlayInfo();
+    reportSceneStep("buff icon tap", std::to_string(slot));
+}
