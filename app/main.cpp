@@ -7,6 +7,7 @@
 #include "engine/app/Launcher.h"
 #include "engine/store/StoreCommand.h"
 #include "engine/testscene/TestSceneApp.h"
+#include "sim/SimCommand.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ class Executable : public eng::AppDelegate {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "store") == 0)
         return eng::runStoreCommand(argc - 1, argv + 1);
+    if (argc > 1 && std::strcmp(argv[1], "sim") == 0) return runSimCommand(argc - 1, argv + 1);
     Executable app;
     eng::CommandLine flags;
     flags.addSwitch("--no-analytics", "write no analytics log",

@@ -44,6 +44,13 @@ void CoinManager::OnDataReload() {
     for (const eng::Ref<Coin>& coin : pool_) coin->Hide();
 }
 
+std::vector<Coin*> CoinManager::GetActiveCoins() const {
+    std::vector<Coin*> out;
+    for (const eng::Ref<Coin>& c : pool_)
+        if (c->isActive()) out.push_back(c.get());
+    return out;
+}
+
 std::size_t CoinManager::GetActiveCount() const {
     return static_cast<std::size_t>(std::count_if(
         pool_.begin(), pool_.end(), [](const eng::Ref<Coin>& c) { return c->isActive(); }));

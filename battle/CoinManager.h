@@ -30,6 +30,8 @@ class CoinManager : public SceneManager {
 
     std::size_t GetPoolSize() const { return pool_.size(); }
     std::size_t GetActiveCount() const;
+    /// The coins now on the field or in flight.
+    std::vector<Coin*> GetActiveCoins() const;
 
   private:
     // The scene draws the coins; the pool keeps them too, so it never points at a freed one.

@@ -9,7 +9,7 @@ if(NOT ROOT)
 endif()
 
 # Lowest first; folders on one rank are peers.
-set(ranks "engine" "core" "platform" "state" "battle|world|rewards" "ui" "app")
+set(ranks "engine" "core" "platform" "state" "battle|world|rewards" "ui" "app" "sim")
 
 function(rank_of folder out)
     set(r 0)
@@ -94,6 +94,6 @@ endforeach()
 
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} include(s) break the layers (lowest first: engine < core < "
-                        "platform < state < battle | world | rewards < ui < app)")
+                        "platform < state < battle | world | rewards < ui < app < sim)")
 endif()
 message("layers: every header includes its own or a lower layer")

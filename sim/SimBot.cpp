@@ -1,0 +1,105 @@
+#include "sim/SimBot.h"
+
+#include <array>
+
+#include "app/GameScene.h"
+#include "battle/Coin.h"
+#include "battle/CoinManager.h"
+#include "battle/Daddy.h"
+#include "battle/Food.h"
+#include "battle/FoodManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "sim/SimShopper.h"
+
+namespace {
+
+constexpr int kTapFinger = 0;
+constexpr int kSwipeFinger = 1;
+constexpr int kCollectFinger = 2;
+// A swipe: five frames of 60 units each, well past the 45 a step that make a swipe.
+constexpr int kSwipeSteps = 5;
+constexpr float kSwipeStep = 60.f;
+
+void touch(eng::TouchPhase phase, int finger, eng::Vec2 at) {
+    const std::array<eng::TouchPoint, 1> points{{{finger, at}}};
+    eng::EventDispatcher::instance().dispatchTouches(phase, points);
+}
+
+}  // namespace
+
+void SimBot::beginVisit(GameScene* scene, bool active) {
+    scene_ = scene;
+    active_ = active;
+    tapClock_ = swipeClock_ = collectClock_ = spendClock_ = 0.0;
+    tapDown_ = false;
+    swipeFrames_ = 0;
+}
+
+void SimBot::act(double dt) {
+    // A finger put down last frame lifts now, so every tap is a began and an ended.
+    if (tapDown_) {
+        const Food* food = FoodManager::getInstance()->GetCurrentFood();
+        touch(eng::TouchPhase::Ended, kTapFinger, food ? food->getPosition() : eng::Vec2());
+        tapDown_ = false;
+    }
+    if (swipeFrames_ > 0) {
+        swipeAt_.x += kSwipeStep;
+        const bool last = --swipeFrames_ == 0;
+        touch(last ? eng::TouchPhase::Ended : eng::TouchPhase::Moved, kSwipeFinger, swipeAt_);
+    }
+    if (active_) {
+        tapClock_ += dt;
+        swipeClock_ += dt;
+        if (tapClock_ >= 1.0 / kTapsPerSecond) {
+            tapClock_ -= 1.0 / kTapsPerSecond;
+            tapFood();
+        }
+        if (swipeClock_ >= kSwipeEvery && swipeFrames_ == 0) {
+            swipeClock_ = 0.0;
+            swipe();
+        }
+    }
+    collectClock_ += dt;
+    if (collectClock_ >= kCollectEvery) {
+        collectClock_ = 0.0;
+        collectCoins();
+    }
+    spendClock_ += dt;
+    if (spendClock_ >= kSpendEvery) {
+        spendClock_ = 0.0;
+        shopper_.spend();
+    }
+}
+
+long SimBot::takeTaps() {
+    const long n = taps_;
+    taps_ = 0;
+    return n;
+}
+
+void SimBot::tapFood() {
+    const Food* food = FoodManager::getInstance()->GetCurrentFood();
+    if (!food || food->IsDead()) return;
+    touch(eng::TouchPhase::Began, kTapFinger, food->getPosition());
+    tapDown_ = true;
+    ++taps_;
+}
+
+void SimBot::swipe() {
+    // From just left of the hero toward the right: a dash through the food, or on to the next
+    // stage when the field is clear.
+    const Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
+    if (!hero) return;
+    swipeAt_ = hero->getPosition() + eng::Vec2(-100.f, 100.f);
+    touch(eng::TouchPhase::Began, kSwipeFinger, swipeAt_);
+    swipeFrames_ = kSwipeSteps;
+}
+
+void SimBot::collectCoins() {
+    // One finger down and lifted on each coin resting on the field.
+    for (const Coin* coin : CoinManager::getInstance()->GetActiveCoins()) {
+        if (coin->isFlying() || coin->getTimeAlive() < Coin::kTouchableAfter) continue;
+        touch(eng::TouchPhase::Began, kCollectFinger, coin->getPosition());
+        touch(eng::TouchPhase::Ended, kCollectFinger, coin->getPosition());
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The simulated player's hands: taps at the food, swipes toward it, picks up coins and spends,
+// all through the touch dispatch and the operations the menu rows use, never the store.
+
+#include "engine/base/Types.h"
+
+class GameScene;
+class SimShopper;
+
+class SimBot {
+  public:
+    static constexpr double kTapsPerSecond = 6.0;
+    static constexpr double kSwipeEvery = 15.0;
+    static constexpr double kCollectEvery = 0.5;
+    static constexpr double kSpendEvery = 2.0;
+
+    explicit SimBot(SimShopper& shopper) : shopper_(shopper) {}
+
+    /// A new visit to `scene`: active visits tap and swipe, the others only collect and spend.
+    void beginVisit(GameScene* scene, bool active);
+    /// The input of the frame about to run; `dt` is the frame's length.
+    void act(double dt);
+    /// Taps made since the last call.
+    long takeTaps();
+
+  private:
+    void tapFood();
+    void swipe();
+    void collectCoins();
+
+    SimShopper& shopper_;
+    GameScene* scene_ = nullptr;
+    bool active_ = false;
+    double tapClock_ = 0.0;
+    double swipeClock_ = 0.0;
+    double collectClock_ = 0.0;
+    double spendClock_ = 0.0;
+    long taps_ = 0;
+    bool tapDown_ = false;
+    int swipeFrames_ = 0;
+    eng::Vec2 swipeAt_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// What the simulated player buys: every purchase it could make now, each valued in coins per
+// second gained per unit spent, the best bought first until nothing pays or nothing is affordable.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class SimShopper {
+  public:
+    /// One thing the player could buy now.
+    struct Offer {
+        std::string name;
+        bool paidInCubes = false;
+        double price = 0.0;
+        /// Coins per second the purchase adds, as the bot plays.
+        double gain = 0.0;
+        std::function<void()> buy;
+    };
+
+    /// `tapsPerSecond` is how fast the player hits while playing (0 when it never taps).
+    explicit SimShopper(double tapsPerSecond) : tapsPerSecond_(tapsPerSecond) {}
+
+    void setTapsPerSecond(double taps) { tapsPerSecond_ = taps; }
+    /// Buys the best affordable offers, one currency at a time, up to a few per call.
+    void spend();
+    /// Every offer affordable now, best first.
+    std::vector<Offer> affordableOffers() const;
+
+  private:
+    std::vector<Offer> heroOffers() const;
+    /// Coins per second one hit point of damage a second earns on the current food.
+    double coinsPerDamage() const;
+
+    double tapsPerSecond_;
+};
