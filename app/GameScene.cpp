@@ -280,6 +280,6 @@ void GameScene::updateTickPerSec(float elapsed) {
     CoinManager::getInstance()->CheckCoinList(elapsed);
     DayManager::getInstance()->SaveSnowTime();
     // Menus whose rows have just become affordable get their "new" mark.
-    for (int menu : {0, 2})
+    for (_menu menu : {menu_daddy, menu_goldbox})
         if (MenuManager::getInstance()->AnyNewItems(menu)) getMenuButton(menu)->ShowNewText();
 }

@@ -15,11 +15,10 @@
 
 namespace {
 constexpr int kListenerPriority = 1;
-// RefreshPurchaseItems with this menu value refreshes whichever menu is open.
-constexpr int kAnyMenu = 8;
 
+// An open menu follows the balance, at most once every 2 s.
 void refreshShops() {
-    MenuManager::getInstance()->RefreshPurchaseItems(kAnyMenu, -1);
+    MenuManager::getInstance()->RefreshPurchaseItems(menu_none, -1);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
 #include "state/DataManager.h"
+#include "ui/BuffInfoPopup.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
@@ -86,7 +87,6 @@ void GameScene::checkTapOnBuffIcon(eng::Vec2 location) {
     if (MenuManager::getInstance()->IsMenuOn() || !daddy_) return;
     const int slot = hud_.buffSlotAt(location);
     if (slot < 0 || slot >= static_cast<int>(daddy_->GetBuffs().size())) return;
-    // The buff's information popup opens here once the popups exist.
-    SoundManager::getInstance()->PlayInfo();
+    showBuffInfoPopup(*this, daddy_->GetBuffs()[static_cast<std::size_t>(slot)]);
     reportSceneStep("buff icon tap", std::to_string(slot));
 }

@@ -11,6 +11,7 @@
 #include "rewards/PresentManager.h"
 #include "state/DataManager.h"
 #include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
 
 namespace {
@@ -100,7 +101,7 @@ void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
                     // leaving the button looking pressed.
                     if (button->isPressed()) button->PressEnd(true);
                 } else if (button->CheckTapEnd(*touch, {})) {
-                    MenuManager::getInstance()->ShowMenu(m);
+                    MenuManager::getInstance()->ShowMenu(static_cast<_menu>(m));
                     reportSceneStep("menu button", std::to_string(m));
                 }
             }
@@ -122,7 +123,10 @@ void GameScene::onKeyReleased(eng::KeyCode key) {
         menus->closeAllPopupDialog();
         reportSceneStep("back popups");
     } else {
-        // The really-exit question comes with the popup dialogs.
+        PopupDialog* exit = PopupDialog::create(popuptype::popup_really_exit);
+        exit->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);
+        menus->AddPopupDialog(exit);
+        addChild(exit);
         reportSceneStep("back exit");
     }
 }

@@ -12,6 +12,10 @@ class Friend : public eng::Sprite {
     static Friend* create(friendtype type);
     /// "friend_%d.png" with type + 1.
     static std::string GetFileName(friendtype type);
+    /// The friend's localised name.
+    static std::string GetTitle(friendtype type);
+    /// The friend's multiplier at `level` (0 when not hired).
+    static int GetBonusValue(friendtype type, int level);
 
     void setScene(GameScene* scene) { scene_ = scene; }
     friendtype getType() const { return type_; }

@@ -1,25 +1,97 @@
 #include "core/FillText.h"
 
-std::string fillText(std::string_view format, std::initializer_list<std::string_view> values) {
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::string padded(std::string text, int width, bool zeroPad) {
+    if (width <= 0 || static_cast<int>(text.size()) >= width) return text;
+    const std::size_t fill = static_cast<std::size_t>(width) - text.size();
+    if (!zeroPad) return std::string(fill, ' ') + text;
+    // Zeros go after the sign.
+    const std::size_t at = (!text.empty() && text[0] == '-') ? 1 : 0;
+    text.insert(at, fill, '0');
+    return text;
+}
+
+std::string fixed(double number, int precision) {
+    if (!std::isfinite(number)) return std::isnan(number) ? "nan" : (number < 0 ? "-inf" : "inf");
+    // The format here is the filler's own, never a table text.
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", precision < 0 ? 6 : std::min(precision, 60),
+                  number);
+    return buffer;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string FillValue::format(char conversion, int width, bool zeroPad, int precision) const {
+    std::string text;
+    if (const auto* whole = std::get_if<std::int64_t>(&value_)) {
+        text = conversion == 'f' ? fixed(static_cast<double>(*whole), precision)
+                                 : std::to_string(*whole);
+    } else if (const auto* real = std::get_if<double>(&value_)) {
+        if (conversion == 'f')
+            text = fixed(*real, precision);
+        else if (conversion == 'd')
+            text = std::isfinite(*real) ? std::to_string(static_cast<std::int64_t>(*real)) : "0";
+        else
+            text = fixed(*real, precision);
+    } else {
+        text = std::get<std::string>(value_);
+    }
+    // Zero padding is for numbers; a text is padded with spaces.
+    return padded(std::move(text), width, zeroPad && conversion != 's');
+}
+
+std::string fillText(std::string_view format, std::initializer_list<FillValue> values) {
     std::string out;
     out.reserve(format.size() + 16);
     auto next = values.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
+    std::size_t i = 0;
+    while (i < format.size()) {
         const char c = format[i];
-        if (c != '%' || i + 1 == format.size()) {
+        if (c != '%') {
             out.push_back(c);
+            ++i;
             continue;
         }
-        const char kind = format[i + 1];
-        if (kind == '%') {
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            out.push_back('%');
+            i += 2;
+            continue;
+        }
+        // %[0][width][.precision](d|s|f)
+        std::size_t j = i + 1;
+        bool zeroPad = false;
+        if (j < format.size() && format[j] == '0') {
+            zeroPad = true;
+            ++j;
+        }
+        int width = 0;
+        while (j < format.size() && isDigit(format[j]) && width < 100)
+            width = width * 10 + (format[j++] - '0');
+        int precision = -1;
+        if (j < format.size() && format[j] == '.') {
+            ++j;
+            precision = 0;
+            while (j < format.size() && isDigit(format[j]) && precision < 100)
+                precision = precision * 10 + (format[j++] - '0');
+        }
+        const char conversion = j < format.size() ? format[j] : '\0';
+        if (conversion != 'd' && conversion != 's' && conversion != 'f') {
+            // Not a place the filler knows: the '%' stays as text.
             out.push_back('%');
             ++i;
-        } else if (kind == 's' || kind == 'd') {
-            if (next != values.end()) out.append(*next++);
-            ++i;
-        } else {
-            out.push_back(c);
+            continue;
         }
+        if (next != values.end()) out += (next++)->format(conversion, width, zeroPad, precision);
+        i = j + 1;
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // The thirty-one gold boxes that fill on timers and pay coins: the idle income.
 #include <array>
 #include <span>
+#include <string>
 
 #include "core/BigInteger.h"
 
@@ -27,6 +28,20 @@ class GoldBoxManager : public SceneManager {
     float GetRemainingTime(int box) const;
     /// Copies saved levels and times in; the caller hands one entry per box.
     void LoadSavedData(std::span<const int> levels, std::span<const float> remaining);
+
+    // --- The gold box menu ----------------------------------------------------------------------
+    /// The highest box with a level of 1 or more, or -1.
+    int GetLatestBoxIndex() const;
+    /// How many boxes the menu lists: min(latest box + 3, 31).
+    int GetCurrentItemCount() const;
+    /// The price to go from `level` to the next.
+    BigInteger GetGoldBoxPrice(int box, int level) const;
+    /// One level when the coins suffice (paid through the coin-use event).
+    void Buy(int box);
+    /// As many levels as the coins pay for, at once.
+    void BuyMax(int box);
+    std::string GetGoldBoxLevelText(int box) const;
+    std::string GetGoldBoxRewardText(int box) const;
 
   private:
     BigInteger income_;

@@ -27,6 +27,14 @@ class RentalManager : public SceneManager {
     /// The item's picture, "rental_%d.png" with the item's index.
     static std::string GetFileName(int item) { return "rental_" + std::to_string(item) + ".png"; }
 
+    /// The item at position `position` (1-based) of the offer, or -1.
+    int GetRentalItemIndexFromPosition(int position) const;
+    /// Rents the item the menu selected: its buff for the item's time.
+    void Reward();
+    /// The item's localised name; empty for an item that is not valid.
+    std::string GetItemName(int item) const;
+    int GetItemDurationTimeInMinute(int item) const;
+
     /// The item whose buff runs now, or -1.
     int GetCurrentItemIndex() const { return currentItem_; }
     void SetCurrentItemIndex(int item) { currentItem_ = item; }

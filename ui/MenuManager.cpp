@@ -1,20 +1,402 @@
+// The menus' frame: building, opening and closing, the touches and the popups.
 #include "ui/MenuManager.h"
 
-void MenuManager::ShowMenu(int menu) {
-    if (menu < 0 || menu >= kMenuCount) return;
-    openMenu_ = menu;
+#include "app/GameScene.h"
+#include "battle/Dog.h"
+#include "core/TextManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "platform/Analytics.h"
+#include "state/DataManager.h"
+#include "state/GameEvents.h"
+#include "ui/PixelSprite.h"
+#include "ui/PopupDialog.h"
+#include "ui/RectButton.h"
+#include "ui/SoundManager.h"
+#include "world/DayManager.h"
+
+namespace {
+
+constexpr int kListenerPriority = 1;
+constexpr int kCommonZ = 4;
+constexpr eng::Color3B kCoverTint{10, 10, 0};
+constexpr eng::Color3B kCoinCounterColour{255, 255, 0};
+constexpr eng::Color3B kCubeCounterColour{224, 71, 224};
+
+const char* screenNameOf(_menu menu) {
+    switch (menu) {
+        case menu_daddy:
+            return "daddy menu";
+        case menu_rental:
+            return "rental shop";
+        case menu_goldbox:
+            return "goldbox menu";
+        case menu_cubeshop:
+            return "cube shop";
+        case menu_friend:
+            return "friend";
+        case menu_option:
+            return "option";
+        default:
+            return nullptr;
+    }
+}
+
+TextManager& texts() {
+    return *TextManager::getInstance();
+}
+
+}  // namespace
+
+void MenuManager::Init(GameScene* scene) {
+    // A new scene gets a new set of menus; the old ones went with the old scene.
+    removeFromParent();
+    removeAllChildren();
+    popups_.clear();
+    for (auto& list : elements_) list.clear();
+    commonElements_.clear();
+    lists_.fill(nullptr);
+    closeButton_ = nullptr;
+    coinCounter_ = cubeCounter_ = speedUpText_ = nullptr;
+    heroMarker_ = cloudMarker_ = versionLabel_ = nullptr;
+    dogMarker_ = nullptr;
+    heldGoldBox_ = nullptr;
+
+    SceneManager::Init(scene);
+    currentMenu_ = menu_none;
+    width_ = scene ? scene->getVisibleWidth() : 0.f;
+    height_ = scene ? scene->getVisibleHeight() : 0.f;
+    selectedRentalItem_ = -1;
+    refreshTimer_ = kRefreshSeconds;
+    menuOn_ = false;
+
+    gameevent::listen<popuptype>(
+        gameevent::kPopupClose, [this](popuptype&) { closeAllPopupDialog(); }, kListenerPriority,
+        this);
+    if (scene) scene->addChild(this, kMenuZ);
+
+    initCommonItems();
+    initDaddyMenu();
+    initRentalMenu();
+    initGoldBoxMenu();
+    initCubeShopMenu();
+    initOptionMenu();
+    initLanguageSubMenu();
+    initFriendMenu();
+}
+
+void MenuManager::initCommonItems() {
+    const float w = width_;
+    const float h = height_;
+    auto keep = [this](eng::Node* node, int z, int tag = -1) {
+        node->setVisible(false);
+        addChild(node, z, tag);
+        commonElements_.push_back(node);
+    };
+
+    eng::Sprite* cover = eng::Sprite::create("bgcover.png");
+    const eng::Size size = cover->getContentSize();
+    if (size.width > 0.f && size.height > 0.f) cover->setScale(w / size.width, h / size.height);
+    cover->setColor(kCoverTint);
+    cover->setAnchorPoint({0.f, 0.f});
+    cover->setPosition(0.f, 0.f);
+    cover->setOpacity(220);
+    keep(cover, 0, tag_cover);
+
+    eng::Sprite* coinIcon = createPixelSprite("coin.png");
+    coinIcon->setScale(12.f);
+    coinIcon->setAnchorPoint({0.f, 0.5f});
+    coinIcon->setPosition(35.f, h - 29.f);
+    keep(coinIcon, kCommonZ);
+
+    eng::LabelDef coinDef;
+    coinDef.text = DataManager::getInstance()->GetCurrentCoinInFormatString();
+    coinDef.font = texts().GetPixelFont();
+    coinDef.size = 32.f;
+    coinDef.color = kCoinCounterColour;
+    coinCounter_ = eng::Label::create(coinDef);
+    coinCounter_->setAnchorPoint({0.f, 0.5f});
+    coinCounter_->setPosition(coinIcon->getPositionX() + 45.f, coinIcon->getPositionY() - 1.f);
+    keep(coinCounter_, kCommonZ, tag_coin_counter);
+
+    eng::Sprite* cubeIcon = createPixelSprite("cube.png");
+    cubeIcon->setScale(8.f);
+    cubeIcon->setAnchorPoint({1.f, 0.5f});
+    cubeIcon->setPosition(coinIcon->getPositionX() + 240.f, coinIcon->getPositionY());
+    keep(cubeIcon, kCommonZ);
+
+    eng::LabelDef cubeDef;
+    cubeDef.text = DataManager::getInstance()->GetCurrentCubeInString();
+    cubeDef.font = texts().GetPixelFont();
+    cubeDef.size = 30.f;
+    cubeDef.color = kCubeCounterColour;
+    cubeCounter_ = eng::Label::create(cubeDef);
+    cubeCounter_->setAnchorPoint({0.f, 0.5f});
+    cubeCounter_->setPosition(cubeIcon->getPositionX() + 14.f, cubeIcon->getPositionY());
+    keep(cubeCounter_, kCommonZ, tag_cube_counter);
+
+    closeButton_ = RectButton::create(buttontype::btn_close, 230, 0, 0);
+    closeButton_->SetSize(1000.f, 1000.f);
+    closeButton_->setPosition(w - 120.f, h - 120.f);
+    closeButton_->SetTitle("닫기", eng::Color3B::white());
+    closeButton_->SetBgOpacity(150);
+    keep(closeButton_, kCommonZ, tag_close);
+
+    eng::Node* line = addBlackLine(this, {0.f, h - 240.f});
+    line->setVisible(false);
+    commonElements_.push_back(line);
+
+    initDayStrip();
+}
+
+eng::Node* MenuManager::addBlackLine(eng::Node* parent, eng::Vec2 position) {
+    eng::Sprite* line = eng::Sprite::create("onepixel.png");
+    line->setColor(eng::Color3B::black());
+    line->setAnchorPoint({0.f, 0.5f});
+    line->setPosition(position);
+    line->setOpacity(0);
+    line->setScale(1.f, 7.f);
+    parent->addChild(line, 2, tag_line);
+    const float pixel = line->getContentSize().width;
+    const float wide = pixel > 0.f ? width_ / pixel : width_;
+    line->runAction(eng::EaseInOut::create(eng::FadeTo::create(0.1f, 40), 2.f));
+    line->runAction(eng::EaseInOut::create(eng::ScaleTo::create(0.1f, wide, 7.f), 3.f));
+    return line;
+}
+
+// --- Opening and closing ---------------------------------------------------------------------
+
+void MenuManager::ShowMenu(_menu menu) {
+    if (menuOn_) return;
+    const char* screen = screenNameOf(menu);
+    if (!screen) return;
+    openMenu(menu);
+    Analytics::get().logScreen(screen);
+    SoundManager::getInstance()->OnMenuOpen();
+    SoundManager::getInstance()->PlayButtonTap();
+}
+
+void MenuManager::openMenu(_menu menu) {
+    currentMenu_ = menu;
+    showCommonItems(menu == menu_language);
+    switch (menu) {
+        case menu_goldbox:
+            refreshGoldBoxItems();
+            break;
+        case menu_option:
+            showMenuOption();
+            break;
+        case menu_language:
+            showSubMenuLanguage();
+            break;
+        default:
+            RefreshPurchaseItems(menu, -1);
+            break;
+    }
+}
+
+void MenuManager::showCommonItems(bool isSubMenu) {
+    menuOn_ = true;
+    if (scene_) scene_->HideMenuButtons();
+    refreshCounters();
+    closeButton_->SetTitle(texts().GetString("generic", "generic", isSubMenu ? "back" : "close"),
+                           eng::Color3B::white());
+    placeHeroMarker();
+    for (eng::Node* node : commonElements_) node->setVisible(true);
+    if (DayManager::getInstance()->GetDayNumber() > DayManager::kLastDaytimeDay) {
+        if (dogMarker_) dogMarker_->setVisible(false);
+        if (cloudMarker_) cloudMarker_->setVisible(false);
+    }
+    if (eng::ScrollView* list = getCurrentScrollView()) {
+        list->setVisible(true);
+        list->jumpToTop();
+    }
+}
+
+void MenuManager::refreshCounters() {
+    if (coinCounter_)
+        coinCounter_->setString(DataManager::getInstance()->GetCurrentCoinInFormatString());
+    if (cubeCounter_) cubeCounter_->setString(DataManager::getInstance()->GetCurrentCubeInString());
 }
 
 void MenuManager::CloseMenu() {
-    openMenu_ = kNoMenu;
+    if (eng::ScrollView* list = getCurrentScrollView()) list->setVisible(false);
+    if (scene_)
+        for (const auto& child : scene_->getChildren())
+            if (child->getTag() == tag_snow) child->setVisible(false);
+    hideAllMenuElements();
+    currentMenu_ = menu_none;
+    heldGoldBox_ = nullptr;
+    if (scene_) scene_->ShowMenuButtons();
+    SoundManager::getInstance()->PlayButtonTap();
+    SoundManager::getInstance()->OnMenuClose();
 }
 
-void MenuManager::AddPopupDialog(eng::Node* popup) {
-    if (popup) popups_.emplace_back(popup);
+void MenuManager::hideAllMenuElements() {
+    menuOn_ = false;
+    if (currentMenu_ == menu_goldbox) {
+        DataManager::getInstance()->SaveGoldBoxData();
+        if (speedUpText_) speedUpText_->setVisible(false);
+    }
+    for (eng::Node* node : commonElements_) node->setVisible(false);
+    closeAllPopupDialog();
+    Analytics::get().logScreen("game play");
+}
+
+void MenuManager::OnBackButtonTap() {
+    if (currentMenu_ == menu_language) {
+        CloseMenu();
+        openMenu(menu_option);
+        return;
+    }
+    CloseMenu();
+}
+
+eng::ScrollView* MenuManager::getScrollView(_menu menu) const {
+    const int at = static_cast<int>(menu);
+    return at >= 0 && at < kListCount ? lists_[static_cast<std::size_t>(at)] : nullptr;
+}
+
+eng::ScrollView* MenuManager::getCurrentScrollView() const {
+    return getScrollView(currentMenu_);
+}
+
+RectButton* MenuManager::getButtonByIndex(int index) const {
+    const int at = static_cast<int>(currentMenu_);
+    if (at < 0 || at >= kListCount) return nullptr;
+    for (RectButton* row : elements_[static_cast<std::size_t>(at)])
+        if (row->getIndex() == index) return row;
+    return nullptr;
+}
+
+// --- Touches ---------------------------------------------------------------------------------
+
+eng::Vec2 MenuManager::scrollOffset() const {
+    const eng::ScrollView* list = getCurrentScrollView();
+    if (!list) return {};
+    // A row sits in the inner container: the touch moves the other way by its position.
+    return -list->getInnerContainerPosition();
+}
+
+bool MenuManager::mayAct(const RectButton& row) const {
+    if (row.isDisabled()) return false;
+    return row.isAffordable() || currentMenu_ == menu_option || currentMenu_ == menu_language;
+}
+
+bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
+    for (const auto& popup : popupDialogs()) popup->OnTouchBegan(touch);
+    if (IsModalPopupOn()) return true;
+    if (!menuOn_) return false;
+    if (closeButton_->CheckTapBegin(touch, {})) return true;
+    const int at = static_cast<int>(currentMenu_);
+    if (at < 0 || at >= kListCount) return false;
+    const eng::Vec2 offset = scrollOffset();
+    for (RectButton* row : elements_[static_cast<std::size_t>(at)]) {
+        if (!row->isVisible() || !row->CheckTapBegin(touch, offset)) continue;
+        if (currentMenu_ == menu_goldbox && row->getType() == buttontype::btn_goldbox) {
+            heldGoldBox_ = row;
+            heldSeconds_ = 0.f;
+            heldBoughtMax_ = false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool MenuManager::OnTouchMove(const eng::Touch& touch) {
+    for (const auto& popup : popupDialogs()) popup->OnTouchMove(touch);
+    if (IsModalPopupOn()) return true;
+    if (!menuOn_) return false;
+    if (closeButton_->CheckTapMove(touch, {})) return true;
+    const int at = static_cast<int>(currentMenu_);
+    if (at < 0 || at >= kListCount) return false;
+    const eng::Vec2 offset = scrollOffset();
+    for (RectButton* row : elements_[static_cast<std::size_t>(at)]) {
+        if (!row->CheckTapMove(touch, offset)) continue;
+        if (row == heldGoldBox_) heldGoldBox_ = nullptr;
+        return true;
+    }
+    return false;
+}
+
+bool MenuManager::OnTouchEnd(const eng::Touch& touch) {
+    for (const auto& popup : popupDialogs()) {
+        if (!popup->OnTouchEnd(touch)) continue;
+        SoundManager::getInstance()->PlayButtonTap();
+        return true;
+    }
+    if (IsModalPopupOn()) return true;
+    if (!menuOn_) return false;
+    if (closeButton_->CheckTapEnd(touch, {})) {
+        OnBackButtonTap();
+        return true;
+    }
+    const int at = static_cast<int>(currentMenu_);
+    if (at < 0 || at >= kListCount) return true;
+    const eng::Vec2 offset = scrollOffset();
+    // A tap may rebuild the list (a new gold box, a new language): walk a copy.
+    const std::vector<RectButton*> rows = elements_[static_cast<std::size_t>(at)];
+    const bool boughtMax = heldBoughtMax_;
+    heldGoldBox_ = nullptr;
+    heldBoughtMax_ = false;
+    for (RectButton* row : rows) {
+        if (!row->isVisible() || !row->CheckTapEnd(touch, offset)) continue;
+        // The hold already bought; lifting the finger buys nothing more.
+        if (boughtMax && row->getType() == buttontype::btn_goldbox) break;
+        if (!mayAct(*row)) continue;
+        onButtonTapped(row->getType(), row->getIndex());
+        break;
+    }
+    return true;
+}
+
+// --- Popups ----------------------------------------------------------------------------------
+
+std::vector<eng::Ref<PopupDialog>> MenuManager::popupDialogs() const {
+    std::vector<eng::Ref<PopupDialog>> dialogs;
+    for (const auto& popup : popups_)
+        if (auto* dialog = dynamic_cast<PopupDialog*>(popup.get())) dialogs.emplace_back(dialog);
+    return dialogs;
+}
+
+void MenuManager::AddPopupDialog(eng::Node* dialog) {
+    if (!dialog) return;
+    closeAllPopupDialog();
+    popups_.emplace_back(dialog);
 }
 
 void MenuManager::closeAllPopupDialog() {
     std::vector<eng::Ref<eng::Node>> closing;
     closing.swap(popups_);
-    for (const auto& popup : closing) popup->removeFromParent();
+    for (const auto& popup : closing) {
+        popup->removeAllChildren();
+        popup->removeFromParent();
+    }
+}
+
+bool MenuManager::IsModalPopupOn() const {
+    for (const auto& popup : popups_) {
+        const auto* dialog = dynamic_cast<const PopupDialog*>(popup.get());
+        if (!dialog || dialog->isModal()) return true;
+    }
+    return false;
+}
+
+void MenuManager::OnRebirthOk() {
+    closeAllPopupDialog();
+    PopupDialog* sure = PopupDialog::create(popuptype::popup_rebirth_sure);
+    sure->setPosition(width_ / 2.f, height_ / 2.f);
+    sure->AddCustomText(texts().GetString("generic", "generic", "rebirth sure?"));
+    AddPopupDialog(sure);
+    if (scene_) scene_->addChild(sure);
+}
+
+void MenuManager::OnCloudDataSave() {
+    closeAllPopupDialog();
+    PopupDialog* done = PopupDialog::create(popuptype::popup_save_done);
+    done->setPosition(width_ / 2.f, height_ / 2.f);
+    done->AddCustomText(texts().GetString("generic", "generic", "save done"));
+    AddPopupDialog(done);
+    if (scene_) scene_->addChild(done);
 }

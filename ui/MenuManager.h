@@ -1,44 +1,173 @@
 #pragma once
-// The six menus and the popups: which menu is open, the popups on screen, and the touches and
-// back key they take before the play field sees them.
+// The full-screen menus the six buttons of the menu bar open (hero upgrades, rental shop, gold
+// boxes, cube shop, friends, options) and the language submenu: a dark cover with the balances, a
+// close button and a strip of day markers over one scroll list of rows. It takes every touch
+// before the play field, acts on row taps, keeps prices and affordability current and holds the
+// popups that are open.
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "core/SceneManager.h"
 #include "engine/events/Touch.h"
+#include "ui/MenuTypes.h"
+#include "ui/RectButtonTypes.h"
+
+class PopupDialog;
+class RectButton;
+class Dog;
+namespace eng {
+class Label;
+class ScrollView;
+}  // namespace eng
 
 class MenuManager : public SceneManager {
   public:
+    /// Menus 0..5 have a button on the menu bar.
     static constexpr int kMenuCount = 6;
-    static constexpr int kNoMenu = -1;
+    static constexpr int kListCount = 7;
+    /// Element list 7: the gold box timer bars.
+    static constexpr int kGoldBoxBarList = 7;
+    static constexpr int kMenuZ = 200;
+    /// A refresh asked for by a balance change runs at most this often.
+    static constexpr float kRefreshSeconds = 2.f;
+    /// Holding a gold box row this long buys as many levels as the coins pay for.
+    static constexpr float kBuyMaxHoldSeconds = 0.6f;
 
     static MenuManager* getInstance() { return sceneManagerInstance<MenuManager>(); }
 
-    bool IsMenuOn() const { return openMenu_ != kNoMenu; }
-    int GetOpenMenu() const { return openMenu_; }
-    /// Opens menu 0..5 (others are ignored).
-    void ShowMenu(int menu);
+    /// Builds the common elements and the seven lists on the scene (z 200), all hidden.
+    void Init(GameScene* scene) override;
+    /// The refresh timer, the gold box bars, the held gold box row and the cloud's snow.
+    void Update(float dt) override;
+
+    // --- Opening and closing
+    /// Opens menu 0..5 unless a menu is already on; other values are ignored.
+    void ShowMenu(_menu menu);
     void CloseMenu();
+    /// The language submenu goes back to the options; any other menu closes.
+    void OnBackButtonTap();
+    bool IsMenuOn() const { return menuOn_; }
+    _menu GetCurrentMenu() const { return currentMenu_; }
 
-    /// True when an open menu or popup takes the touch, so the play field must not see it.
-    bool OnTouchBegan(const eng::Touch& touch) const { return IsMenuOn() || IsModalPopupOn(); }
-    void OnTouchMove(const eng::Touch& touch) {}
-    void OnTouchEnd(const eng::Touch& touch) {}
-    /// The back key while a menu is open: the menu goes back (here: closes).
-    void OnBackButtonTap() { CloseMenu(); }
+    // --- Touches: true when the menus took the touch
+    bool OnTouchBegan(const eng::Touch& touch);
+    bool OnTouchMove(const eng::Touch& touch);
+    bool OnTouchEnd(const eng::Touch& touch);
 
-    /// Keeps a popup that the scene added, so that it can be closed with the others.
-    void AddPopupDialog(eng::Node* popup);
-    bool IsModalPopupOn() const { return !popups_.empty(); }
-    /// Removes every listed popup from the scene.
+    /// A confirmed tap on a row that may act.
+    void onButtonTapped(buttontype type, int index);
+    /// Prices and affordability of `menu`'s rows (index -1: all); `menu_none` refreshes the open
+    /// menu, at most once every 2 s.
+    void RefreshPurchaseItems(_menu menu, int index);
+    /// Lays the gold box list out for the boxes on offer (gold box menu only).
+    void refreshGoldBoxItems();
+    /// Whether a hero row or the next gold box has just become affordable (reported once).
+    bool AnyNewItems(_menu menu);
+
+    // --- Popups
+    /// Closes every other popup first, so one is open at a time; nullptr is ignored. Besides the
+    /// popup dialogs, a screen that holds every touch while it is up (the game service's board)
+    /// is listed too: it counts as modal and is closed with the others.
+    void AddPopupDialog(eng::Node* dialog);
     void closeAllPopupDialog();
+    bool IsModalPopupOn() const;
+    const std::vector<eng::Ref<eng::Node>>& getPopups() const { return popups_; }
+    /// The rebirth question was answered yes: ask once more.
+    void OnRebirthOk();
+    /// The cloud save went out: say so.
+    void OnCloudDataSave();
 
-    /// Whether menu 0..5 has rows the player has not seen yet.
-    bool AnyNewItems(int menu) const { return false; }
-    /// Refreshes the affordability of the open menu's rows (menu 8: whichever is open).
-    void RefreshPurchaseItems(int menu, int index) {}
+    // --- Day strip
+    void EnableIndicatorDog();
+    void EnableIndicatorCloud();
+
+    /// The row of the open menu with that index, or nullptr.
+    RectButton* getButtonByIndex(int index) const;
+    /// The open menu's list, or nullptr.
+    eng::ScrollView* getCurrentScrollView() const;
+    eng::ScrollView* getScrollView(_menu menu) const;
+    /// The rows of menu 0..6, or the gold box bars (7), in the order built.
+    const std::vector<RectButton*>& getElements(int list) const { return elements_.at(list); }
+    const std::vector<eng::Node*>& getCommonElements() const { return commonElements_; }
+    RectButton* getCloseButton() const { return closeButton_; }
+    eng::Label* getCoinCounter() const { return coinCounter_; }
+    eng::Label* getCubeCounter() const { return cubeCounter_; }
+    eng::Label* getSpeedUpText() const { return speedUpText_; }
+    /// The item of the rental row tapped last, or -1; the rental shop rents it.
+    int GetSelectedRentalItem() const { return selectedRentalItem_; }
+    int GetSpecialOption() const { return specialOption_; }
+    float GetRefreshTimer() const { return refreshTimer_; }
+
+    // --- Row texts (the rows' RefreshDisplayInfo shows them)
+    static std::string GetDaddyLevelupNameText(int row);
+    static std::string GetDaddyLevelupDescText(int row);
+    static std::string GetFriendLevelupNameText(int friendIndex);
+    static std::string GetFriendLevelupDescText(int friendIndex);
 
   private:
-    int openMenu_ = kNoMenu;
+    // Building (the lists in ui/MenuLists.cpp and ui/MenuOptionLists.cpp).
+    void initCommonItems();
+    void initDayStrip();
+    void initDaddyMenu();
+    void initRentalMenu();
+    void initGoldBoxMenu();
+    void initCubeShopMenu();
+    void initOptionMenu();
+    void initLanguageSubMenu();
+    void initFriendMenu();
+    eng::ScrollView* makeList(_menu menu, float innerHeight, eng::Color3B bar, eng::Color3B from,
+                              eng::Color3B to);
+    /// A row added to `menu`'s list and element list, with its index.
+    void addRow(_menu menu, RectButton* row, int index, int z = 0);
+    /// A black line that grows across the screen.
+    eng::Node* addBlackLine(eng::Node* parent, eng::Vec2 position);
+    eng::Label* addRowLabel(RectButton* row, int tag, float size, eng::Color3B colour,
+                            eng::Vec2 position, std::uint8_t opacity, bool shadow);
+
+    // Opening.
+    void showCommonItems(bool isSubMenu);
+    void hideAllMenuElements();
+    void openMenu(_menu menu);
+    void showMenuOption();
+    void showSubMenuLanguage();
+    /// The buttons of the list fade in one by one, in a shuffled order.
+    void fadeInButtons(_menu menu);
+    void refreshOptionButtons();
+    void setSpecialOptionLook(RectButton* button);
+    void refreshCounters();
+    void placeHeroMarker();
+    void updateSnow();
+    void onOptionTapped(int option);
+    void onGoldBoxBuy(int index, bool max);
+    bool mayAct(const RectButton& row) const;
+    eng::Vec2 scrollOffset() const;
+    /// The listed popup dialogs, held while their handlers run.
+    std::vector<eng::Ref<PopupDialog>> popupDialogs() const;
+    void updateHeldGoldBox(float dt);
+
+    _menu currentMenu_ = menu_none;
+    bool menuOn_ = false;
+    float width_ = 0.f;
+    float height_ = 0.f;
+    int selectedRentalItem_ = -1;
+    int specialOption_ = 0;
+    float refreshTimer_ = kRefreshSeconds;
+    std::array<eng::ScrollView*, kListCount> lists_{};
+    std::array<std::vector<RectButton*>, kListCount + 1> elements_;
+    std::vector<eng::Node*> commonElements_;
     std::vector<eng::Ref<eng::Node>> popups_;
+    RectButton* closeButton_ = nullptr;
+    eng::Label* coinCounter_ = nullptr;
+    eng::Label* cubeCounter_ = nullptr;
+    eng::Label* speedUpText_ = nullptr;
+    eng::Node* heroMarker_ = nullptr;
+    Dog* dogMarker_ = nullptr;
+    eng::Node* cloudMarker_ = nullptr;
+    eng::Node* versionLabel_ = nullptr;
+    /// The gold box row held down, how long, and whether its buy-max already ran.
+    RectButton* heldGoldBox_ = nullptr;
+    float heldSeconds_ = 0.f;
+    bool heldBoughtMax_ = false;
 };

@@ -166,6 +166,9 @@ class RectButton : public eng::Node {
         float barHeightShare;
     };
     void showPriceLook(const PriceLook& look);
+    /// The row text with `tag`, in the current font.
+    void setRowText(int tag, std::string_view text);
+    void refreshRentalTexts();
     /// The tag 41 text of a buff icon.
     eng::Label* buffText() const;
     /// The label with `tag`, or nullptr.

@@ -1,13 +1,17 @@
 // A shop row's price: the bar, the currency icon, the price text, the affordable look, the row
-// texts and the "NEW" mark.
+// texts of every kind of row and the "NEW" mark.
 #include <algorithm>
 
 #include "core/BigNum.h"
+#include "core/FillText.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "rewards/CubeShopManager.h"
 #include "rewards/GoldBoxManager.h"
+#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
+#include "ui/MenuManager.h"
 #include "ui/PixelSprite.h"
 #include "ui/RectButton.h"
 #include "world/DayManager.h"
@@ -177,18 +181,82 @@ void RectButton::showPriceLook(const PriceLook& look) {
     bar->runAction(cover);
 }
 
-void RectButton::RefreshDisplayInfo() {
-    // The row texts of the shops (names, descriptions) come with their menus; the price captions
-    // below are the same for every row.
-    eng::Label* text = labelByTag(kPriceTextTag);
-    if (!text) return;
-    if (payType_ == paytype::pay_video)
-        text->setString(texts().GetString("generic", "generic", "Watch Ad"));
-    else if (payType_ == paytype::pay_day)
-        text->setString(texts().GetString("generic", "generic", "rebirth button"));
-    else
+void RectButton::setRowText(int tag, std::string_view text) {
+    eng::Label* label = labelByTag(tag);
+    if (!label) return;
+    label->setString(text);
+    texts().ChangeFont(label, texts().GetCurrentFont());
+}
+
+void RectButton::refreshRentalTexts() {
+    const RentalManager& rental = *RentalManager::getInstance();
+    const DataManager& data = *DataManager::getInstance();
+    const int item = rental.GetRentalItemIndexFromPosition(index_ + 1);
+    SetSprite(RentalManager::GetFileName(item), 20.f, {0.f, 7.f});
+    eng::Label* name = labelByTag(kRentalNameTag);
+    eng::Label* first = labelByTag(kRentalEffect1Tag);
+    eng::Label* second = labelByTag(kRentalEffect2Tag);
+    eng::Label* time = labelByTag(kRentalTimeTag);
+    if (!name || !first || !second || !time) return;
+    setRowText(kRentalNameTag, rental.GetItemName(item));
+    name->setPositionY(10.f);
+    setRowText(kRentalEffect1Tag, data.GetBuffDescription(rental.GetBuffEffect1(item),
+                                                          rental.GetBuffEffectValue1(item), true));
+    first->setPositionY(name->getPositionY() - 52.f);
+    setRowText(kRentalTimeTag, fillText(texts().GetString("rentalshop", "etc", "time text"),
+                                        {rental.GetItemDurationTimeInMinute(item)}));
+    time->setPosition(first->getPositionX(), first->getPositionY() - 40.f);
+    const std::string effect2 = data.GetBuffDescription(rental.GetBuffEffect2(item),
+                                                        rental.GetBuffEffectValue2(item), false);
+    if (effect2.empty()) {
+        second->setVisible(false);
         return;
-    texts().ChangeFont(text, texts().GetCurrentFont());
+    }
+    // Two effects: the name and the first move up to make room for the second.
+    name->setPositionY(name->getPositionY() + 40.f);
+    first->setPositionY(first->getPositionY() + 40.f);
+    second->setVisible(true);
+    setRowText(kRentalEffect2Tag, effect2);
+    second->setPosition(first->getPositionX(), first->getPositionY() - 40.f);
+    time->setPosition(second->getPositionX(), second->getPositionY() - 40.f);
+}
+
+void RectButton::RefreshDisplayInfo() {
+    switch (type_) {
+        case buttontype::btn_daddy:
+            setRowText(kDaddyNameTag, MenuManager::GetDaddyLevelupNameText(index_));
+            setRowText(kDaddyDescTag, MenuManager::GetDaddyLevelupDescText(index_));
+            break;
+        case buttontype::btn_goldbox: {
+            if (!isGoldBox(index_)) break;
+            const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+            setRowText(kGoldBoxLevelTag, boxes.GetGoldBoxLevelText(index_));
+            setRowText(kGoldBoxRewardTag, boxes.GetGoldBoxRewardText(index_));
+            // A box not bought yet is only a shadow of its texts.
+            const std::uint8_t opacity = boxes.GetGoldBoxLevel(index_) < 1 ? 8 : 220;
+            for (int tag : {kGoldBoxLevelTag, kGoldBoxRewardTag})
+                if (eng::Node* text = getChildByTag(tag)) text->setOpacity(opacity);
+            break;
+        }
+        case buttontype::btn_rental:
+            refreshRentalTexts();
+            break;
+        case buttontype::btn_friend:
+            setRowText(kFriendNameTag, MenuManager::GetFriendLevelupNameText(index_));
+            setRowText(kFriendDescTag, MenuManager::GetFriendLevelupDescText(index_));
+            break;
+        case buttontype::btn_cube:
+            setRowText(kCubeNameTag, CubeShopManager::getInstance()->GetCubeItemName(index_));
+            setRowText(kCubeDescTag,
+                       CubeShopManager::getInstance()->GetCubeItemDescription(index_));
+            break;
+        default:
+            break;
+    }
+    if (payType_ == paytype::pay_video)
+        setRowText(kPriceTextTag, texts().GetString("generic", "generic", "Watch Ad"));
+    else if (payType_ == paytype::pay_day)
+        setRowText(kPriceTextTag, texts().GetString("generic", "generic", "rebirth button"));
 }
 
 bool RectButton::IsNewItem() const {

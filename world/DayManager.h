@@ -84,6 +84,9 @@ class DayManager : public SceneManager {
     /// The moon crosses the sky from the right on day 101 to x = 100 on day 200, then leaves.
     static float MoonX(float visibleWidth, int day);
 
+    /// One snow flake falling from `from` to `to`; `behind` may pass behind the hills, `ui` is a
+    /// flake of the menus' cloud marker.
+    void ShowSnowEffect(eng::Vec2 from, eng::Vec2 to, bool behind, bool ui);
     /// Stores the play time left until the next snowfall (once a second).
     void SaveSnowTime() const;
 

@@ -77,7 +77,7 @@ TEST_F(SceneFixture, DamageEventsCountTowardTheRightTimers) {
 TEST_F(SceneFixture, ATouchTakenByTheMenusStillResetsInactivity) {
     GameScene* scene = startGame();
     scene->update(5.f);
-    MenuManager::getInstance()->ShowMenu(0);
+    MenuManager::getInstance()->ShowMenu(menu_daddy);
     auto t = touchAt(0, 500, 400);
     scene->onTouchesBegan({t.get()});
     MenuManager::getInstance()->CloseMenu();
@@ -118,7 +118,7 @@ TEST_F(SceneFixture, OneDragSwipesOnceUntilItTurns) {
 TEST_F(SceneFixture, TheBackKeyGoesToTheMenuThenThePopupsThenAsksToExit) {
     GameScene* scene = startGame();
     MenuManager* menus = MenuManager::getInstance();
-    menus->ShowMenu(2);
+    menus->ShowMenu(menu_goldbox);
     scene->onKeyReleased(eng::KeyCode::Back);
     EXPECT_FALSE(menus->IsMenuOn());
 

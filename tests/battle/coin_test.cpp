@@ -152,7 +152,7 @@ TEST_F(CoinScene, TwoFingersOnOneCoinCreditItOnce) {
 
 TEST_F(CoinScene, AGainTextRisesUnlessAMenuIsOpenAndTheCoinIsCreditedEither) {
     for (bool menuOpen : {false, true}) {
-        if (menuOpen) MenuManager::getInstance()->ShowMenu(0);
+        if (menuOpen) MenuManager::getInstance()->ShowMenu(menu_daddy);
         gains_.clear();
         Coin* coin = show(coin_source::coin_food, {500.f, 400.f}, 5);
         seconds(0.3f);

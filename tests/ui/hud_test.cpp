@@ -148,7 +148,7 @@ TEST_F(HudTest, ATapOnAMenuButtonInTheTopBandOpensItsMenu) {
     EXPECT_TRUE(scene_->getMenuButton(2)->isPressed());
     touch->moveTo(at + eng::Vec2(3, 3));
     scene_->onTouchesEnded({touch.get()});
-    EXPECT_EQ(menus->GetOpenMenu(), 2);
+    EXPECT_EQ(menus->GetCurrentMenu(), menu_goldbox);
     EXPECT_EQ(stepsStartingWith("menu button"), Steps{"menu button 2"});
     menus->CloseMenu();
 
@@ -162,7 +162,7 @@ TEST_F(HudTest, ATapOnAMenuButtonInTheTopBandOpensItsMenu) {
     EXPECT_FALSE(menus->IsMenuOn());
 
     // While a menu is open the buttons are not offered the touch.
-    menus->ShowMenu(0);
+    menus->ShowMenu(menu_daddy);
     auto covered = eng::make<eng::Touch>(1, scene_->GetMenuButtonPosition(4));
     scene_->onTouchesBegan({covered.get()});
     EXPECT_FALSE(scene_->getMenuButton(4)->isPressed());
@@ -328,7 +328,7 @@ TEST_F(HudTest, BuffIconsAreRebuiltOnEachBuffChangeAndTapped) {
     hero->RemoveBuff(bufftype::rental_item);
     ASSERT_EQ(scene_->getHud().getBuffIcons().size(), 1u);
     EXPECT_FLOAT_EQ(scene_->getHud().getBuffIcons()[0]->getPositionX(), 60.f);
-    MenuManager::getInstance()->ShowMenu(1);
+    MenuManager::getInstance()->ShowMenu(menu_rental);
     scene_->checkTapOnBuffIcon(scene_->getHud().getBuffIcons()[0]->getPosition());
     MenuManager::getInstance()->CloseMenu();
     EXPECT_EQ(stepsStartingWith("buff icon tap").size(), 1u) << "not while a menu is open";

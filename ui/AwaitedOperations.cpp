@@ -1,0 +1,95 @@
+// Operations of other parts of the game that the menus and popups call while those parts are
+// still being built. Each is weak: the owner's own definition replaces it at link time, and this
+// file goes away once every one of them has its owner's. Until then each does nothing, or
+// reports nothing for sale, and says so in the log once.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "battle/Friend.h"
+#include "engine/base/Log.h"
+#include "rewards/CubeShopManager.h"
+#include "rewards/GoldBoxManager.h"
+#include "rewards/RentalManager.h"
+#include "state/DataManager.h"
+#include "world/DayManager.h"
+
+#define YARVEL_AWAITED __attribute__((weak))
+
+namespace {
+void awaited(const char* operation) {
+    static std::set<std::string> told;
+    if (!told.insert(operation).second) return;
+    eng::logWarn("awaited", operation, " is not built yet; nothing happens");
+}
+}  // namespace
+
+YARVEL_AWAITED int GoldBoxManager::GetLatestBoxIndex() const {
+    for (int box = kBoxCount - 1; box >= 0; --box)
+        if (GetGoldBoxLevel(box) >= 1) return box;
+    return -1;
+}
+YARVEL_AWAITED int GoldBoxManager::GetCurrentItemCount() const {
+    return std::min(GetLatestBoxIndex() + 3, kBoxCount);
+}
+YARVEL_AWAITED BigInteger GoldBoxManager::GetGoldBoxPrice(int, int) const {
+    return 0;
+}
+YARVEL_AWAITED void GoldBoxManager::Buy(int) {
+    awaited("GoldBoxManager::Buy");
+}
+YARVEL_AWAITED void GoldBoxManager::BuyMax(int) {
+    awaited("GoldBoxManager::BuyMax");
+}
+YARVEL_AWAITED std::string GoldBoxManager::GetGoldBoxLevelText(int) const {
+    return {};
+}
+YARVEL_AWAITED std::string GoldBoxManager::GetGoldBoxRewardText(int) const {
+    return {};
+}
+
+YARVEL_AWAITED int RentalManager::GetRentalItemIndexFromPosition(int) const {
+    return -1;
+}
+YARVEL_AWAITED void RentalManager::Reward() {
+    awaited("RentalManager::Reward");
+}
+YARVEL_AWAITED std::string RentalManager::GetItemName(int) const {
+    return {};
+}
+YARVEL_AWAITED int RentalManager::GetItemDurationTimeInMinute(int) const {
+    return 0;
+}
+
+YARVEL_AWAITED BigInteger CubeShopManager::GetCubeItemPrice(int) const {
+    return 0;
+}
+YARVEL_AWAITED std::string CubeShopManager::GetCubeItemName(int) const {
+    return {};
+}
+YARVEL_AWAITED std::string CubeShopManager::GetCubeItemDescription(int) const {
+    return {};
+}
+YARVEL_AWAITED void CubeShopManager::RewardCubeItem(int) {
+    awaited("CubeShopManager::RewardCubeItem");
+}
+
+YARVEL_AWAITED void DataManager::CloudSave() {
+    awaited("DataManager::CloudSave");
+}
+YARVEL_AWAITED void DataManager::CloudLoad() {
+    awaited("DataManager::CloudLoad");
+}
+YARVEL_AWAITED void DataManager::CloudLoadLastSaveTime() {}
+YARVEL_AWAITED void DataManager::Rebirth() {
+    awaited("DataManager::Rebirth");
+}
+
+YARVEL_AWAITED void DayManager::ShowSnowEffect(eng::Vec2, eng::Vec2, bool, bool) {}
+
+YARVEL_AWAITED std::string Friend::GetTitle(friendtype type) {
+    return "friend " + std::to_string(static_cast<int>(type) + 1);
+}
+YARVEL_AWAITED int Friend::GetBonusValue(friendtype, int) {
+    return 0;
+}

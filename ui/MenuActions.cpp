@@ -1,0 +1,278 @@
+// What a tap on each menu's rows does, and keeping the rows' prices and looks current.
+#include "app/GameScene.h"
+#include "core/FillText.h"
+#include "core/TextManager.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Label.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/ScrollView.h"
+#include "platform/GameService.h"
+#include "rewards/CubeShopManager.h"
+#include "rewards/GoldBoxManager.h"
+#include "rewards/RentalManager.h"
+#include "state/DataManager.h"
+#include "state/SaveKeys.h"
+#include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
+#include "ui/RectButton.h"
+#include "ui/SoundManager.h"
+#include "ui/WebPages.h"
+
+namespace {
+
+constexpr int kRebirthRow = 5;
+// The rebirth row is paid with the day: it acts from this day on.
+constexpr int kRebirthDay = 101;
+constexpr float kGoldBoxStep = 230.f;
+
+bool signedIn() {
+    const GameService& service = GameService::get();
+    return service.isConnected() && service.isSignedIn();
+}
+
+}  // namespace
+
+void MenuManager::Update(float dt) {
+    refreshTimer_ += dt;
+    for (RectButton* bar : elements_[kGoldBoxBarList]) bar->Update(dt);
+    updateHeldGoldBox(dt);
+    updateSnow();
+}
+
+void MenuManager::onButtonTapped(buttontype type, int index) {
+    SoundManager::getInstance()->PlayButtonTap();
+    switch (currentMenu_) {
+        case menu_daddy:
+            if (index == kRebirthRow) {
+                PopupDialog* rebirth = PopupDialog::create(popuptype::popup_rebirth);
+                rebirth->setPosition(width_ / 2.f, height_ / 2.f);
+                AddPopupDialog(rebirth);
+                if (scene_) scene_->addChild(rebirth);
+                return;
+            }
+            DataManager::getInstance()->DaddyLevelUp(static_cast<daddy_button_type>(index));
+            RefreshPurchaseItems(menu_daddy, -1);
+            return;
+        case menu_rental:
+            selectedRentalItem_ =
+                RentalManager::getInstance()->GetRentalItemIndexFromPosition(index + 1);
+            RentalManager::getInstance()->Reward();
+            CloseMenu();
+            return;
+        case menu_goldbox:
+            onGoldBoxBuy(index, false);
+            return;
+        case menu_cubeshop:
+            if (type == buttontype::btn_cube) CubeShopManager::getInstance()->RewardCubeItem(index);
+            return;
+        case menu_friend:
+            DataManager::getInstance()->FriendLevelUp(static_cast<friendtype>(index));
+            RefreshPurchaseItems(menu_friend, -1);
+            return;
+        case menu_option:
+            onOptionTapped(index);
+            return;
+        case menu_language:
+            eng::SettingsStore::shared().setInt(savekey::kLanguage, index);
+            eng::SettingsStore::shared().flush();
+            TextManager::getInstance()->SetLanguage(index);
+            CloseMenu();
+            openMenu(menu_language);
+            return;
+        case menu_none:
+            return;
+    }
+}
+
+void MenuManager::onOptionTapped(int option) {
+    SoundManager& sound = *SoundManager::getInstance();
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    RectButton* button = getButtonByIndex(option);
+    auto openPopup = [this](popuptype kind) {
+        PopupDialog* popup = PopupDialog::create(kind);
+        popup->setPosition(width_ / 2.f, height_ / 2.f);
+        AddPopupDialog(popup);
+        if (scene_) scene_->addChild(popup);
+    };
+    switch (option) {
+        case 0: {
+            const std::string address =
+                specialOption_ == 0 ? webpage::moreGames() : webpage::rating();
+            if (!address.empty()) eng::host::openURL(address);
+            break;
+        }
+        case 1:
+            sound.SetMusicMuted(!sound.IsMusicMuted());
+            if (button) button->MakeMuteBtn(sound.IsMusicMuted());
+            store.setBool(savekey::kBgmMute, sound.IsMusicMuted());
+            store.flush();
+            break;
+        case 2:
+            sound.SetEffectsMuted(!sound.IsEffectsMuted());
+            if (button) button->MakeMuteBtn(sound.IsEffectsMuted());
+            store.setBool(savekey::kSfxMute, sound.IsEffectsMuted());
+            store.flush();
+            break;
+        case 3:
+            openPopup(popuptype::popup_cloud_save);
+            break;
+        case 4:
+            openPopup(store.getDouble(savekey::kCloudSaveTime, 0.0) > 0.0
+                          ? popuptype::popup_cloud_load
+                          : popuptype::popup_no_cloud_data);
+            break;
+        case 5:
+            CloseMenu();
+            openMenu(menu_language);
+            break;
+        case 6:
+            GameService::get().showAchievements();
+            break;
+        case 7:
+            GameService::get().showLeaderboard("Max Day");
+            break;
+        default:
+            break;
+    }
+}
+
+void MenuManager::onGoldBoxBuy(int index, bool max) {
+    GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+    const int count = boxes.GetCurrentItemCount();
+    if (max)
+        boxes.BuyMax(index);
+    else
+        boxes.Buy(index);
+    if (boxes.GetCurrentItemCount() != count)
+        refreshGoldBoxItems();
+    else
+        RefreshPurchaseItems(menu_goldbox, -1);
+}
+
+void MenuManager::updateHeldGoldBox(float dt) {
+    if (!heldGoldBox_ || heldBoughtMax_) return;
+    const eng::ScrollView* list = getCurrentScrollView();
+    // Scrolling the list is not holding a row.
+    if (!heldGoldBox_->isPressed() || (list && list->isDragging())) {
+        heldGoldBox_ = nullptr;
+        return;
+    }
+    heldSeconds_ += dt;
+    if (heldSeconds_ < kBuyMaxHoldSeconds) return;
+    heldBoughtMax_ = true;
+    if (!mayAct(*heldGoldBox_)) return;
+    SoundManager::getInstance()->PlayButtonTap();
+    heldGoldBox_->tapEffect();
+    onGoldBoxBuy(heldGoldBox_->getIndex(), true);
+}
+
+void MenuManager::RefreshPurchaseItems(_menu menu, int index) {
+    if (menuOn_) refreshCounters();
+    if (menu == menu_none) {
+        if (refreshTimer_ < kRefreshSeconds || !menuOn_) return;
+        menu = currentMenu_;
+    }
+    refreshTimer_ = 0.f;
+    const int at = static_cast<int>(menu);
+    if (at < 0 || at >= kListCount) return;
+    const DataManager& data = *DataManager::getInstance();
+    for (RectButton* row : elements_[static_cast<std::size_t>(at)]) {
+        const int i = row->getIndex();
+        if (index != -1 && i != index) continue;
+        bool priced = true;
+        switch (row->getType()) {
+            case buttontype::btn_daddy: {
+                const auto which = static_cast<daddy_button_type>(i);
+                if (i == kRebirthRow) {
+                    row->SetPurchaseValue(paytype::pay_day, kRebirthDay);
+                } else if (data.GetDaddyPayType(which) == paytype::pay_none) {
+                    row->RefreshDisplayInfo();
+                    priced = false;
+                } else {
+                    row->SetPurchaseValue(
+                        data.GetDaddyPayType(which),
+                        data.GetDaddyLevelUpPrice(which, data.GetDaddyLevel(which)));
+                }
+                break;
+            }
+            case buttontype::btn_goldbox:
+                if (i < 0) {
+                    priced = false;
+                    break;
+                }
+                row->SetPurchaseValue(paytype::pay_coin,
+                                      GoldBoxManager::getInstance()->GetGoldBoxPrice(
+                                          i, GoldBoxManager::getInstance()->GetGoldBoxLevel(i)));
+                break;
+            case buttontype::btn_rental:
+                row->SetPurchaseValue(paytype::pay_video, 0);
+                break;
+            case buttontype::btn_option:
+                if (menu == menu_option && (i == 3 || i == 4 || i == 6 || i == 7))
+                    row->DisableBtn(!signedIn());
+                priced = false;
+                break;
+            case buttontype::btn_friend:
+                row->SetPurchaseValue(
+                    paytype::pay_cube,
+                    data.GetFriendLevelupPrice(static_cast<friendtype>(i), data.GetFriendLevel(i)));
+                break;
+            case buttontype::btn_cube:
+                row->SetPurchaseValue(paytype::pay_cube,
+                                      CubeShopManager::getInstance()->GetCubeItemPrice(i));
+                break;
+            default:
+                priced = false;
+                break;
+        }
+        if (!priced) continue;
+        row->CheckCanAfford();
+        row->RefreshDisplayInfo();
+    }
+}
+
+void MenuManager::refreshGoldBoxItems() {
+    if (currentMenu_ != menu_goldbox) return;
+    const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+    const int count = boxes.GetCurrentItemCount();
+    eng::ScrollView* list = lists_[menu_goldbox];
+    list->setInnerContainerSize({width_, static_cast<float>(count) * kGoldBoxStep + 20.f});
+    const float inner = list->getInnerContainerSize().height;
+    for (RectButton* row : elements_[menu_goldbox]) {
+        const int i = row->getIndex();
+        const bool offered = i >= 0 && i < count;
+        row->setVisible(offered);
+        if (!offered) continue;
+        row->setPosition(170.f, inner - 135.f - static_cast<float>(i) * kGoldBoxStep);
+        if (eng::Node* line = row->getChildByTag(tag_line)) line->setPositionY(-110.f);
+        if (eng::Node* bar = row->getChildByTag(tag_goldbox_bar)) bar->setPosition(125.f, -71.f);
+    }
+    list->jumpToTop();
+
+    const int speed =
+        DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::goldbox_speed);
+    const double factor = (speed + 100) / 100.0;
+    if (speed < 1 || factor <= 1.0) {
+        speedUpText_->setVisible(false);
+    } else {
+        speedUpText_->setString(fillText("speed up x %.01f", {factor}));
+        speedUpText_->setVisible(true);
+    }
+    RefreshPurchaseItems(menu_goldbox, -1);
+}
+
+bool MenuManager::AnyNewItems(_menu menu) {
+    if (menu != menu_daddy && menu != menu_goldbox) return false;
+    const int nextBox = GoldBoxManager::getInstance()->GetLatestBoxIndex() + 1;
+    for (RectButton* row : elements_[static_cast<std::size_t>(menu)]) {
+        if (menu == menu_goldbox &&
+            (row->getIndex() != nextBox ||
+             GoldBoxManager::getInstance()->GetGoldBoxLevel(row->getIndex()) != 0))
+            continue;
+        if (!row->IsNewItem()) continue;
+        // Once reported, the row counts as seen.
+        row->CheckCanAfford();
+        return true;
+    }
+    return false;
+}

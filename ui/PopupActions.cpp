@@ -1,0 +1,101 @@
+// What the OK of each kind of popup does, and the offline popup's amount and payout.
+#include "app/GameScene.h"
+#include "battle/CoinManager.h"
+#include "core/BigNum.h"
+#include "core/FillText.h"
+#include "core/Random.h"
+#include "core/TextManager.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Label.h"
+#include "engine/store/SettingsStore.h"
+#include "state/DataManager.h"
+#include "state/GameEvents.h"
+#include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
+#include "ui/WebPages.h"
+
+namespace {
+constexpr int kSecondsPerHour = 3600;
+}  // namespace
+
+void PopupDialog::onOk() {
+    switch (kind_) {
+        case popuptype::popup_buff:
+            break;
+        case popuptype::popup_offline:
+            payOfflineEarning();
+            break;
+        case popuptype::popup_cloud_save:
+            DataManager::getInstance()->SaveAllData();
+            DataManager::getInstance()->CloudSave();
+            MenuManager::getInstance()->OnCloudDataSave();
+            break;
+        case popuptype::popup_cloud_load:
+            DataManager::getInstance()->CloudLoad();
+            MenuManager::getInstance()->CloseMenu();
+            break;
+        case popuptype::popup_no_cloud_data:
+        case popuptype::popup_save_done:
+            closeSelf();
+            break;
+        case popuptype::popup_rebirth:
+            MenuManager::getInstance()->OnRebirthOk();
+            break;
+        case popuptype::popup_rebirth_sure:
+            MenuManager::getInstance()->CloseMenu();
+            DataManager::getInstance()->Rebirth();
+            break;
+        case popuptype::popup_really_exit:
+            // Everything is saved as it changes; the flush makes sure the last change is on disk
+            // before the window closes.
+            eng::SettingsStore::shared().flush();
+            eng::logInfo("popup", "the player chose to quit");
+            eng::Director::instance().end();
+            break;
+        case popuptype::popup_review: {
+            const std::string address = webpage::review();
+            if (address.empty())
+                closeSelf();
+            else
+                eng::host::openURL(address);
+            break;
+        }
+    }
+}
+
+void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds) {
+    eng::LabelDef def;
+    def.text =
+        fillText(TextManager::getInstance()->GetString("notice", "message", "Offline Earning"),
+                 {vuxutil::BigNum::getString(amount)});
+    def.font = TextManager::getInstance()->GetCurrentFont();
+    def.size = 26.f;
+    def.maxLineWidth = 0.8f * width_;
+    eng::Label* label = eng::Label::create(def);
+    label->setPosition(0.f, -50.f);
+    addChild(label);
+    showWithDelay(label, kContentDelay);
+    offlineAmount_ = amount;
+    offlineSeconds_ = seconds;
+}
+
+void PopupDialog::payOfflineEarning() {
+    GameScene* scene = MenuManager::getInstance()->getScene();
+    // Only the popup the scene shows pays; one taken off the scene pays nothing.
+    if (!scene || getParent() != scene) return;
+    const int count =
+        vuxutil::Random::getInt(15, 20) + std::max(offlineSeconds_, 0) / kSecondsPerHour;
+    const BigInteger share = offlineAmount_ / count;
+    BigInteger left = offlineAmount_;
+    for (int i = 0; i < count; ++i) {
+        left = left - share;
+        BigInteger coin = share;
+        if (i == count - 1 && left > 0) coin = coin + left;
+        CoinManager::getInstance()->Show(coin_source::coin_offline, getPosition(), coin);
+    }
+    offlineAmount_ = 0;
+    gameevent::dispatch(gameevent::kOfflinePopupClose);
+    closeSelf();
+}
