@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/Friend.h"
+#include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "rewards/CubeShopManager.h"
 #include "rewards/GoldBoxManager.h"
@@ -88,7 +89,8 @@ YARVEL_AWAITED void DataManager::Rebirth() {
 YARVEL_AWAITED void DayManager::ShowSnowEffect(eng::Vec2, eng::Vec2, bool, bool) {}
 
 YARVEL_AWAITED std::string Friend::GetTitle(friendtype type) {
-    return "friend " + std::to_string(static_cast<int>(type) + 1);
+    return TextManager::getInstance()->GetString("friend", "name",
+                                                 std::to_string(static_cast<int>(type) + 1));
 }
 YARVEL_AWAITED int Friend::GetBonusValue(friendtype, int) {
     return 0;

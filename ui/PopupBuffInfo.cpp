@@ -130,7 +130,7 @@ void PopupDialog::AddBuffInfo(const buffdata& buff) {
     content->addChild(title);
 
     eng::Sprite* divider = createPixelSprite("onepixel.png");
-    divider->setScale(width_ - 100.f, 8.f);
+    divider->setScale((width_ - 100.f) * unitX_, 8.f * unitY_);
     divider->setPosition(0.f, title->getPositionY() - 70.f);
     divider->setOpacity(230);
     content->addChild(divider);

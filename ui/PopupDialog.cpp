@@ -62,11 +62,15 @@ void PopupDialog::initDialog(popuptype kind) {
 
     eng::Sprite* border = createPixelSprite("onepixel.png");
     border->setOpacity(200);
-    border->setScale(1.f, kSlitHeight);
     eng::Sprite* panel = createPixelSprite("onepixel.png");
     panel->setColor(eng::Color3B::black());
     panel->setOpacity(230);
-    panel->setScale(1.f, kSlitHeight);
+    // The panel's sizes are design units, whatever size the one pixel is drawn at.
+    const eng::Size pixel = panel->getContentSize();
+    unitX_ = pixel.width > 0.f ? 1.f / pixel.width : 1.f;
+    unitY_ = pixel.height > 0.f ? 1.f / pixel.height : 1.f;
+    border->setScale(unitX_, kSlitHeight * unitY_);
+    panel->setScale(unitX_, kSlitHeight * unitY_);
 
     setCascadeOpacityEnabled(true);
     setLocalZOrder(kPopupZ);
@@ -80,14 +84,15 @@ void PopupDialog::runOpening() {
     eng::Node* panel = getChildByTag(kPanelTag);
     eng::Node* border = getChildByTag(kBorderTag);
     panel->runAction(eng::Blink::create(0.55f, 20));
+    auto scaleTo = [this](float seconds, float w, float h) {
+        return eng::EaseIn::create(eng::ScaleTo::create(seconds, w * unitX_, h * unitY_),
+                                   kOpeningEase);
+    };
     panel->runAction(eng::Sequence::create(
-        {eng::EaseIn::create(eng::ScaleTo::create(0.35f, width_, kSlitHeight), kOpeningEase),
-         eng::EaseIn::create(eng::ScaleTo::create(0.2f, width_, height_), kOpeningEase)}));
-    border->runAction(eng::Sequence::create(
-        {eng::EaseIn::create(eng::ScaleTo::create(0.4f, width_, kSlitHeight), kOpeningEase),
-         eng::EaseIn::create(
-             eng::ScaleTo::create(0.2f, width_ + kFrameMargin, height_ + kFrameMargin),
-             kOpeningEase)}));
+        {scaleTo(0.35f, width_, kSlitHeight), scaleTo(0.2f, width_, height_)}));
+    border->runAction(
+        eng::Sequence::create({scaleTo(0.4f, width_, kSlitHeight),
+                               scaleTo(0.2f, width_ + kFrameMargin, height_ + kFrameMargin)}));
 }
 
 void PopupDialog::closeSelf() {

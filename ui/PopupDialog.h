@@ -83,6 +83,9 @@ class PopupDialog : public eng::Node {
     bool modal_ = true;
     float width_ = 0.f;
     float height_ = 0.f;
+    /// The one-pixel image's scale for one design unit.
+    float unitX_ = 1.f;
+    float unitY_ = 1.f;
     std::vector<RectButton*> buttons_;
     BigInteger offlineAmount_;
     int offlineSeconds_ = 0;
