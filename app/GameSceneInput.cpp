@@ -80,8 +80,10 @@ void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
                     getMenuButton(m)->CheckTapMove(touch, {});
             PresentManager::getInstance()->OnTapMove(touch);
         }
-        MenuManager::getInstance()->OnTouchMove(touch);
+        // Dragging a menu's list is no swipe of the hero's.
+        const bool menuTook = MenuManager::getInstance()->OnTouchMove(touch);
         reportSceneStep("moved menu", id);
+        if (menuTook) continue;
         if (auto direction = swipes_.touchMoved(touch.getLocation(), touch.getPreviousLocation())) {
             if (daddy_) daddy_->OnSwipe(*direction);
             reportSceneStep("swipe", std::to_string(static_cast<int>(*direction)));

@@ -1,9 +1,12 @@
 #include "core/FillText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
+
+constexpr int kMaxDigits = 100;
 
 std::string padded(std::string text, int width, bool zeroPad) {
     if (width <= 0 || static_cast<int>(text.size()) >= width) return text;
@@ -19,8 +22,8 @@ std::string fixed(double number, int precision) {
     if (!std::isfinite(number)) return std::isnan(number) ? "nan" : (number < 0 ? "-inf" : "inf");
     // The format here is the filler's own, never a table text.
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", precision < 0 ? 6 : std::min(precision, 60),
-                  number);
+    std::snprintf(buffer, sizeof buffer, "%.*f",
+                  precision < 0 ? 6 : std::min(precision, kMaxDigits), number);
     return buffer;
 }
 
@@ -74,14 +77,15 @@ std::string fillText(std::string_view format, std::initializer_list<FillValue> v
             ++j;
         }
         int width = 0;
-        while (j < format.size() && isDigit(format[j]) && width < 100)
-            width = width * 10 + (format[j++] - '0');
+        // Widths and precisions beyond a hundred are read whole but kept to a hundred.
+        while (j < format.size() && isDigit(format[j]))
+            width = std::min(width * 10 + (format[j++] - '0'), kMaxDigits);
         int precision = -1;
         if (j < format.size() && format[j] == '.') {
             ++j;
             precision = 0;
-            while (j < format.size() && isDigit(format[j]) && precision < 100)
-                precision = precision * 10 + (format[j++] - '0');
+            while (j < format.size() && isDigit(format[j]))
+                precision = std::min(precision * 10 + (format[j++] - '0'), kMaxDigits);
         }
         const char conversion = j < format.size() ? format[j] : '\0';
         if (conversion != 'd' && conversion != 's' && conversion != 'f') {

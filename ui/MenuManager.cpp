@@ -288,9 +288,11 @@ bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
     for (const auto& popup : popupDialogs()) popup->OnTouchBegan(touch);
     if (IsModalPopupOn()) return true;
     if (!menuOn_) return false;
+    // The menu covers the whole screen: a touch between its rows is still the menu's, so the
+    // hero does not fight under it.
     if (closeButton_->CheckTapBegin(touch, {})) return true;
     const int at = static_cast<int>(currentMenu_);
-    if (at < 0 || at >= kListCount) return false;
+    if (at < 0 || at >= kListCount) return true;
     const eng::Vec2 offset = scrollOffset();
     for (RectButton* row : elements_[static_cast<std::size_t>(at)]) {
         if (!row->isVisible() || !row->CheckTapBegin(touch, offset)) continue;
@@ -301,7 +303,7 @@ bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
         }
         return true;
     }
-    return false;
+    return true;
 }
 
 bool MenuManager::OnTouchMove(const eng::Touch& touch) {
@@ -310,14 +312,14 @@ bool MenuManager::OnTouchMove(const eng::Touch& touch) {
     if (!menuOn_) return false;
     if (closeButton_->CheckTapMove(touch, {})) return true;
     const int at = static_cast<int>(currentMenu_);
-    if (at < 0 || at >= kListCount) return false;
+    if (at < 0 || at >= kListCount) return true;
     const eng::Vec2 offset = scrollOffset();
     for (RectButton* row : elements_[static_cast<std::size_t>(at)]) {
         if (!row->CheckTapMove(touch, offset)) continue;
         if (row == heldGoldBox_) heldGoldBox_ = nullptr;
-        return true;
+        break;
     }
-    return false;
+    return true;
 }
 
 bool MenuManager::OnTouchEnd(const eng::Touch& touch) {

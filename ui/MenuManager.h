@@ -51,7 +51,8 @@ class MenuManager : public SceneManager {
     bool IsMenuOn() const { return menuOn_; }
     _menu GetCurrentMenu() const { return currentMenu_; }
 
-    // --- Touches: true when the menus took the touch
+    // --- Touches: true when the menus took the touch (every touch while a menu or a modal popup
+    // is open)
     bool OnTouchBegan(const eng::Touch& touch);
     bool OnTouchMove(const eng::Touch& touch);
     bool OnTouchEnd(const eng::Touch& touch);

@@ -1,0 +1,47 @@
+#pragma once
+// The running game scene with helpers to tap the menus as a finger would.
+
+#include "HudFixture.h"
+#include "engine/ui/ScrollView.h"
+#include "ui/MenuManager.h"
+#include "ui/RectButton.h"
+
+class MenuFixture : public HudFixture {
+  protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        ASSERT_TRUE(startRunningGame());
+    }
+
+    static MenuManager& menus() { return *MenuManager::getInstance(); }
+
+    /// A finger down at `at` and up a little further on.
+    void tap(eng::Vec2 at) {
+        auto touch = eng::make<eng::Touch>(nextTouch_++, at);
+        scene_->onTouchesBegan({touch.get()});
+        touch->moveTo(at + eng::Vec2(2.f, 2.f));
+        scene_->onTouchesEnded({touch.get()});
+    }
+    /// A finger held at `at` for `seconds` of world time, then lifted.
+    void hold(eng::Vec2 at, float seconds) {
+        auto touch = eng::make<eng::Touch>(nextTouch_++, at);
+        scene_->onTouchesBegan({touch.get()});
+        advance(seconds);
+        touch->moveTo(at);
+        scene_->onTouchesEnded({touch.get()});
+    }
+
+    /// Where row `index` of the open menu is on screen.
+    static eng::Vec2 onScreen(const eng::Node& node) {
+        return node.convertToWorldSpace({0.f, 0.f});
+    }
+    eng::Vec2 rowOnScreen(int index) const {
+        const RectButton* row = menus().getButtonByIndex(index);
+        EXPECT_TRUE(row) << "no row " << index;
+        return row ? onScreen(*row) : eng::Vec2();
+    }
+    void tapRow(int index) { tap(rowOnScreen(index)); }
+    void tapClose() { tap(onScreen(*menus().getCloseButton())); }
+
+    int nextTouch_ = 10;
+};
