@@ -1,0 +1,82 @@
+// The hero menu in English and in Korean with a known store, and the rebirth question in
+// Japanese, held against their pictures.
+
+#include <gtest/gtest.h>
+
+#include "GoldenPicture.h"
+#include "MenuFixture.h"
+#include "core/TextManager.h"
+#include "engine/render/SdlRenderer.h"
+#include "state/DataManager.h"
+#include "ui/PopupDialog.h"
+
+namespace {
+
+class MenuGolden : public HudFixture {
+  protected:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    void SetUp() override {
+        HudFixture::SetUp();
+        savedFrame_ = eng::Screen::instance().frameSize();
+        eng::Screen::instance().setFrameSize(eng::Size(kWidth, kHeight));
+        eng::Screen::instance().setContentScaleFactor(AppShell::contentScaleFactorFor(kHeight));
+        // Day 12, a million coins, 42 cubes, the sword at level 7 and one friend hired.
+        saved().setInt("vux_DayNumberData", 12);
+        saved().setText("vux_CoinData", "1234567");
+        saved().setText("vux_CubeData", "42");
+        saved().setInt("vux_DaddyDmgData", 7);
+        saved().setInt("vux_DaddyFriend1Data", 1);
+        ASSERT_TRUE(startRunningGame());
+    }
+    void TearDown() override {
+        TextManager::getInstance()->SetLanguage(lang_english);
+        HudFixture::TearDown();
+        eng::Screen::instance().setFrameSize(savedFrame_);
+    }
+
+    /// The menus and the popups alone: the field under the cover moves with the clock.
+    void hideTheField() const {
+        for (const auto& child : scene_->getChildren())
+            child->setVisible(child.get() == MenuManager::getInstance() ||
+                              dynamic_cast<PopupDialog*>(child.get()));
+    }
+
+    void expectPicture(const std::string& golden) {
+        hideTheField();
+        auto renderer = eng::SdlRenderer::forSurface(kWidth, kHeight);
+        ASSERT_TRUE(renderer);
+        renderer->beginFrame(eng::Screen::instance().designToPixels(), eng::Color4B(0, 0, 0, 255));
+        root_->visit(*renderer, eng::DrawState{});
+        renderer->present();
+        golden::expectMatches(renderer->surface(), golden);
+    }
+
+    eng::Size savedFrame_;
+};
+
+TEST_F(MenuGolden, TheHeroMenuInEnglishAndKoreanMatchesItsPictures) {
+    for (const auto& [language, golden] :
+         {std::pair{lang_english, "menu_hero_en"}, std::pair{lang_korean, "menu_hero_ko"}}) {
+        TextManager::getInstance()->SetLanguage(language);
+        MenuManager::getInstance()->ShowMenu(menu_daddy);
+        // The lines have grown and the looks of the prices have settled; the hero marker is lit.
+        HudFixture::advance(1.0f);
+        expectPicture(golden);
+        MenuManager::getInstance()->CloseMenu();
+    }
+}
+
+TEST_F(MenuGolden, TheRebirthQuestionInJapaneseMatchesItsPicture) {
+    TextManager::getInstance()->SetLanguage(lang_japanese);
+    MenuManager::getInstance()->ShowMenu(menu_daddy);
+    PopupDialog* rebirth = PopupDialog::create(popuptype::popup_rebirth);
+    rebirth->setPosition(scene_->getVisibleWidth() / 2.f, scene_->getVisibleHeight() / 2.f);
+    MenuManager::getInstance()->AddPopupDialog(rebirth);
+    scene_->addChild(rebirth);
+    HudFixture::advance(1.0f);
+    expectPicture("popup_rebirth_ja");
+}
+
+}  // namespace
