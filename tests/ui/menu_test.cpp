@@ -64,7 +64,8 @@ TEST_F(MenuTest, EachMenuCoversTheFieldWithCurrentCountersAndTheFieldWorksAgainA
         EXPECT_EQ(menus().GetCurrentMenu(), menu);
         EXPECT_TRUE(menus().getChildByTag(tag_cover)->isVisible());
         EXPECT_TRUE(menus().getScrollView(menu)->isVisible());
-        for (const eng::Node* node : scene_->getHudNodes()) EXPECT_FALSE(node->isVisible()) << menu;
+        for (const eng::Node* node : scene_->getHud().getNodes())
+            EXPECT_FALSE(node->isVisible()) << menu;
         EXPECT_EQ(menus().getCoinCounter()->getString(), data().GetCurrentCoinInFormatString());
         EXPECT_EQ(menus().getCubeCounter()->getString(), data().GetCurrentCubeInString());
 
@@ -76,7 +77,7 @@ TEST_F(MenuTest, EachMenuCoversTheFieldWithCurrentCountersAndTheFieldWorksAgainA
         EXPECT_EQ(menus().GetCurrentMenu(), menu_none);
         EXPECT_FALSE(menus().getChildByTag(tag_cover)->isVisible());
         EXPECT_FALSE(menus().getScrollView(menu)->isVisible());
-        for (const eng::Node* node : scene_->getHudNodes()) EXPECT_TRUE(node->isVisible());
+        for (const eng::Node* node : scene_->getHud().getNodes()) EXPECT_TRUE(node->isVisible());
         tap({500.f, 450.f});
         EXPECT_EQ(stepsStartingWith("began hero").size(), 1u) << "after menu " << menu;
     }
@@ -174,11 +175,11 @@ TEST_F(MenuTest, OpeningAPopupClosesTheOthersAndOnlyTheBuffInformationIsNotModal
 
 TEST_F(MenuTest, ATappedBuffIconOpensItsInformationWhichClosesItselfAfterFourSeconds) {
     scene_->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::rebirth_buff), -1, 1.f});
-    ASSERT_EQ(scene_->getBuffIcons().size(), 1u);
+    ASSERT_EQ(scene_->getHud().getBuffIcons().size(), 1u);
     std::vector<popuptype> closed;
     gameevent::listen<popuptype>(
         gameevent::kPopupClose, [&](popuptype& kind) { closed.push_back(kind); }, 0);
-    scene_->checkTapOnBuffIcon(scene_->getBuffIcons()[0]->getPosition());
+    scene_->checkTapOnBuffIcon(scene_->getHud().getBuffIcons()[0]->getPosition());
     ASSERT_TRUE(onlyPopup());
     EXPECT_EQ(onlyPopup()->getKind(), popuptype::popup_buff);
     EXPECT_LT(onlyPopup()->getPositionX(), 500.f) << "beside the icons on the left";
