@@ -13,9 +13,11 @@ std::string padded(std::string text, int width, bool zeroPad) {
     const std::size_t fill = static_cast<std::size_t>(width) - text.size();
     if (!zeroPad) return std::string(fill, ' ') + text;
     // Zeros go after the sign.
-    const std::size_t at = (!text.empty() && text[0] == '-') ? 1 : 0;
-    text.insert(at, fill, '0');
-    return text;
+    const bool negative = !text.empty() && text.front() == '-';
+    std::string out(negative ? 1 : 0, '-');
+    out.append(fill, '0');
+    out.append(text, negative ? 1 : 0, std::string::npos);
+    return out;
 }
 
 std::string fixed(double number, int precision) {
