@@ -139,7 +139,7 @@ TEST_F(SoundFiles, MusicTracksAreRealMp3sOfOneToTwoMinutes) {
         EXPECT_GT(levels.rmsDb, -26.0);
         EXPECT_LT(std::fabs(levels.dcOffset), 0.002);
         // The silent backend times tracks from the file alone; it must agree with the decoder.
-        EXPECT_NEAR(eng::measureSoundLength(bytes), seconds, 0.2);
+        EXPECT_NEAR(eng::measureSoundLength(bytes), seconds, 0.005);
         lengths.push_back(seconds);
     }
     ASSERT_EQ(lengths.size(), 2u);

@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -70,22 +69,6 @@ TEST(SoundLength, ReadFromTheHeaders) {
     EXPECT_EQ(eng::measureSoundLength({}), 0.0);
     const std::string truncated = wav(1.0).substr(0, 2000);  // a cut-off file plays what it has
     EXPECT_NEAR(eng::measureSoundLength(bytesOf(truncated)), (2000 - 58) / 44100.0, 1e-4);
-}
-
-TEST(SoundLength, AgreesWithTheDecoderOnTheGamesMusic) {
-    const std::string path = std::string(YARVEL_ASSET_DIR) + "/Bgm/audiostock_68002.mp3";
-    std::vector<std::uint8_t> bytes;
-    if (!eng::readFileAt(path, bytes)) GTEST_SKIP() << "no generated music at " << path;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // decoding needs an open mixer, not a speaker
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    ASSERT_NE(music, nullptr) << Mix_GetError();
-    const double decoded = Mix_MusicDuration(music);
-    Mix_FreeMusic(music);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    EXPECT_NEAR(eng::measureSoundLength(bytes), decoded, 0.005);
 }
 
 class SilentAudioTest : public ::testing::Test {
