@@ -5,6 +5,7 @@
 
 #include "app/LoadingScene.h"
 #include "app/ServiceBoardOverlay.h"
+#include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/app/View.h"
 #include "engine/files/FileUtils.h"
@@ -29,6 +30,12 @@ float scaleFrom(eng::Size size) {
 }
 
 }  // namespace
+
+eng::AppIdentity AppShell::identity() {
+    return {.name = "yarvel",
+            .logVariable = "YARVEL_LOG",
+            .assetMarker = "Data/" + std::string(TextManager::kTableFile)};
+}
 
 void AppShell::addSearchFolders() {
     static constexpr const char* kFolders[] = {"Background", "Bgm",     "Buff",  "Daddy", "Data",

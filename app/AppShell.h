@@ -5,10 +5,14 @@
 #include <string>
 
 #include "engine/app/AppDelegate.h"
+#include "engine/base/AppIdentity.h"
 #include "engine/base/Types.h"
 
 class AppShell : public eng::AppDelegate {
   public:
+    /// What the engine calls the game: its data folder, log variable, and the file that proves
+    /// an asset folder is the game's.
+    static eng::AppIdentity identity();
     /// The asset search folders, in the order every bare file name is looked up.
     static void addSearchFolders();
     /// Texture pixels per design unit for a screen `frameHeight` pixels high.

@@ -1,10 +1,11 @@
 // The yarvel executable: `yarvel [flags]` plays the game, `yarvel store ...` looks into the
 // player's settings store.
-#include <cstring>
+#include <string_view>
 
 #include "app/AppShell.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Launcher.h"
+#include "engine/base/AppIdentity.h"
 #include "engine/store/StoreCommand.h"
 #include "engine/testscene/TestSceneApp.h"
 #include "sim/SimCommand.h"
@@ -34,9 +35,10 @@ class Executable : public eng::AppDelegate {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "store") == 0)
-        return eng::runStoreCommand(argc - 1, argv + 1);
-    if (argc > 1 && std::strcmp(argv[1], "sim") == 0) return runSimCommand(argc - 1, argv + 1);
+    eng::setAppIdentity(AppShell::identity());
+    if (argc > 1 && std::string_view(argv[1]) == "store")
+        return eng::runStoreCommand({argv + 2, argv + argc});
+    if (argc > 1 && std::string_view(argv[1]) == "sim") return runSimCommand(argc - 1, argv + 1);
     Executable app;
     eng::CommandLine flags;
     flags.addSwitch("--no-analytics", "write no analytics log",

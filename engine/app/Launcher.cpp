@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/base/AppIdentity.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
 #include "engine/time/Clock.h"
@@ -13,7 +14,7 @@
 namespace eng {
 
 int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine& commandLine) {
-    const std::string program = argc > 0 ? argv[0] : "yarvel";
+    const std::string program = argc > 0 ? argv[0] : appIdentity().name;
     std::string error;
     if (!commandLine.parse(argc, argv, first, error)) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), error.c_str(),

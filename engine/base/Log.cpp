@@ -1,26 +1,12 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
 namespace eng {
 namespace {
 
-LogLevel levelFromEnvironment() {
-    const char* v = std::getenv("YARVEL_LOG");
-    if (!v) return LogLevel::Info;
-    const std::string s(v);
-    if (s == "debug") return LogLevel::Debug;
-    if (s == "warn") return LogLevel::Warn;
-    if (s == "error") return LogLevel::Error;
-    if (s == "silent") return LogLevel::Silent;
-    return LogLevel::Info;
-}
-
 LogLevel& currentLevel() {
-    static LogLevel level = levelFromEnvironment();
+    static LogLevel level = LogLevel::Info;
     return level;
 }
 
@@ -46,6 +32,14 @@ LogSink& currentSink() {
 }
 
 }  // namespace
+
+LogLevel logLevelNamed(std::string_view name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "warn") return LogLevel::Warn;
+    if (name == "error") return LogLevel::Error;
+    if (name == "silent") return LogLevel::Silent;
+    return LogLevel::Info;
+}
 
 void setLogSink(LogSink sink) {
     currentSink() = std::move(sink);

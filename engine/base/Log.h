@@ -11,8 +11,11 @@ namespace eng {
 
 enum class LogLevel { Debug, Info, Warn, Error, Silent };
 
-/// Lines below this level are dropped (default Info; YARVEL_LOG=debug|info|warn|error|silent).
+/// Lines below this level are dropped (default Info; the app's log variable sets it, see
+/// AppIdentity).
 void setLogLevel(LogLevel level);
+/// "debug", "info", "warn", "error" or "silent"; Info for any other name.
+LogLevel logLevelNamed(std::string_view name);
 LogLevel logLevel();
 void logLine(LogLevel level, std::string_view tag, std::string_view message);
 

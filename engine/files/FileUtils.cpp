@@ -15,7 +15,7 @@ FileUtils& FileUtils::instance() {
     return utils;
 }
 
-FileUtils::FileUtils() : root_(YARVEL_DEFAULT_ASSET_DIR) {}
+FileUtils::FileUtils() : root_(ENGINE_DEFAULT_ASSET_DIR) {}
 
 void FileUtils::setAssetRoot(std::string root) {
     root_ = std::move(root);

@@ -3,7 +3,7 @@
 namespace eng::host {
 
 std::string appVersion() {
-    return YARVEL_VERSION;
+    return ENGINE_APP_VERSION;
 }
 
 }  // namespace eng::host

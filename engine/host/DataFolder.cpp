@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
@@ -21,7 +22,12 @@ std::string withSlash(std::string dir) {
 
 std::string dataDir() {
     if (!chosenDir().empty()) return createFolders(chosenDir()) ? chosenDir() : std::string();
-    char* pref = SDL_GetPrefPath("", "yarvel");
+    const std::string& app = appIdentity().name;
+    if (app.empty()) {
+        logError("host", "no data folder for the player: the app has not named itself");
+        return {};
+    }
+    char* pref = SDL_GetPrefPath("", app.c_str());
     if (!pref) {
         logError("host", "no data folder for the player: ", SDL_GetError());
         return {};

@@ -7,8 +7,9 @@
 namespace eng::host {
 
 /// The player's data folder, ending in '/', created (mode 0700) when missing:
-/// SDL's pref path for "yarvel" ($XDG_DATA_HOME/yarvel/ or ~/.local/share/yarvel/) unless
-/// `setDataDir` chose another. Empty only when no folder could be created (logged).
+/// SDL's pref path for the app's name ($XDG_DATA_HOME/NAME/ or ~/.local/share/NAME/) unless
+/// `setDataDir` chose another. Empty when no folder could be created or the app has no name
+/// (logged).
 std::string dataDir();
 /// Puts every file of the player under `dir` (the --data-dir flag); empty goes back to the default.
 void setDataDir(std::string dir);

@@ -9,36 +9,47 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/AppIdentity.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
 
 namespace eng {
 namespace {
 
-constexpr const char* kHelp =
-    "usage: yarvel store dump [--data-dir DIR]\n"
-    "       yarvel store set KEY TYPE VALUE [--data-dir DIR]\n"
-    "\n"
-    "dump   prints every key of the player's settings store as one JSON object a line:\n"
-    "       {\"key\": ..., \"type\": ..., \"value\": ...} (bytes as hex, text as a JSON string)\n"
-    "set    writes one key; TYPE is bool (true/false/1/0), int (32-bit), float, double,\n"
-    "       text or bytes (hex digits, two per byte)\n"
-    "\n"
-    "--data-dir DIR   the player's data folder (default: the game's own)\n"
-    "\n"
-    "A running game keeps its own copy of the settings: set keys while it is closed.\n"
-    "--               what follows is KEY TYPE VALUE even if it starts with --\n";
+/// "NAME store": how the messages name the command.
+std::string command() {
+    return appIdentity().name + " store";
+}
+
+std::string helpText() {
+    const std::string c = command();
+    const std::string usage = "usage: " + c + " dump [--data-dir DIR]\n" + "       " + c +
+                              " set KEY TYPE VALUE [--data-dir DIR]\n";
+    return usage +
+           "\n"
+           "dump   prints every key of the player's settings store as one JSON object a line:\n"
+           "       {\"key\": ..., \"type\": ..., \"value\": ...}, bytes as hex, text as a string\n"
+           "set    writes one key; TYPE is bool (true/false/1/0), int (32-bit), float, double,\n"
+           "       text or bytes (hex digits, two per byte)\n"
+           "\n"
+           "--data-dir DIR   the player's data folder (default: the game's own); also written\n"
+           "                 --data-dir=DIR, anywhere on the line\n"
+           "--help, -h       this text\n"
+           "--               what follows is KEY TYPE VALUE even if it starts with --\n"
+           "\n"
+           "A running game keeps its own copy of the settings: set keys while it is closed.\n";
+}
 
 struct Arguments {
     std::vector<std::string> words;
     bool help = false;
 };
 
-std::optional<Arguments> parseArguments(int argc, char** argv, std::ostream& err) {
+std::optional<Arguments> parseArguments(const std::vector<std::string>& words, std::ostream& err) {
     Arguments args;
     bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view a = words[i];
         if (optionsEnded) {
             args.words.emplace_back(a);
         } else if (a == "--") {
@@ -48,17 +59,17 @@ std::optional<Arguments> parseArguments(int argc, char** argv, std::ostream& err
         } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
             std::string dir;
             if (a == "--data-dir") {
-                if (i + 1 >= argc) {
-                    err << "yarvel store: --data-dir needs a folder\n";
+                if (i + 1 >= words.size() || words[i + 1].starts_with("--")) {
+                    err << command() << ": --data-dir needs a folder\n";
                     return std::nullopt;
                 }
-                dir = argv[++i];
+                dir = words[++i];
             } else {
                 dir = a.substr(11);
             }
             host::setDataDir(dir);
         } else if (a.starts_with("--")) {
-            err << "yarvel store: unknown option " << a << " (see yarvel store --help)\n";
+            err << command() << ": unknown option " << a << " (see " << command() << " --help)\n";
             return std::nullopt;
         } else {
             args.words.emplace_back(a);
@@ -209,18 +220,19 @@ int set(SettingsStore& store, const std::vector<std::string>& words, std::ostrea
     const std::string& key = words[1];
     const auto type = settingTypeFromName(words[2]);
     if (!type) {
-        err << "yarvel store set: unknown type \"" << words[2]
+        err << command() << " set: unknown type \"" << words[2]
             << "\" (bool, int, float, double, text or bytes)\n";
         return 2;
     }
     const auto value = parseValue(*type, words[3]);
     if (!value) {
-        err << "yarvel store set: \"" << words[3] << "\" is not a valid " << words[2] << " value\n";
+        err << command() << " set: \"" << words[3] << "\" is not a valid " << words[2]
+            << " value\n";
         return 2;
     }
     store.set(key, *value);
     if (!store.flush()) {
-        err << "yarvel store set: could not write " << store.path() << "\n";
+        err << command() << " set: could not write " << store.path() << "\n";
         return 1;
     }
     return 0;
@@ -228,38 +240,38 @@ int set(SettingsStore& store, const std::vector<std::string>& words, std::ostrea
 
 }  // namespace
 
-int runStoreCommand(int argc, char** argv) {
-    return runStoreCommand(argc, argv, std::cout, std::cerr);
+int runStoreCommand(const std::vector<std::string>& words) {
+    return runStoreCommand(words, std::cout, std::cerr);
 }
 
-int runStoreCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    const auto args = parseArguments(argc, argv, err);
+int runStoreCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    const auto args = parseArguments(words, err);
     if (!args) return 2;
     if (args->help) {
-        out << kHelp;
+        out << helpText();
         return 0;
     }
-    const auto& words = args->words;
-    const bool isDump = !words.empty() && words[0] == "dump" && words.size() == 1;
-    const bool isSet = !words.empty() && words[0] == "set" && words.size() == 4;
+    const auto& plain = args->words;
+    const bool isDump = !plain.empty() && plain[0] == "dump" && plain.size() == 1;
+    const bool isSet = !plain.empty() && plain[0] == "set" && plain.size() == 4;
     if (!isDump && !isSet) {
-        err << "yarvel store: expected \"dump\" or \"set KEY TYPE VALUE\" (see yarvel store "
-               "--help)\n";
+        err << command() << ": expected \"dump\" or \"set KEY TYPE VALUE\" (see " << command()
+            << " --help)\n";
         return 2;
     }
     const std::string folder = host::dataDir();
     if (folder.empty()) {
-        err << "yarvel store: no data folder for the player\n";
+        err << command() << ": no data folder for the player\n";
         return 1;
     }
     const std::string path = folder + "settings.db";
     if (isDump && !std::filesystem::exists(path)) return 0;  // nothing saved yet: nothing to list
     SettingsStore store(path);
     if (!store.isPersistent()) {
-        err << "yarvel store: cannot open " << store.path() << "\n";
+        err << command() << ": cannot open " << store.path() << "\n";
         return 1;
     }
-    return isDump ? dump(store, out) : set(store, words, err);
+    return isDump ? dump(store, out) : set(store, plain, err);
 }
 
 }  // namespace eng

@@ -1,15 +1,18 @@
 #pragma once
-// `yarvel store ...`: look into and edit the player's settings store from the command line.
-//   yarvel store dump                    every key as one JSON object a line
-//   yarvel store set KEY TYPE VALUE      writes one key (TYPE: bool int float double text bytes)
+// `APP store ...`: look into and edit the player's settings store from the command line.
+//   APP store dump                    every key as one JSON object a line
+//   APP store set KEY TYPE VALUE      writes one key (TYPE: bool int float double text bytes)
 // Both take --data-dir DIR. Exit codes: 0 done, 1 the store could not be written, 2 bad usage.
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace eng {
 
-/// `argv[0]` is the word "store" (main passes argc - 1, argv + 1); output goes to stdout/stderr.
-int runStoreCommand(int argc, char** argv);
-int runStoreCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+/// `words` are the words after "store", in any order of options and plain words; output goes to
+/// stdout/stderr.
+int runStoreCommand(const std::vector<std::string>& words);
+int runStoreCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 
 }  // namespace eng

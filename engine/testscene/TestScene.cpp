@@ -100,7 +100,7 @@ void TestScene::addSprites(float top) {
 }
 
 void TestScene::addLabels(float top) {
-    addChild(label("Yarvel engine test", testfonts::kPixel, 56.f, Vec2(500.f, top - 80.f)));
+    addChild(label("Engine test scene", testfonts::kPixel, 56.f, Vec2(500.f, top - 80.f)));
     addChild(label("Coins 1,234,567 ABC", testfonts::kPixel, 44.f, Vec2(500.f, top - 560.f)));
     addChild(
         label("안녕하세요, 대디! 음식이 와요", testfonts::kKorean, 44.f, Vec2(500.f, top - 640.f)));

@@ -9,7 +9,7 @@ namespace eng {
 bool TestSceneApp::applicationDidFinishLaunching() {
     Director& director = Director::instance();
     if (!director.getView()) {
-        auto view = View::create("Yarvel engine test scene");
+        auto view = View::create("Engine test scene");
         if (!view) return false;
         director.setView(std::move(view));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The application that shows the engine's test scene (what `yarvel` runs until the game exists).
+// The application that shows the engine's test scene: every engine feature on one screen, for
+// work on the engine without the game.
 
 #include "engine/app/AppDelegate.h"
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "engine/base/Log.h"
+#include "tests/engine/ScopedAppIdentity.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -23,11 +25,14 @@ class ScopedEnv {
     std::optional<std::string> saved_;
 };
 
-TEST(Host, TheDataFolderIsUnderXdgDataHomeAndPrivate) {
+TEST(Host, TheDataFolderIsUnderXdgDataHomeNamedByTheAppAndPrivate) {
     TempFolder dir;
     ScopedEnv xdg("XDG_DATA_HOME", (dir / "share").c_str());
+    EXPECT_EQ(eng::host::dataDir(), "") << "an app that has not named itself has no folder";
+    EXPECT_FALSE(std::filesystem::exists(dir / "share"));
+    ScopedAppIdentity identity({.name = "tapper"});
     const std::string folder = eng::host::dataDir();
-    EXPECT_EQ(folder, dir / "share/yarvel/");
+    EXPECT_EQ(folder, dir / "share/tapper/");
     ASSERT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
@@ -64,6 +69,22 @@ TEST(Host, OnlyWebAddressesAreOpened) {
          {"file:///etc/passwd", "javascript:alert(1)", "", "ftp://example.com",
           "https://example.com/a b", "https://example.com/\n--flag"})
         EXPECT_FALSE(eng::host::openURL(address)) << address;
+}
+
+TEST(Host, TheAppsOwnLogVariableSetsTheLogLevel) {
+    const std::vector<std::pair<const char*, eng::LogLevel>> cases = {
+        {nullptr, eng::LogLevel::Info},  {"debug", eng::LogLevel::Debug},
+        {"info", eng::LogLevel::Info},   {"warn", eng::LogLevel::Warn},
+        {"error", eng::LogLevel::Error}, {"silent", eng::LogLevel::Silent},
+        {"loud", eng::LogLevel::Info},   {"", eng::LogLevel::Info},
+    };
+    ScopedEnv other("OTHER_APP_LOG", "silent");  // another app's variable is not ours
+    for (const auto& [value, expected] : cases) {
+        ScopedEnv env("TAPPER_LOG", value);
+        ScopedAppIdentity identity({.name = "tapper", .logVariable = "TAPPER_LOG"});
+        EXPECT_EQ(eng::logLevel(), expected) << (value ? value : "(unset)");
+    }
+    EXPECT_EQ(eng::logLevel(), eng::LogLevel::Info);
 }
 
 TEST(Host, TheVersionIsTheBuildsVersion) {

@@ -6,6 +6,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
+#include "tests/engine/ScopedAppIdentity.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -16,18 +17,16 @@ struct Result {
     std::string err;
 };
 
-Result run(std::vector<std::string> args) {
-    args.insert(args.begin(), "store");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+Result run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const int code = eng::runStoreCommand(static_cast<int>(argv.size()), argv.data(), out, err);
+    const int code = eng::runStoreCommand(args, out, err);
     return {code, out.str(), err.str()};
 }
 
 class StoreCommand : public ::testing::Test {
   protected:
     ~StoreCommand() override { eng::host::setDataDir(""); }
+    ScopedAppIdentity identity_{{.name = "tapper"}};
     Result inFolder(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data-dir", dir_ / "player"});
         return run(std::move(args));
@@ -88,7 +87,7 @@ TEST_F(StoreCommand, BadTypesAndValuesAreRefusedWithExitCode2) {
     for (const auto& b : bad) {
         const Result r = inFolder({"set", b[0], b[1], b[2]});
         EXPECT_EQ(r.code, 2) << b[1] << " " << b[2];
-        EXPECT_NE(r.err.find("yarvel store set:"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("tapper store set:"), std::string::npos) << r.err;
     }
     EXPECT_EQ(inFolder({"dump"}).out, "");
 }
@@ -100,9 +99,10 @@ TEST_F(StoreCommand, UsageErrorsAndHelp) {
     EXPECT_EQ(inFolder({"remove", "k"}).code, 2);
     EXPECT_EQ(inFolder({"dump", "--verbose"}).code, 2);
     EXPECT_EQ(run({"dump", "--data-dir"}).code, 2);
+    EXPECT_EQ(run({"dump", "--data-dir", "--help"}).code, 2);  // a forgotten folder
     const Result help = run({"--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("yarvel store set KEY TYPE VALUE"), std::string::npos);
+    EXPECT_NE(help.out.find("tapper store set KEY TYPE VALUE"), std::string::npos);
 }
 
 TEST_F(StoreCommand, ValuesThatLookLikeOptionsFollowTheDoubleDash) {

@@ -1,0 +1,28 @@
+#pragma once
+// Who the engine is running: the app names itself here before anything else runs, so the engine
+// itself names no product. Until then the engine has no data folder of its own and reads no log
+// variable.
+//
+//   eng::setAppIdentity({.name = "mygame", .logVariable = "MYGAME_LOG"});
+
+#include <string>
+
+namespace eng {
+
+// Each field says {} so that an initializer may name only some of them.
+struct AppIdentity {
+    /// Short lowercase name: the player's data folder ($XDG_DATA_HOME/NAME/) and the program in
+    /// usage texts.
+    std::string name{};
+    /// Environment variable holding the log level (debug, info, warn, error or silent).
+    std::string logVariable{};
+    /// A file, relative to the asset root, that every real asset folder holds; empty: any folder
+    /// will do.
+    std::string assetMarker{};
+};
+
+/// Takes the identity and the log level its variable names.
+void setAppIdentity(AppIdentity identity);
+const AppIdentity& appIdentity();
+
+}  // namespace eng
