@@ -1,6 +1,7 @@
 // The yarvel executable: `yarvel [flags]` plays the game, `yarvel store ...` looks into the
-// player's settings store.
-#include <string_view>
+// player's settings store, `yarvel sim ...` lets a bot play.
+#include <string>
+#include <vector>
 
 #include "app/AppShell.h"
 #include "engine/app/CommandLine.h"
@@ -32,15 +33,26 @@ class Executable : public eng::AppDelegate {
     }
 };
 
+/// The bot reads its flags as a line of its own, with its name first.
+int runSim(const std::vector<std::string>& words) {
+    std::vector<std::string> line{"sim"};
+    line.insert(line.end(), words.begin(), words.end());
+    std::vector<char*> argv;
+    for (std::string& word : line) argv.push_back(word.data());
+    return runSimCommand(static_cast<int>(argv.size()), argv.data());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     eng::setAppIdentity(AppShell::identity());
-    if (argc > 1 && std::string_view(argv[1]) == "store")
-        return eng::runStoreCommand({argv + 2, argv + argc});
-    if (argc > 1 && std::string_view(argv[1]) == "sim") return runSimCommand(argc - 1, argv + 1);
     Executable app;
     eng::CommandLine flags;
+    flags.addCommand("store", "dump | set KEY TYPE VALUE",
+                     "look into or edit the player's settings store",
+                     [](const auto& words) { return eng::runStoreCommand(words); });
+    flags.addCommand("sim", "[FLAGS]", "play the game with a bot, headless, and report its pacing",
+                     runSim);
     flags.addSwitch("--no-analytics", "write no analytics log",
                     [&] { app.game.setAnalyticsEnabled(false); });
     flags.addSwitch("--engine-test-scene",

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -66,8 +67,8 @@ void CommandLine::addEngineFlags() {
                 return std::string();
             });
     addFlag("--input", {"FILE"},
-            "replay input: lines of 'TIME tap X Y', 'TIME drag X0 Y0 X1 Y1 DURATION', 'TIME back', "
-            "'TIME upsidedown on|off' (design units)",
+            "replay input: lines of 'TIME tap X Y', 'TIME drag X0 Y0 X1 Y1 DURATION',\n"
+            "'TIME back', 'TIME upsidedown on|off' (design units)",
             [&o](const auto& a) {
                 o.inputFile = a[0];
                 return std::string();
@@ -99,41 +100,86 @@ void CommandLine::addEngineFlags() {
                 o.windowHeight = h;
                 return std::string();
             });
-    addFlag("--data-dir", {"DIR"}, "keep every file of the player in DIR", [&o](const auto& a) {
-        o.dataDir = a[0];
-        return std::string();
-    });
+    addFlag("--data-dir", {"DIR"},
+            "keep every file of the player in DIR (default: the player's own folder)",
+            [&o](const auto& a) {
+                o.dataDir = a[0];
+                return std::string();
+            });
     addFlag("--lang", {"en|ko|ja"}, "use this language instead of the device's",
             [&o](const auto& a) {
                 if (a[0] != "en" && a[0] != "ko" && a[0] != "ja") return notA("en, ko or ja", a[0]);
                 o.language = a[0];
                 return std::string();
             });
-    addFlag("--assets", {"DIR"}, "root of the generated asset folders", [&o](const auto& a) {
-        o.assets = a[0];
-        return std::string();
-    });
+    addFlag("--assets", {"DIR"}, "root of the generated asset folders (default: the build's)",
+            [&o](const auto& a) {
+                o.assets = a[0];
+                return std::string();
+            });
     addSwitch("--help", "this text", [&o] { o.help = true; });
+}
+
+void CommandLine::addCommand(std::string word, std::string arguments, std::string help,
+                             CommandRun run) {
+    commands_.push_back({std::move(word), std::move(arguments), std::move(help), std::move(run)});
+}
+
+const CommandLine::Flag* CommandLine::findFlag(const std::string& name) const {
+    const std::string& wanted = name == "-h" ? "--help" : name;
+    for (const Flag& f : flags_)
+        if (f.name == wanted) return &f;
+    return nullptr;
+}
+
+const CommandLine::Command* CommandLine::findCommand(const std::string& word) const {
+    for (const Command& c : commands_)
+        if (c.word == word) return &c;
+    return nullptr;
 }
 
 bool CommandLine::parse(int argc, char** argv, int first, std::string& error) {
     for (int i = first; i < argc; ++i) {
         const std::string word = argv[i];
-        const Flag* flag = nullptr;
-        for (const Flag& f : flags_)
-            if (f.name == word || (word == "-h" && f.name == "--help")) flag = &f;
+        if (!word.starts_with("-")) {
+            const Command* command = findCommand(word);
+            if (!command) {
+                error = "unknown command \"" + word + "\"";
+                for (const Command& c : commands_)
+                    error += (&c == &commands_.front() ? " (commands: " : ", ") + c.word;
+                if (!commands_.empty()) error += ")";
+                return false;
+            }
+            command_.run = command->run;
+            command_.words.assign(argv + first, argv + i);
+            command_.words.insert(command_.words.end(), argv + i + 1, argv + argc);
+            return true;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const Flag* flag = findFlag(name);
         if (!flag) {
-            error = "unknown flag \"" + word + "\"";
+            error = "unknown flag \"" + name + "\"";
             return false;
         }
         std::vector<std::string> args;
-        for (std::size_t k = 0; k < flag->arguments.size(); ++k) {
-            if (++i >= argc) {
-                error = flag->name + " needs " + std::to_string(flag->arguments.size()) +
-                        (flag->arguments.size() == 1 ? " value" : " values");
+        if (equals != std::string::npos) {
+            if (flag->arguments.empty()) {
+                error = flag->name + " takes no value";
                 return false;
             }
-            args.emplace_back(argv[i]);
+            args.push_back(word.substr(equals + 1));
+        }
+        while (args.size() < flag->arguments.size()) {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+                error = flag->name + " needs";
+                for (const std::string& a : flag->arguments) error += " " + a;
+                if (i + 1 < argc)
+                    error += ", and \"" + std::string(argv[i + 1]) + "\" is a flag, not " +
+                             flag->arguments[args.size()];
+                return false;
+            }
+            args.emplace_back(argv[++i]);
         }
         if (std::string e = flag->handler(args); !e.empty()) {
             error = flag->name + ": " + e;
@@ -144,17 +190,30 @@ bool CommandLine::parse(int argc, char** argv, int first, std::string& error) {
 }
 
 std::string CommandLine::helpText(const std::string& program) const {
+    constexpr std::size_t kColumn = 24;
+    const auto entry = [&](std::ostringstream& out, const std::string& left,
+                           const std::string& help) {
+        out << left
+            << (left.size() < kColumn ? std::string(kColumn - left.size(), ' ')
+                                      : "\n" + std::string(kColumn, ' '));
+        // A help of several lines keeps to its column.
+        for (char c : help) out << c << (c == '\n' ? std::string(kColumn, ' ') : "");
+        out << '\n';
+    };
     std::ostringstream out;
-    out << "Usage: " << program << " [FLAGS]\n\nFlags:\n";
+    out << "Usage: " << program << " [FLAGS]\n";
+    if (!commands_.empty())
+        out << "       " << program << " [FLAGS] COMMAND ...   (" << program
+            << " COMMAND --help tells more)\n\nCommands:\n";
+    for (const Command& c : commands_) entry(out, "  " + c.word + " " + c.arguments, c.help);
+    out << "\nFlags:\n";
     for (const Flag& f : flags_) {
         std::string left = "  " + f.name;
         for (const std::string& a : f.arguments) left += " " + a;
-        out << left;
-        out << (left.size() < 24 ? std::string(24 - left.size(), ' ')
-                                 : std::string("\n") + std::string(24, ' '));
-        out << f.help << '\n';
+        entry(out, left, f.help);
     }
-    out << "\nKeys: mouse = touch, Escape/Backspace = back, hold U = device upside down, "
+    out << "\nA flag's value may also follow an '=': --data-dir=DIR, --shot=2 FILE.\n"
+           "\nKeys: mouse = touch, Escape/Backspace = back, hold U = device upside down, "
            "F11 = full screen\n";
     return out.str();
 }

@@ -1,10 +1,16 @@
 #pragma once
 // The executable's flags: the engine's own (headless runs, captures, replay, seed, clock, window,
-// folders, language) and any the game adds, all listed by --help.
+// folders, language) and any the game adds, all listed by --help; and its command words, each
+// of which takes over the rest of the line.
 //
 //   eng::CommandLine flags;
 //   flags.addSwitch("--no-analytics", "keep analytics off", [&] { analytics = false; });
-//   return eng::launch(argc, argv, delegate, flags);
+//   flags.addCommand("store", "dump | set KEY TYPE VALUE", "edit the store", runStore);
+//   return eng::launch(argc, argv, 1, delegate, flags);
+//
+// A flag's values follow it as words (--shot 2 a.png) or, for the first, after '='
+// (--data-dir=saves); a value written as its own word never starts with "--", which is taken for a
+// forgotten value.
 
 #include <cstdint>
 #include <functional>
@@ -57,11 +63,25 @@ class CommandLine {
     /// A flag without arguments.
     void addSwitch(std::string name, std::string help, std::function<void()> onSeen);
 
+    /// Gets every word of the line but its own, the flags before it included, and returns the
+    /// exit code.
+    using CommandRun = std::function<int(const std::vector<std::string>& words)>;
+    /// A command word; `arguments` is its usage for --help, for example "dump | set KEY VALUE".
+    void addCommand(std::string word, std::string arguments, std::string help, CommandRun run);
+
     /// Reads argv[first..argc); false with `error` set at the first unknown flag or bad value.
+    /// A command word ends the reading: `command` then says which one and with what.
     bool parse(int argc, char** argv, int first, std::string& error);
     const LaunchOptions& options() const { return options_; }
-    /// Usage line and every flag with its help, one a line.
+    /// Usage lines, every command and every flag with its help, one a line.
     std::string helpText(const std::string& program) const;
+
+    /// The command word the line named, with its words; `run` is empty when it named none.
+    struct CommandCall {
+        CommandRun run;
+        std::vector<std::string> words;
+    };
+    const CommandCall& command() const { return command_; }
 
   private:
     struct Flag {
@@ -70,10 +90,20 @@ class CommandLine {
         std::string help;
         Handler handler;
     };
+    struct Command {
+        std::string word;
+        std::string arguments;
+        std::string help;
+        CommandRun run;
+    };
     void addEngineFlags();
+    const Flag* findFlag(const std::string& name) const;
+    const Command* findCommand(const std::string& word) const;
 
     std::vector<Flag> flags_;
+    std::vector<Command> commands_;
     LaunchOptions options_;
+    CommandCall command_;
 };
 
 }  // namespace eng

@@ -21,6 +21,7 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
                      program.c_str());
         return 2;
     }
+    if (const auto& command = commandLine.command(); command.run) return command.run(command.words);
     const LaunchOptions& o = commandLine.options();
     if (o.help) {
         std::fputs(commandLine.helpText(program).c_str(), stdout);

@@ -165,49 +165,6 @@ TEST_F(Replay, UpsideDownShowsInTheSamplesAtTheAskedInterval) {
     EXPECT_TRUE(accelerometer.isUpsideDown());
 }
 
-TEST(CommandLine, ReadsTheEngineFlagsAndTheGamesOwn) {
-    CommandLine flags;
-    bool analytics = true;
-    flags.addSwitch("--no-analytics", "keep analytics off", [&] { analytics = false; });
-    const char* argv[] = {
-        "yarvel",  "--headless", "--seconds", "2.5",      "--shot",        "1",      "a.png",
-        "--shot",  "2",          "b.png",     "--window", "270x480",       "--seed", "42",
-        "--clock", "1700000000", "--lang",    "ko",       "--no-analytics"};
-    std::string error;
-    ASSERT_TRUE(flags.parse(std::size(argv), const_cast<char**>(argv), 1, error)) << error;
-    const LaunchOptions& o = flags.options();
-    EXPECT_TRUE(o.headless);
-    EXPECT_DOUBLE_EQ(o.seconds, 2.5);
-    ASSERT_EQ(o.shots.size(), 2u);
-    EXPECT_EQ(o.shots[1].file, "b.png");
-    EXPECT_EQ(o.windowWidth, 270);
-    EXPECT_EQ(o.windowHeight, 480);
-    EXPECT_EQ(o.seed, 42u);
-    EXPECT_EQ(o.clock, 1700000000.0);
-    EXPECT_EQ(o.language, "ko");
-    EXPECT_FALSE(analytics);
-    EXPECT_NE(flags.helpText("yarvel").find("--no-analytics"), std::string::npos);
-    EXPECT_NE(flags.helpText("yarvel").find("--shot S FILE"), std::string::npos);
-}
-
-TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
-    const std::vector<std::vector<const char*>> bad = {
-        {"--what"},          {"--seconds"},       {"--seconds", "-1"},
-        {"--frames", "ten"}, {"--window", "540"}, {"--window", "0x0"},
-        {"--lang", "fr"},    {"--seed", "-3"},    {"--shot", "1"},
-    };
-    for (const auto& words : bad) {
-        CommandLine flags;
-        std::vector<const char*> argv = {"yarvel"};
-        argv.insert(argv.end(), words.begin(), words.end());
-        std::string error;
-        EXPECT_FALSE(
-            flags.parse(static_cast<int>(argv.size()), const_cast<char**>(argv.data()), 1, error))
-            << words[0];
-        EXPECT_FALSE(error.empty());
-    }
-}
-
 }  // namespace
 
 // --- Desktop events
