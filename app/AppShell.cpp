@@ -95,3 +95,7 @@ void AppShell::applicationWillEnterForeground() {
     eng::Director::instance().startAnimation();
     gameevent::dispatch(gameevent::kAppActive);
 }
+
+void AppShell::applicationWillTerminate() {
+    Analytics::get().dispatchHits();
+}

@@ -24,6 +24,8 @@ class AppShell : public eng::AppDelegate {
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    /// Writes out the analytics still held in memory.
+    void applicationWillTerminate() override;
 
   private:
     void startPlatformServices() const;

@@ -25,6 +25,7 @@ class Executable : public eng::AppDelegate {
     }
     void applicationDidEnterBackground() override { chosen().applicationDidEnterBackground(); }
     void applicationWillEnterForeground() override { chosen().applicationWillEnterForeground(); }
+    void applicationWillTerminate() override { chosen().applicationWillTerminate(); }
 
   private:
     eng::AppDelegate& chosen() {

@@ -1,6 +1,7 @@
 #pragma once
 // What the application tells the engine at the moments that matter: launch, going to the
-// background (on the desktop: minimised; losing the focus does not count) and coming back.
+// background (on the desktop: minimised; losing the focus does not count), coming back, and the
+// end of the run.
 
 namespace eng {
 
@@ -24,6 +25,9 @@ class AppDelegate {
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /// The frame loop has ended: the last moment to write out what is still in memory, before
+    /// the engine shuts down and a headless run's fresh data folder goes.
+    virtual void applicationWillTerminate() {}
 };
 
 }  // namespace eng

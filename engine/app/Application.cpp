@@ -195,6 +195,7 @@ int Application::run(AppDelegate& delegate, const LaunchOptions& options,
     }
     FrameLoop loop(delegate, gOptions, std::move(script));
     const bool ok = loop.run();
+    delegate.applicationWillTerminate();
     shutdownEngine();
     return ok ? 0 : 1;
 }

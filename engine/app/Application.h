@@ -1,5 +1,6 @@
 #pragma once
-// Runs the app: SDL and audio up, the delegate's launch, then the frame loop until the end.
+// Runs the app: SDL and audio up, the delegate's launch, then the frame loop until the end, then
+// the delegate's last word.
 // Each frame: input (desktop events, the replay script, accelerometer samples), the world tick,
 // drawing, frame captures, then the release pool is drained. A window runs in real time at the
 // Director's interval; a headless run steps by exactly that interval, as fast as it can.

@@ -43,7 +43,9 @@ void CommandLine::addSwitch(std::string name, std::string help, std::function<vo
 void CommandLine::addEngineFlags() {
     LaunchOptions& o = options_;
     addSwitch("--headless",
-              "no window: offscreen, software drawing, fixed 1/60 s steps, as fast as possible",
+              "no window: offscreen, software drawing, fixed 1/60 s steps, as fast as possible;\n"
+              "needs --seconds or --frames; without --data-dir it plays on a fresh temporary\n"
+              "data folder, removed at exit, and leaves the player's own alone",
               [&o] { o.headless = true; });
     addFlag("--seconds", {"S"}, "stop after S seconds of game time", [&o](const auto& a) {
         return parseNumber(a[0], o.seconds) && o.seconds > 0
@@ -101,7 +103,8 @@ void CommandLine::addEngineFlags() {
                 return std::string();
             });
     addFlag("--data-dir", {"DIR"},
-            "keep every file of the player in DIR (default: the player's own folder)",
+            "keep every file of the player in DIR (default: the player's own folder;\n"
+            "in a headless run a fresh temporary one)",
             [&o](const auto& a) {
                 o.dataDir = a[0];
                 return std::string();

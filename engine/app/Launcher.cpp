@@ -1,26 +1,65 @@
 #include "engine/app/Launcher.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/base/AppIdentity.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/host/Host.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/RandomEngine.h"
 
 namespace eng {
+namespace {
+
+/// The player's files for this run: the --data-dir folder, or for a headless run without one a
+/// fresh folder, so a test run never touches the player's own save (its clock runs ahead of the
+/// real one). The folder goes when the run ends.
+class RunDataFolder {
+  public:
+    explicit RunDataFolder(const LaunchOptions& o) {
+        if (!o.dataDir.empty()) {
+            host::setDataDir(o.dataDir);
+        } else if (o.headless) {
+            fresh_.emplace(appIdentity().name.empty() ? "headless" : appIdentity().name + "-run");
+            if (fresh_->path().empty()) return;
+            host::setDataDir(fresh_->path());
+            logInfo("app", "playing on the fresh data folder ", fresh_->path(),
+                    ", removed at exit (--data-dir DIR keeps one)");
+        }
+    }
+    // The data folder stays pointed at the removed one: nothing that writes late may fall back
+    // to the player's own.
+    ~RunDataFolder() {
+        if (fresh_) SettingsStore::closeShared();
+    }
+    RunDataFolder(const RunDataFolder&) = delete;
+    RunDataFolder& operator=(const RunDataFolder&) = delete;
+
+    /// False when a fresh folder was wanted and could not be made.
+    bool ready() const { return !fresh_ || !fresh_->path().empty(); }
+
+  private:
+    std::optional<TemporaryFolder> fresh_;
+};
+
+}  // namespace
 
 int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine& commandLine) {
     const std::string program = argc > 0 ? argv[0] : appIdentity().name;
-    std::string error;
-    if (!commandLine.parse(argc, argv, first, error)) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), error.c_str(),
+    const auto fail = [&](const std::string& message) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), message.c_str(),
                      program.c_str());
         return 2;
-    }
+    };
+    std::string error;
+    if (!commandLine.parse(argc, argv, first, error)) return fail(error);
     if (const auto& command = commandLine.command(); command.run) return command.run(command.words);
     const LaunchOptions& o = commandLine.options();
     if (o.help) {
@@ -37,7 +76,8 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
         }
     }
     if (!o.assets.empty()) FileUtils::instance().setAssetRoot(o.assets);
-    if (!o.dataDir.empty()) host::setDataDir(o.dataDir);
+    RunDataFolder data(o);
+    if (!data.ready()) return 1;
     if (!o.language.empty()) host::setLanguageOverride(o.language);
     if (o.seed) seedRandomEngine(*o.seed);
     // A headless run keeps time by its frames, so its wall clock does too.

@@ -9,26 +9,20 @@
 #include <vector>
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/TemporaryFolder.h"
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "yarvel-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
+    TempFolder() : folder_("yarvel-test") {
+        if (folder_.path().empty()) std::abort();
+        path_ = folder_.path();
     }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
   private:
+    eng::TemporaryFolder folder_;
     std::filesystem::path path_;
 };
 

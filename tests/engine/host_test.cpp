@@ -7,23 +7,10 @@
 
 #include "engine/base/Log.h"
 #include "tests/engine/ScopedAppIdentity.h"
+#include "tests/engine/ScopedEnv.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
-
-/// Sets (or unsets, with nullptr) an environment variable for one scope.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 TEST(Host, TheDataFolderIsUnderXdgDataHomeNamedByTheAppAndPrivate) {
     TempFolder dir;

@@ -55,8 +55,8 @@ Progress storedProgress(const StoreDump& store) {
             storedInt(store, savekey::kDayLevel, savekey::kDefaultDayLevel)};
 }
 
-int Player::execute(const std::vector<std::string>& args, const std::string& outPath,
-                    const std::string& errPath) {
+int runExecutable(const std::vector<std::string>& args, const std::string& outPath,
+                  const std::string& errPath) {
     // A run started by hand outside ctest needs no screen or sound device either.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -102,7 +102,7 @@ int Player::play(const Session& run) {
     for (const auto& [time, file] : run.shots)
         args.insert(args.end(), {"--shot", number(time), file});
     const std::string log = path(name + ".log");
-    const int code = execute(args, log, log + ".err");
+    const int code = runExecutable(args, log, log + ".err");
     if (code != 0) {
         std::ifstream errors(log + ".err");
         const std::string text{std::istreambuf_iterator<char>(errors), {}};
@@ -115,12 +115,12 @@ int Player::play(const Session& run) {
 
 int Player::set(const std::string& key, const std::string& type, const std::string& value) {
     const std::string log = path("set.log");
-    return execute({"store", "set", "--data-dir", dataDir(), key, type, value}, log, log);
+    return runExecutable({"store", "set", "--data-dir", dataDir(), key, type, value}, log, log);
 }
 
 StoreDump Player::dump() {
     const std::string out = path("dump.jsonl");
-    const int code = execute({"store", "dump", "--data-dir", dataDir()}, out, out + ".err");
+    const int code = runExecutable({"store", "dump", "--data-dir", dataDir()}, out, out + ".err");
     EXPECT_EQ(code, 0) << "yarvel store dump failed";
     StoreDump store;
     std::ifstream lines(out);

@@ -36,6 +36,11 @@ int storedInt(const StoreDump& store, const std::string& key, int absent);
 /// A text key holding an amount; 0 when it was never written.
 BigInteger storedAmount(const StoreDump& store, const std::string& key);
 
+/// Runs the executable with `args` (after its path), its output and errors to the two files (the
+/// same file for both is fine); the exit code, 128 + the signal when it was killed.
+int runExecutable(const std::vector<std::string>& args, const std::string& outPath,
+                  const std::string& errPath);
+
 /// A place in the game: the day and the stage within it (10 is the boss).
 struct Progress {
     int day = 1;
@@ -78,11 +83,6 @@ class Player {
     std::string path(const std::string& name) const { return folder_ / name; }
 
   private:
-    /// Runs the executable with `args` (after its path), its output and errors to the two files;
-    /// the exit code, 128 + the signal when it was killed.
-    int execute(const std::vector<std::string>& args, const std::string& outPath,
-                const std::string& errPath);
-
     TempFolder folder_;
     int runs_ = 0;
 };

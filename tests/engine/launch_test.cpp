@@ -1,0 +1,121 @@
+// The fresh data folder of a headless run that names none.
+#include "engine/app/Launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/AppDelegate.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Director.h"
+#include "engine/app/View.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/Clock.h"
+#include "tests/engine/ScopedAppIdentity.h"
+#include "tests/engine/ScopedEnv.h"
+#include "tests/engine/TempFolder.h"
+
+namespace {
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+/// Writes one key into the player's store at launch and a file into the data folder at the end,
+/// and remembers where that folder was.
+class StoreWritingApp : public AppDelegate {
+  public:
+    bool applicationDidFinishLaunching() override {
+        launched = true;
+        auto view = View::create("launch test");
+        if (!view) return false;
+        Director::instance().setView(std::move(view));
+        folder = host::dataDir();
+        SettingsStore::shared().setInt("runs", 1);
+        scene = make<Scene>(Size(100.f, 100.f));
+        Director::instance().runWithScene(scene.get());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    void applicationWillTerminate() override {
+        std::ofstream(folder + "last-words.txt") << "bye";
+        lastWordsWritten = fs::is_regular_file(folder + "last-words.txt");
+    }
+
+    bool launched = false;
+    bool lastWordsWritten = false;
+    std::string folder;
+    Ref<Scene> scene;
+};
+
+struct Outcome {
+    int status = 0;
+    std::string errors;
+};
+
+/// Launches `app` with `words` as the flags; the clock, the data folder and the store are put
+/// back afterwards.
+Outcome launchWith(StoreWritingApp& app, std::vector<std::string> words) {
+    words.insert(words.begin(), "tapper");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    CommandLine flags;
+    testing::internal::CaptureStderr();
+    Outcome run;
+    run.status = launch(static_cast<int>(argv.size()), argv.data(), 1, app, flags);
+    run.errors = testing::internal::GetCapturedStderr();
+    SettingsStore::closeShared();
+    Clock::instance().useSystemTime();
+    host::setDataDir("");
+    return run;
+}
+
+class Launch : public ::testing::Test {
+  protected:
+    Launch() {
+        // The real assets: the marker is one file that an asset folder of the test app holds.
+        writeTestFile(assets_ / "Data/table.txt", "rows");
+        FileUtils::instance().setAssetRoot(assets_.path());
+    }
+    ~Launch() override { FileUtils::instance().setAssetRoot(savedRoot_); }
+
+    TempFolder assets_;
+    TempFolder out_;
+    ScopedAppIdentity identity_{{.name = "tapper", .assetMarker = "Data/table.txt"}};
+    std::string savedRoot_ = FileUtils::instance().assetRoot();
+};
+
+TEST_F(Launch, AHeadlessRunWithoutADataFolderPlaysOnAFreshOneAndRemovesIt) {
+    TempFolder home;
+    TempFolder temp;
+    ScopedEnv xdg("XDG_DATA_HOME", (home / "share").c_str());
+    ScopedEnv tmpdir("TMPDIR", temp.path().c_str());
+    StoreWritingApp app;
+    const Outcome run = launchWith(app, {"--headless", "--frames", "3"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(fs::path(app.folder).parent_path().parent_path(), temp.path()) << app.folder;
+    EXPECT_TRUE(app.lastWordsWritten) << "the folder lasts until the app's last word";
+    EXPECT_FALSE(fs::exists(app.folder)) << "removed at exit";
+    EXPECT_TRUE(fs::is_empty(temp.path()));
+    EXPECT_FALSE(fs::exists(home / "share")) << "the player's own folder is never touched";
+    EXPECT_NE(run.errors.find("playing on the fresh data folder " +
+                              fs::path(app.folder).parent_path().string()),
+              std::string::npos)
+        << run.errors;
+}
+
+TEST_F(Launch, ADataFolderNamedByTheFlagIsTheOneAHeadlessRunKeeps) {
+    StoreWritingApp headless;
+    ASSERT_EQ(
+        launchWith(headless, {"--headless", "--frames", "2", "--data-dir", out_ / "saves"}).status,
+        0);
+    EXPECT_EQ(headless.folder, out_ / "saves/");
+    EXPECT_EQ(SettingsStore(out_ / "saves/settings.db").getInt("runs"), 1);
+    EXPECT_TRUE(fs::is_regular_file(out_ / "saves/last-words.txt"));
+}
+
+}  // namespace
