@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/LaunchChecks.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -66,6 +67,9 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
         std::fputs(commandLine.helpText(program).c_str(), stdout);
         return 0;
     }
+    if (!o.assets.empty()) FileUtils::instance().setAssetRoot(o.assets);
+    if (std::string problem = launchProblem(o, FileUtils::instance().assetRoot()); !problem.empty())
+        return fail(problem);
     std::vector<ScriptEvent> script;
     if (!o.inputFile.empty()) {
         try {
@@ -75,7 +79,6 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
             return 2;
         }
     }
-    if (!o.assets.empty()) FileUtils::instance().setAssetRoot(o.assets);
     RunDataFolder data(o);
     if (!data.ready()) return 1;
     if (!o.language.empty()) host::setLanguageOverride(o.language);

@@ -1,4 +1,5 @@
-// The fresh data folder of a headless run that names none.
+// What the launcher refuses before the app starts (exit 2, nothing run), and the fresh data folder
+// of a headless run that names none.
 #include "engine/app/Launcher.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,36 @@ class Launch : public ::testing::Test {
     ScopedAppIdentity identity_{{.name = "tapper", .assetMarker = "Data/table.txt"}};
     std::string savedRoot_ = FileUtils::instance().assetRoot();
 };
+
+TEST_F(Launch, WhatCannotWorkIsRefusedBeforeTheAppStarts) {
+    TempFolder empty;
+    struct Case {
+        std::vector<std::string> flags;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless"}, "--headless needs --seconds S or --frames N"},
+        {{"--headless", "--input", out_ / "none.txt"}, "--headless needs --seconds S"},
+        {{"--headless", "--frames", "1", "--screenshot", out_ / "no/such/folder/last.png"},
+         "--screenshot: there is no folder \"" + out_ / "no/such/folder" + "\""},
+        {{"--headless", "--frames", "1", "--screenshot", out_.path()}, "is a folder"},
+        {{"--headless", "--frames", "1", "--shot", "0", out_ / "a.png", "--shot", "0.5",
+          out_ / "gone/b.png"},
+         "--shot: there is no folder"},
+        {{"--headless", "--frames", "1", "--assets", empty.path()},
+         "holds no assets of tapper (no \"Data/table.txt\" in it)"},
+        {{"--headless", "--frames", "1", "--assets", out_ / "missing"}, "holds no assets"},
+    };
+    for (const Case& c : cases) {
+        StoreWritingApp app;
+        const Outcome run = launchWith(app, c.flags);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_FALSE(app.launched) << c.message;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("Try 'tapper --help'."), std::string::npos) << run.errors;
+    }
+    EXPECT_TRUE(fs::is_empty(out_.path())) << "a refused run writes nothing";
+}
 
 TEST_F(Launch, AHeadlessRunWithoutADataFolderPlaysOnAFreshOneAndRemovesIt) {
     TempFolder home;
