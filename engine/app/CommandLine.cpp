@@ -43,9 +43,9 @@ void CommandLine::addSwitch(std::string name, std::string help, std::function<vo
 void CommandLine::addEngineFlags() {
     LaunchOptions& o = options_;
     addSwitch("--headless",
-              "no window: offscreen, software drawing, fixed 1/60 s steps, as fast as possible;\n"
-              "needs --seconds or --frames; without --data-dir it plays on a fresh temporary\n"
-              "data folder, removed at exit, and leaves the player's own alone",
+              "no window: offscreen, software drawing, fixed 1/60 s steps, as fast as\n"
+              "possible; needs --seconds or --frames; without --data-dir it plays on a\n"
+              "fresh temporary data folder, removed at exit, and leaves the player's own",
               [&o] { o.headless = true; });
     addFlag("--seconds", {"S"}, "stop after S seconds of game time", [&o](const auto& a) {
         return parseNumber(a[0], o.seconds) && o.seconds > 0
@@ -120,7 +120,7 @@ void CommandLine::addEngineFlags() {
                 o.assets = a[0];
                 return std::string();
             });
-    addSwitch("--help", "this text", [&o] { o.help = true; });
+    addSwitch("--help", "this text (also -h)", [&o] { o.help = true; });
 }
 
 void CommandLine::addCommand(std::string word, std::string arguments, std::string help,

@@ -47,7 +47,7 @@ TEST_F(FrontDoor, HelpOnEveryCommandAndAPlainMessageForEveryMistake) {
     };
     const std::vector<Case> cases = {
         {{"--help"}, 0, "  store dump | set KEY TYPE VALUE"},
-        {{"--help"}, 0, "without --data-dir it plays on a fresh temporary"},
+        {{"--help"}, 0, "fresh temporary data folder, removed at exit"},
         {{"-h"}, 0, "Usage: "},
         {{"store", "--help"}, 0, "usage: yarvel store dump [--data-dir DIR]"},
         {{"--help", "store"}, 0, "usage: yarvel store dump [--data-dir DIR]"},
