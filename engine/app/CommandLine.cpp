@@ -206,8 +206,8 @@ std::string CommandLine::helpText(const std::string& program) const {
     std::ostringstream out;
     out << "Usage: " << program << " [FLAGS]\n";
     if (!commands_.empty())
-        out << "       " << program << " [FLAGS] COMMAND ...   (" << program
-            << " COMMAND --help tells more)\n\nCommands:\n";
+        out << "       " << program
+            << " [FLAGS] COMMAND ...\n\nCommands (COMMAND --help tells more):\n";
     for (const Command& c : commands_) entry(out, "  " + c.word + " " + c.arguments, c.help);
     out << "\nFlags:\n";
     for (const Flag& f : flags_) {
