@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/files/TemporaryFolder.h"
 #include "sim/SimPlot.h"
 #include "sim/SimReport.h"
 #include "sim/SimRun.h"
@@ -116,16 +116,6 @@ std::optional<SimFlags> parseFlags(int argc, char** argv, std::string& error) {
     return f;
 }
 
-/// A new empty folder under the system's temporary folder.
-fs::path freshFolder() {
-    std::random_device device;
-    for (;;) {
-        const fs::path p =
-            fs::temp_directory_path() / ("yarvel-sim-" + std::to_string(device()) + "/");
-        if (fs::create_directory(p)) return p;
-    }
-}
-
 bool writeFile(const std::string& path, const std::string& what,
                const std::function<void(std::ostream&)>& write) {
     std::ofstream out(path);
@@ -158,14 +148,15 @@ int runSimCommand(int argc, char** argv) {
         return 0;
     }
     SimPlan plan = flags->plan;
-    plan.dataDir = freshFolder();
+    const eng::TemporaryFolder folder("yarvel-sim");
+    if (folder.path().empty()) return 1;
+    plan.dataDir = fs::path(folder.path()) / "";
     if (!flags->from.empty()) {
         const fs::path store = fs::path(flags->from) / "settings.db";
         std::error_code ec;
         if (!fs::is_regular_file(store) ||
             !fs::copy_file(store, plan.dataDir / "settings.db", ec)) {
             std::fprintf(stderr, "yarvel sim: no store to start from in %s\n", flags->from.c_str());
-            fs::remove_all(plan.dataDir);
             return 2;
         }
     }
@@ -174,7 +165,6 @@ int runSimCommand(int argc, char** argv) {
     std::fprintf(stderr, "yarvel sim: %s play, %.4g hours of game time, seed %u\n",
                  simStrategyName(plan.strategy), plan.hours, plan.seed);
     const SimOutcome outcome = runSimulation(plan, printProgress);
-    fs::remove_all(plan.dataDir);
     if (!outcome.started) {
         std::fprintf(stderr,
                      "\nyarvel sim: the game scene could not start (are the assets built?)\n");

@@ -90,9 +90,8 @@ std::vector<SimShopper::Offer> SimShopper::affordableOffers() const {
     std::erase_if(offers, [](const Offer& o) {
         return o.price <= 0.0 || o.gain <= 0.0 || o.price > balance(o.paidInCubes);
     });
-    std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) {
-        return a.gain / a.price > b.gain / b.price;
-    });
+    std::sort(offers.begin(), offers.end(),
+              [](const Offer& a, const Offer& b) { return a.gain / a.price > b.gain / b.price; });
     return offers;
 }
 
