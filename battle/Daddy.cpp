@@ -4,6 +4,8 @@ namespace {
 // Drawn above the food and the coins; the art is tiny and scaled up, pixel for pixel.
 constexpr int kDaddyZ = 100;
 constexpr float kDaddyScale = 18.f;
+// Five looks a second, so the first second of an hour is never missed.
+constexpr float kTimeBuffCheckSeconds = 0.2f;
 }  // namespace
 
 Daddy* Daddy::create() {
@@ -15,6 +17,8 @@ Daddy* Daddy::create() {
     daddy->setLocalZOrder(kDaddyZ);
     daddy->setScale(kDaddyScale);
     daddy->readTimeBuffCSV();
+    daddy->schedule([daddy](float dt) { daddy->updateTimeBuff(dt); }, kTimeBuffCheckSeconds,
+                    "updateTimeBuff");
     return daddy;
 }
 

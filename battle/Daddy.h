@@ -67,6 +67,9 @@ class Daddy : public eng::Sprite {
     // --- Time buffs (the hourly reward's table) --------------------------------------------------
     /// Reads the Time Buff table: one effect per hour of the day.
     void readTimeBuffCSV();
+    /// The hour check, every 0.2 s from the hero's set-up: from day 5 on, the first second of a
+    /// new local hour gives a 20-minute time buff for that hour and the "Hour Reward" notice.
+    void updateTimeBuff(float dt);
     /// The hour (index) of the first time buff in the list, or -1.
     int GetCurrentTimeBuffHour() const;
     /// That hour's effect; none when there is no time buff or no row for the hour.

@@ -1,15 +1,24 @@
-// The Time Buff table the hourly reward draws on, and the effect of the hero's running time buff.
+// The hourly reward, the Time Buff table it draws on, and the effect of the hero's running time
+// buff.
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
+#include "app/GameScene.h"
 #include "battle/Daddy.h"
+#include "battle/HourWatch.h"
 #include "core/ScrambledTable.h"
+#include "core/TextManager.h"
 #include "engine/base/Log.h"
+#include "engine/time/Clock.h"
+#include "world/DayManager.h"
 
 namespace {
 constexpr std::string_view kTimeBuffFile = "Yarvel Data - Time Buff.vux";
 constexpr std::string_view kColumns[] = {"time", "effect index", "effect value"};
+// The reward is for players past the first days.
+constexpr int kLastDayWithoutReward = 4;
+constexpr float kTimeBuffSeconds = 1200.f;
 
 int number(const TableRow& row, std::string_view column) {
     const auto it = row.find(column);
@@ -25,6 +34,18 @@ void Daddy::readTimeBuffCSV() {
         timeBuffs_[entry.time] = entry;
     }
     eng::logDebug("daddy", "time buffs: ", timeBuffs_.size());
+}
+
+void Daddy::updateTimeBuff(float) {
+    if (DayManager::getInstance()->GetDayNumber() <= kLastDayWithoutReward) return;
+    // Local time through the engine's clock, so a run with a chosen clock sees its own hours.
+    const eng::CalendarTime now = eng::Clock::instance().localTime();
+    if (!HourWatch::shared().check(now)) return;
+    eng::logDebug("daddy", "😜hour reward!");
+    AddBuff({static_cast<std::int32_t>(bufftype::time_buff), now.hour, kTimeBuffSeconds});
+    if (scene_)
+        scene_->ShowNoticeMessage(
+            TextManager::getInstance()->GetString("notice", "message", "Hour Reward"));
 }
 
 int Daddy::GetCurrentTimeBuffHour() const {
