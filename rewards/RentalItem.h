@@ -13,4 +13,8 @@ struct itemdata {
     int category = 0;      ///< picks the rental time
     int dayLimitLow = 0;   ///< offered from this day
     int dayLimitHigh = 0;  ///< offered up to this day; 0 for ever
+
+    bool offeredOn(int day) const {
+        return day >= dayLimitLow && (day <= dayLimitHigh || dayLimitHigh == 0);
+    }
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ScrambledTable.h"
+#include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "rewards/RentalManager.h"
 
@@ -24,7 +25,9 @@ int number(const TableRow& row, std::string_view column) {
 
 void RentalManager::Init(GameScene* scene) {
     SceneManager::Init(scene);
+    refreshTimer_ = 0.f;
     readCSV();
+    initCategoryList();
 }
 
 void RentalManager::readCSV() {
@@ -59,4 +62,22 @@ bool RentalManager::isValidIndex(int item) const {
 int RentalManager::fieldOf(int item, int itemdata::*field) const {
     const itemdata* d = find(item);
     return d ? d->*field : 0;
+}
+
+int RentalManager::GetItemDurationTimeInMinute(int item) const {
+    switch (GetItemCategory(item)) {
+        case 1:
+            return 30;
+        case 2:
+            return 20;
+        case 3:
+            return 10;
+        default:
+            return 40;
+    }
+}
+
+std::string RentalManager::GetItemName(int item) const {
+    if (!isValidIndex(item)) return {};
+    return TextManager::getInstance()->GetString("item", "name", "item " + std::to_string(item));
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The rental shop: a shuffled offer of items that grant two-effect buffs for a time.
+// The rental shop: a shuffled offer of items that grant two-effect buffs for a time. The offer
+// follows the day it was made on and is made again every three minutes of play and after an
+// absence.
 
 #include <string>
 #include <vector>
@@ -9,13 +11,32 @@
 
 class RentalManager : public SceneManager {
   public:
+    /// Seconds of play between two offers.
+    static constexpr float kRefreshSeconds = 180.f;
+
     static RentalManager* getInstance() { return sceneManagerInstance<RentalManager>(); }
 
-    /// Keeps the scene and reads the item table.
+    /// Keeps the scene, reads the item table and makes the first offer.
     void Init(GameScene* scene) override;
+    /// Counts toward the next offer; it waits while a menu is open and comes with a notice.
+    void Update(float dt) override;
     /// Reads the Rental Items table; a missing file leaves no items.
     void readCSV();
 
+    // --- The offer -------------------------------------------------------------------------------
+    void initCategoryList() { shuffleCategoryList(); }
+    /// A new offer: every item of the current day, in random order; the rental rows follow it.
+    /// Also made after an absence of more than five minutes.
+    void shuffleCategoryList();
+    /// True while every item on offer is still offered on the current day (the offer is not made
+    /// again when only the day changes, so it can fall behind it).
+    bool isCategoryListValid() const;
+    /// The item at position `position` of the offer (1 is the first row), or -1.
+    int GetRentalItemIndexFromPosition(int position) const;
+    const std::vector<itemdata>& GetOffer() const { return offer_; }
+    float GetRefreshTimer() const { return refreshTimer_; }
+
+    // --- The items -------------------------------------------------------------------------------
     /// True when an item with that index is in the table.
     bool isValidIndex(int item) const;
     /// The item's fields; 0 for an item that is not valid.
@@ -24,17 +45,17 @@ class RentalManager : public SceneManager {
     int GetBuffEffect2(int item) const { return fieldOf(item, &itemdata::effectIndex2); }
     int GetBuffEffectValue2(int item) const { return fieldOf(item, &itemdata::effectValue2); }
     int GetItemCategory(int item) const { return fieldOf(item, &itemdata::category); }
+    /// Minutes the item's buff runs, by its category: 40, 30, 20, 10; 40 for any other.
+    int GetItemDurationTimeInMinute(int item) const;
+    /// The item's name in the current language; empty for an item that is not valid.
+    std::string GetItemName(int item) const;
     /// The item's picture, "rental_%d.png" with the item's index.
     static std::string GetFileName(int item) { return "rental_" + std::to_string(item) + ".png"; }
 
-    /// The item at position `position` (1-based) of the offer, or -1.
-    int GetRentalItemIndexFromPosition(int position) const;
-    /// Rents the item the menu selected: its buff for the item's time.
+    // --- Renting ---------------------------------------------------------------------------------
+    /// Rents the item the rental menu selected: the hero gets its buff for the item's time, in
+    /// place of any rental buff running.
     void Reward();
-    /// The item's localised name; empty for an item that is not valid.
-    std::string GetItemName(int item) const;
-    int GetItemDurationTimeInMinute(int item) const;
-
     /// The item whose buff runs now, or -1.
     int GetCurrentItemIndex() const { return currentItem_; }
     void SetCurrentItemIndex(int item) { currentItem_ = item; }
@@ -46,5 +67,7 @@ class RentalManager : public SceneManager {
     int fieldOf(int item, int itemdata::*field) const;
 
     std::vector<itemdata> items_;
+    std::vector<itemdata> offer_;
+    float refreshTimer_ = 0.f;
     int currentItem_ = -1;
 };

@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "rewards/CubeShopManager.h"
 #include "rewards/GoldBoxManager.h"
-#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "world/DayManager.h"
 
@@ -47,19 +46,6 @@ YARVEL_AWAITED std::string GoldBoxManager::GetGoldBoxLevelText(int) const {
 }
 YARVEL_AWAITED std::string GoldBoxManager::GetGoldBoxRewardText(int) const {
     return {};
-}
-
-YARVEL_AWAITED int RentalManager::GetRentalItemIndexFromPosition(int) const {
-    return -1;
-}
-YARVEL_AWAITED void RentalManager::Reward() {
-    awaited("RentalManager::Reward");
-}
-YARVEL_AWAITED std::string RentalManager::GetItemName(int) const {
-    return {};
-}
-YARVEL_AWAITED int RentalManager::GetItemDurationTimeInMinute(int) const {
-    return 0;
 }
 
 YARVEL_AWAITED BigInteger CubeShopManager::GetCubeItemPrice(int) const {
