@@ -9,7 +9,6 @@
 #include "battle/Friend.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
-#include "rewards/CubeShopManager.h"
 #include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
 #include "world/DayManager.h"
@@ -46,19 +45,6 @@ YARVEL_AWAITED std::string GoldBoxManager::GetGoldBoxLevelText(int) const {
 }
 YARVEL_AWAITED std::string GoldBoxManager::GetGoldBoxRewardText(int) const {
     return {};
-}
-
-YARVEL_AWAITED BigInteger CubeShopManager::GetCubeItemPrice(int) const {
-    return 0;
-}
-YARVEL_AWAITED std::string CubeShopManager::GetCubeItemName(int) const {
-    return {};
-}
-YARVEL_AWAITED std::string CubeShopManager::GetCubeItemDescription(int) const {
-    return {};
-}
-YARVEL_AWAITED void CubeShopManager::RewardCubeItem(int) {
-    awaited("CubeShopManager::RewardCubeItem");
 }
 
 YARVEL_AWAITED void DataManager::CloudSave() {

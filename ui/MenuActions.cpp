@@ -63,7 +63,8 @@ void MenuManager::onButtonTapped(buttontype type, int index) {
             onGoldBoxBuy(index, false);
             return;
         case menu_cubeshop:
-            if (type == buttontype::btn_cube) CubeShopManager::getInstance()->RewardCubeItem(index);
+            if (type == buttontype::btn_cube)
+                CubeShopManager::getInstance()->RewardCubeItem(static_cast<cubeshopitem>(index));
             return;
         case menu_friend:
             DataManager::getInstance()->FriendLevelUp(static_cast<friendtype>(index));
@@ -218,8 +219,9 @@ void MenuManager::RefreshPurchaseItems(_menu menu, int index) {
                     data.GetFriendLevelupPrice(static_cast<friendtype>(i), data.GetFriendLevel(i)));
                 break;
             case buttontype::btn_cube:
-                row->SetPurchaseValue(paytype::pay_cube,
-                                      CubeShopManager::getInstance()->GetCubeItemPrice(i));
+                row->SetPurchaseValue(
+                    paytype::pay_cube,
+                    CubeShopManager::getInstance()->GetCubeItemPrice(static_cast<cubeshopitem>(i)));
                 break;
             default:
                 priced = false;

@@ -245,11 +245,12 @@ void RectButton::RefreshDisplayInfo() {
             setRowText(kFriendNameTag, MenuManager::GetFriendLevelupNameText(index_));
             setRowText(kFriendDescTag, MenuManager::GetFriendLevelupDescText(index_));
             break;
-        case buttontype::btn_cube:
-            setRowText(kCubeNameTag, CubeShopManager::getInstance()->GetCubeItemName(index_));
-            setRowText(kCubeDescTag,
-                       CubeShopManager::getInstance()->GetCubeItemDescription(index_));
+        case buttontype::btn_cube: {
+            const auto item = static_cast<cubeshopitem>(index_);
+            setRowText(kCubeNameTag, CubeShopManager::getInstance()->GetCubeItemName(item));
+            setRowText(kCubeDescTag, CubeShopManager::getInstance()->GetCubeItemDescription(item));
             break;
+        }
         default:
             break;
     }

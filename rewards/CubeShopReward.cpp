@@ -1,0 +1,72 @@
+// Buying from the cube shop: the item's effect, then the cubes, then the menu closes.
+#include "app/GameScene.h"
+#include "battle/CoinManager.h"
+#include "battle/Daddy.h"
+#include "battle/Food.h"
+#include "battle/FoodManager.h"
+#include "platform/Analytics.h"
+#include "rewards/CubeShopManager.h"
+#include "state/BuffTypes.h"
+#include "state/DataManager.h"
+#include "state/GameEvents.h"
+#include "ui/MenuManager.h"
+
+namespace {
+
+void logBuy(const char* label) {
+    Analytics::get().logEvent("cube shop", "cube item buy", label, 0);
+}
+
+}  // namespace
+
+void CubeShopManager::RewardCubeItem(cubeshopitem item) {
+    // The menu lets only an affordable row be tapped; the shop still pays out nothing it is not
+    // paid for.
+    BigInteger price(GetCubeItemPrice(item));
+    if (DataManager::getInstance()->GetCube() < price) return;
+    switch (item) {
+        case cubeshopitem::cubeitem_coin:
+            rewardCoinBag();
+            logBuy("[cube] buy coin");
+            break;
+        case cubeshopitem::cubeitem_autoattack:
+            rewardBoost(bufftype::cube_autoattack);
+            logBuy("[cube] buy auto attack");
+            break;
+        case cubeshopitem::cubeitem_goldboost:
+            rewardBoost(bufftype::cube_goldbox);
+            logBuy("[cube] buy gold boost");
+            break;
+        case cubeshopitem::cubeitem_doodoong:
+            rewardDoodoong();
+            logBuy("[cube] buy doo doong!");
+            break;
+    }
+    gameevent::dispatch(gameevent::kCubeUse, price);
+    Analytics::get().dispatchHits();
+    MenuManager::getInstance()->CloseMenu();
+}
+
+void CubeShopManager::rewardCoinBag() {
+    const BigInteger total = GetCoinAmountByCubeNow();
+    const BigInteger each = total / kCoinBagCoins;
+    // The last coin carries what the even split leaves, so the bag pays its whole amount.
+    const BigInteger last = each + (total - each * kCoinBagCoins);
+    const eng::Vec2 middle(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f);
+    CoinManager& coins = *CoinManager::getInstance();
+    for (int i = 1; i <= kCoinBagCoins; ++i)
+        coins.Show(coin_source::coin_cubeshop, middle, i == kCoinBagCoins ? last : each);
+}
+
+void CubeShopManager::rewardBoost(bufftype type) {
+    Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
+    if (!hero) return;
+    // The new buff replaces the running one, so it carries the time that one had left.
+    const float left = DataManager::getInstance()->GetBuffRemainTime(type);
+    hero->AddBuff({static_cast<std::int32_t>(type), -1, left + kBoostSeconds});
+}
+
+void CubeShopManager::rewardDoodoong() {
+    Food* food = FoodManager::getInstance()->GetCurrentFood();
+    if (food) food->Damage(food->GetHp() / 2, _damagetype::doom, false);
+}
