@@ -17,6 +17,7 @@
 #include "state/BuffTypes.h"
 #include "state/DataManager.h"
 #include "tests/core/TableSources.h"
+#include "ui/Hud.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -120,8 +121,7 @@ class HourReward : public BattleScene {
     }
 
     std::string noticeText() const {
-        const auto* notice =
-            dynamic_cast<const eng::Label*>(game_->getChildByTag(GameScene::kNoticeTag));
+        const auto* notice = dynamic_cast<const eng::Label*>(game_->getChildByTag(Hud::kNoticeTag));
         return notice ? notice->getString() : std::string();
     }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "state/BuffTypes.h"
 #include "tests/battle/daddy_coin_fixture.h"
+#include "ui/Hud.h"
 #include "ui/MenuManager.h"
 
 class ShopScene : public BattleScene {
@@ -33,7 +34,7 @@ class ShopScene : public BattleScene {
 
     /// The notice on screen, or nullptr.
     eng::Label* notice() const {
-        return dynamic_cast<eng::Label*>(game_->getChildByTag(GameScene::kNoticeTag));
+        return dynamic_cast<eng::Label*>(game_->getChildByTag(Hud::kNoticeTag));
     }
-    void removeNotice() { game_->removeChildByTag(GameScene::kNoticeTag); }
+    void removeNotice() { game_->removeChildByTag(Hud::kNoticeTag); }
 };
