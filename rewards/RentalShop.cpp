@@ -1,6 +1,7 @@
 // The rental shop's offer: made from the current day's items, shuffled, and made again every
 // three minutes of play with a notice and the menu bar's "new" mark.
 #include <algorithm>
+#include <iterator>
 
 #include "app/GameScene.h"
 #include "core/TextManager.h"
