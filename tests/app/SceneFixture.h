@@ -2,6 +2,7 @@
 // A fresh player (empty data folder) and the generated assets, for tests that build scenes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -20,7 +21,8 @@ class SceneFixture : public ::testing::Test {
     void SetUp() override {
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("yarvel-scene-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "-" + std::to_string(getpid()));  // checkouts and ctest -j run side by side
         std::filesystem::remove_all(dataDir_);
         eng::SettingsStore::closeShared();
         eng::host::setDataDir(dataDir_.string());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,8 @@ std::vector<std::string> readLines(const std::filesystem::path& p) {
 }
 
 TEST(LocalAnalytics, AppendsOneJsonObjectALineWithItsTime) {
-    const auto path = std::filesystem::temp_directory_path() / "yarvel-analytics-test.jsonl";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("yarvel-analytics-test-" + std::to_string(getpid()) + ".jsonl");
     std::filesystem::remove(path);
     eng::Clock::instance().useVirtualTime(1700000000.5);
     {

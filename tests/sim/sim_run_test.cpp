@@ -1,6 +1,7 @@
 // Whole simulated plays on the real game: repeatable, and the bot's hands only spend what the
 // wallet holds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -27,8 +28,8 @@ class SimRunTest : public ::testing::Test {
         p.strategy = strategy;
         p.hours = hours;
         p.seed = 11;
-        p.dataDir =
-            fs::temp_directory_path() / ("yarvel-simtest-" + std::to_string(folders_.size()) + "/");
+        p.dataDir = fs::temp_directory_path() / ("yarvel-simtest-" + std::to_string(getpid()) +
+                                                 "-" + std::to_string(folders_.size()) + "/");
         fs::remove_all(p.dataDir);
         fs::create_directories(p.dataDir);
         folders_.push_back(p.dataDir);
