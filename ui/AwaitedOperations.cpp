@@ -2,14 +2,12 @@
 // still being built. Each is weak: the owner's own definition replaces it at link time, and this
 // file goes away once every one of them has its owner's. Until then each does nothing, or
 // reports nothing for sale, and says so in the log once.
-#include <algorithm>
 #include <set>
 #include <string>
 
 #include "battle/Friend.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
-#include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
 #include "world/DayManager.h"
 
@@ -22,30 +20,6 @@ void awaited(const char* operation) {
     eng::logWarn("awaited", operation, " is not built yet; nothing happens");
 }
 }  // namespace
-
-YARVEL_AWAITED int GoldBoxManager::GetLatestBoxIndex() const {
-    for (int box = kBoxCount - 1; box >= 0; --box)
-        if (GetGoldBoxLevel(box) >= 1) return box;
-    return -1;
-}
-YARVEL_AWAITED int GoldBoxManager::GetCurrentItemCount() const {
-    return std::min(GetLatestBoxIndex() + 3, kBoxCount);
-}
-YARVEL_AWAITED BigInteger GoldBoxManager::GetGoldBoxPrice(int, int) const {
-    return 0;
-}
-YARVEL_AWAITED void GoldBoxManager::Buy(int) {
-    awaited("GoldBoxManager::Buy");
-}
-YARVEL_AWAITED void GoldBoxManager::BuyMax(int) {
-    awaited("GoldBoxManager::BuyMax");
-}
-YARVEL_AWAITED std::string GoldBoxManager::GetGoldBoxLevelText(int) const {
-    return {};
-}
-YARVEL_AWAITED std::string GoldBoxManager::GetGoldBoxRewardText(int) const {
-    return {};
-}
 
 YARVEL_AWAITED void DataManager::CloudSave() {
     awaited("DataManager::CloudSave");

@@ -1,0 +1,70 @@
+// Gold box prices and purchases: one level, or as many as the balance pays for.
+#include <utility>
+
+#include "core/BigNum.h"
+#include "engine/base/Log.h"
+#include "rewards/GoldBoxManager.h"
+#include "state/DataManager.h"
+#include "state/GameEvents.h"
+
+namespace {
+constexpr const char* kTag = "goldbox";
+}  // namespace
+
+BigInteger GoldBoxManager::GetGoldBoxPrice(int box, int level) const {
+    return goldbox::basePrice(box) * goldbox::priceFactor(level) / 100;
+}
+
+GoldBoxManager::BuyMaxWalk GoldBoxManager::walkBuyMax(int box, int level) const {
+    // One walk answers both the level and the charge, so buy-max can never charge for a level
+    // it does not grant, nor pass the last level.
+    const BigInteger& balance = DataManager::getInstance()->GetCoin();
+    BuyMaxWalk walk{level, 0};
+    while (walk.level < kMaxLevel) {
+        BigInteger next = walk.cost + GetGoldBoxPrice(box, walk.level);
+        if (balance < next) break;
+        walk.cost = std::move(next);
+        ++walk.level;
+    }
+    return walk;
+}
+
+int GoldBoxManager::GetMaxPossibleLevel(int box, int level) const {
+    return walkBuyMax(box, level).level;
+}
+
+BigInteger GoldBoxManager::GetGoldBoxMaxPrice(int box, int level) const {
+    if (level >= kMaxLevel) return 0;
+    BuyMaxWalk walk = walkBuyMax(box, level);
+    // Not even one level affordable: the price shown is that of the next level.
+    if (walk.level == level) return GetGoldBoxPrice(box, level);
+    return std::move(walk.cost);
+}
+
+void GoldBoxManager::Buy(int box) {
+    const int level = GetGoldBoxLevel(box);
+    if (level >= kMaxLevel) return;
+    BigInteger price = GetGoldBoxPrice(box, level);
+    if (DataManager::getInstance()->GetCoin() < price) return;
+    purchase(box, level + 1, std::move(price));
+}
+
+void GoldBoxManager::BuyMax(int box) {
+    const int level = GetGoldBoxLevel(box);
+    if (level >= kMaxLevel) {
+        eng::logDebug(kTag, "😜already max level");
+        return;
+    }
+    BuyMaxWalk walk = walkBuyMax(box, level);
+    eng::logDebug(kTag, "😜max price : ", vuxutil::BigNum::getString(walk.cost));
+    if (walk.level == level) return;
+    purchase(box, walk.level, std::move(walk.cost));
+}
+
+void GoldBoxManager::purchase(int box, int newLevel, BigInteger cost) {
+    boxLevels_[static_cast<std::size_t>(box)] = newLevel;
+    gameevent::dispatch(gameevent::kCoinUse, cost);
+    // The wallet saves the payment at once; the level goes with it, so a kill right after a
+    // purchase cannot lose what was paid for.
+    DataManager::getInstance()->SaveGoldBoxData();
+}

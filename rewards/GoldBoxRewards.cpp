@@ -1,0 +1,45 @@
+// What the gold boxes pay, the income figure other rewards build on, and the boxes' texts.
+#include <string>
+
+#include "core/BigNum.h"
+#include "core/FillText.h"
+#include "core/TextManager.h"
+#include "rewards/GoldBoxManager.h"
+
+BigInteger GoldBoxManager::GetGoldBoxReward(int box, int level) const {
+    if (level <= 0) return 0;
+    return goldbox::baseReward(box) * goldbox::cycleTime(box) * level;
+}
+
+BigInteger GoldBoxManager::GetCoinGainPerSecond() const {
+    // Half of B per level beyond the first: deliberately less than the payout per second, since
+    // taps, friends, presents and the time away all multiply it.
+    BigInteger income = 0;
+    for (int i = 0; i < kBoxCount; ++i) {
+        const int level = boxLevels_[i];
+        if (level < 1) continue;
+        const BigInteger& base = goldbox::baseReward(i);
+        income += base + base / 2 * (level - 1);
+    }
+    return income;
+}
+
+std::string GoldBoxManager::GetGoldBoxName(int box) const {
+    const std::string key = fillText("goldbox %d", {std::to_string(box + 1)});
+    return TextManager::getInstance()->GetString("goldbox", "name", key);
+}
+
+std::string GoldBoxManager::GetGoldBoxLevelText(int box) const {
+    const int level = GetGoldBoxLevel(box);
+    const std::string shown = level >= kMaxLevel ? "Max" : std::to_string(level);
+    return GetGoldBoxName(box) + " Lv " + shown;
+}
+
+std::string GoldBoxManager::GetGoldBoxRewardText(int box) const {
+    const TextManager& texts = *TextManager::getInstance();
+    const int level = GetGoldBoxLevel(box);
+    const std::string now = vuxutil::BigNum::getString(GetGoldBoxReward(box, level));
+    if (level >= kMaxLevel) return fillText(texts.GetString("goldbox", "desc", "desc2"), {now});
+    const std::string next = vuxutil::BigNum::getString(GetGoldBoxReward(box, level + 1));
+    return fillText(texts.GetString("goldbox", "desc", "desc1"), {now, next});
+}

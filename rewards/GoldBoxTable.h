@@ -1,0 +1,22 @@
+#pragma once
+// The gold boxes' fixed design: each box's base price, its base reward per second and its cycle
+// time, and the price factor of every level.
+
+#include "core/BigInteger.h"
+
+namespace goldbox {
+
+inline constexpr int kBoxCount = 31;
+inline constexpr int kMaxLevel = 500;
+
+/// A, the price of the box's first level. A box outside 0..30 (or a level outside 0..500 below)
+/// is a range error.
+const BigInteger& basePrice(int box);
+/// B, coins per second of one level.
+const BigInteger& baseReward(int box);
+/// T, seconds per cycle.
+int cycleTime(int box);
+/// ⌊100 × 1.12^level⌋, exact.
+const BigInteger& priceFactor(int level);
+
+}  // namespace goldbox
