@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include "battle/Friend.h"
-#include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "state/DataManager.h"
 #include "world/DayManager.h"
@@ -33,11 +31,3 @@ YARVEL_AWAITED void DataManager::Rebirth() {
 }
 
 YARVEL_AWAITED void DayManager::ShowSnowEffect(eng::Vec2, eng::Vec2, bool, bool) {}
-
-YARVEL_AWAITED std::string Friend::GetTitle(friendtype type) {
-    return TextManager::getInstance()->GetString("friend", "name",
-                                                 std::to_string(static_cast<int>(type) + 1));
-}
-YARVEL_AWAITED int Friend::GetBonusValue(friendtype, int) {
-    return 0;
-}

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/DaddyAnimation.h"
+#include "battle/Friend.h"
 #include "engine/actions/Action.h"
 #include "state/BuffTypes.h"
 #include "state/DataManager.h"
@@ -247,9 +248,12 @@ TEST_F(BattleScene, ADashSwipeBetweenStagesWaitsForTheNextFood) {
 TEST_F(BattleScene, ALevelUpSparklesEighteenParticlesThatGoAway) {
     heroAt(400.f);
     const auto particles = [this] {
-        return std::count_if(
-            game_->getChildren().begin(), game_->getChildren().end(),
-            [this](const auto& c) { return c->getLocalZOrder() == hero().getLocalZOrder() - 1; });
+        return std::count_if(game_->getChildren().begin(), game_->getChildren().end(),
+                             [this](const auto& c) {
+                                 // The friends stand at that depth too.
+                                 return c->getLocalZOrder() == hero().getLocalZOrder() - 1 &&
+                                        !dynamic_cast<const Friend*>(c.get());
+                             });
     };
     ASSERT_EQ(particles(), 0);
     hero().ShowLevelUpEffect();

@@ -1,0 +1,47 @@
+// The friends' frame animations: idle for ever, or one cast that goes back to idle.
+#include <string>
+
+#include "battle/Friend.h"
+#include "battle/FriendTraits.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+eng::Animation* buildAnimation(friendtype type, friendanimation animation) {
+    const FriendTraits& traits = traitsOf(type);
+    const bool idle = animation == friendanimation::friend_idle;
+    auto* frames =
+        eng::Animation::create(idle ? traits.idleSecondsPerFrame : traits.castSecondsPerFrame);
+    const std::string prefix =
+        "friend_" + std::to_string(static_cast<int>(type) + 1) + (idle ? "_idle_" : "_cast_");
+    const int count = idle ? traits.idleFrames : traits.castFrames;
+    for (int i = 0; i < count; ++i) {
+        eng::Texture* texture =
+            eng::TextureCache::instance().get(prefix + std::to_string(i) + ".png");
+        if (!texture) continue;
+        texture->setNearestFilter(true);
+        frames->addSpriteFrame(eng::SpriteFrame::create(texture));
+    }
+    return frames;
+}
+
+}  // namespace
+
+void Friend::playAnimation(friendanimation animation, bool loop) {
+    stopAllActionsByTag(kAnimationTag);
+    auto* frames = eng::Animate::create(buildAnimation(type_, animation));
+    eng::Action* action = nullptr;
+    if (loop) {
+        action = eng::RepeatForever::create(frames);
+    } else {
+        action = eng::Sequence::create({frames, eng::CallFunc::create([this] {
+                                            playAnimation(friendanimation::friend_idle, true);
+                                        })});
+    }
+    action->setTag(kAnimationTag);
+    runAction(action);
+    // Only the air guy's cast loops while the food is up; the others cast once.
+    isCasting_ = animation == friendanimation::friend_cast && type_ == friendtype::air_guy;
+}
