@@ -275,6 +275,48 @@ TEST_F(RectButtonTest, AGoldBoxRowAtLevel500IsComplete) {
                                                  {});
 }
 
+TEST_F(RectButtonTest, AGoldBoxRowShowsItsLevelAndPayoutsFaintUntilOwned) {
+    RectButton* row = addButton(buttontype::btn_goldbox);
+    row->setIndex(0);
+    // The menu adds the two texts; the row fills them.
+    for (int tag : {RectButton::kGoldBoxLevelTag, RectButton::kGoldBoxRewardTag})
+        row->addChild(eng::Label::create("", "dohyun.ttf", 20.f), 151, tag);
+    struct Case {
+        int level;
+        const char* levelText;
+        const char* rewardText;
+        int opacity;
+    };
+    for (const Case c : {Case{0, "Coin Jar Lv 0", "Pays 0 (next: 5)", 8},
+                         Case{3, "Coin Jar Lv 3", "Pays 15 (next: 20)", 220}}) {
+        std::vector<int> levels(GoldBoxManager::kBoxCount, 0);
+        levels[0] = c.level;
+        GoldBoxManager::getInstance()->LoadSavedData(levels, {});
+        row->RefreshDisplayInfo();
+        const eng::Label* level = labelOf(*row, RectButton::kGoldBoxLevelTag);
+        const eng::Label* reward = labelOf(*row, RectButton::kGoldBoxRewardTag);
+        EXPECT_EQ(level->getString(), c.levelText);
+        EXPECT_EQ(reward->getString(), c.rewardText);
+        EXPECT_EQ(level->getOpacity(), c.opacity);
+        EXPECT_EQ(reward->getOpacity(), c.opacity);
+        EXPECT_EQ(level->getFont(), TextManager::getInstance()->GetCurrentFont());
+    }
+}
+
+TEST_F(RectButtonTest, TheGoldBoxBarFillsAsItsBoxCountsDown) {
+    RectButton* bar = RectButton::createGoldBoxProgress(1, 400.f, 40.f);
+    scene_->addChild(bar);
+    std::vector<int> levels(GoldBoxManager::kBoxCount, 0);
+    levels[1] = 1;
+    std::vector<float> times(GoldBoxManager::kBoxCount, 1.f);
+    times[1] = 0.75f;  // a quarter of box 1's 3 s left
+    GoldBoxManager::getInstance()->LoadSavedData(levels, times);
+    ASSERT_FLOAT_EQ(GoldBoxManager::getInstance()->GetPercent(1), 0.25f);
+    bar->Update(1.f / 60.f);
+    EXPECT_FLOAT_EQ(bar->getBackground()->getScaleX(), 300.f);
+    EXPECT_EQ(labelOf(*bar, RectButton::kGoldBoxTimerTag)->getString(), "00:00:75");
+}
+
 TEST_F(RectButtonTest, ColoursOpacityAndMuting) {
     RectButton* button = addButton();
     button->SetBgColor(255, 200, 10);
