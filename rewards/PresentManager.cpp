@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "ui/MenuManager.h"
+#include "ui/PixelSprite.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -37,12 +38,6 @@ const eng::Vec2 kPercentFromBar{53.f, -40.f};
 constexpr eng::Color3B kBarBackColour{166, 166, 166};
 constexpr eng::Color3B kPercentColour{255, 85, 0};
 
-eng::Sprite* pixelSprite(const std::string& file) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    if (eng::Texture* texture = sprite->getTexture()) texture->setNearestFilter(true);
-    return sprite;
-}
-
 eng::Label* shadowedLabel(const std::string& text, float size, eng::Color3B colour,
                           eng::Vec2 shadowOffset) {
     eng::LabelDef def;
@@ -57,7 +52,7 @@ eng::Label* shadowedLabel(const std::string& text, float size, eng::Color3B colo
 }
 
 eng::Sprite* barSprite(eng::Color3B colour) {
-    eng::Sprite* bar = pixelSprite("onepixel.png");
+    eng::Sprite* bar = createPixelSprite("onepixel.png");
     bar->setColor(colour);
     bar->setAnchorPoint({0.f, 0.5f});
     bar->setOpacity(0);
@@ -146,12 +141,12 @@ void PresentManager::addPresentBox(ePresentType type) {
     type_ = type;
     const std::string image = getBoxFileName(type);
 
-    box_ = pixelSprite(image);
+    box_ = createPixelSprite(image);
     box_->setScale(kBoxScale);
     box_->setPosition(visibleWidth_ - kBoxStartRight, kBoxStartY);
     if (scene_) scene_->addChild(box_.get(), kZOrder, kBoxTag);
     if (isAdType(type)) {
-        eng::Sprite* video = pixelSprite("icon_video.png");
+        eng::Sprite* video = createPixelSprite("icon_video.png");
         video->setScale(0.41f);
         video->setOpacity(220);
         video->setPosition(kVideoIconAt);
@@ -160,7 +155,7 @@ void PresentManager::addPresentBox(ePresentType type) {
         video->runAction(
             eng::RepeatForever::create(eng::Sequence::create({pulse, pulse->reverse()})));
     }
-    openBox_ = pixelSprite(image);
+    openBox_ = createPixelSprite(image);
     openBox_->setScale(kOpenBoxScale);
     openBox_->setVisible(false);
     if (scene_) scene_->addChild(openBox_.get(), kZOrder, kBoxTag);
