@@ -16,6 +16,9 @@ class HourWatch {
     /// other than the one seen last. The first look only records its hour.
     bool check(const eng::CalendarTime& time);
 
+    /// As a new process starts: no hour seen.
+    void forget() { lastHour_.reset(); }
+
     /// The hour of the last look; none before the first.
     std::optional<int> lastHourSeen() const { return lastHour_; }
 

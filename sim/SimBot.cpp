@@ -67,6 +67,7 @@ void SimBot::act(double dt) {
     spendClock_ += dt;
     if (spendClock_ >= kSpendEvery) {
         spendClock_ = 0.0;
+        shopper_.rentWhenFree();
         shopper_.spend();
     }
 }

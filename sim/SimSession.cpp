@@ -4,6 +4,8 @@
 
 #include "app/AppShell.h"
 #include "app/GameScene.h"
+#include "battle/Friend.h"
+#include "battle/HourWatch.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Object.h"
@@ -16,6 +18,7 @@
 #include "platform/Analytics.h"
 #include "platform/GameService.h"
 #include "platform/LocalGameService.h"
+#include "rewards/GoldBoxManager.h"
 
 SimSession::SimSession(const std::filesystem::path& dataDir, std::uint32_t seed, double clockStart)
     : dataDir_(dataDir), seed_(seed) {
@@ -37,6 +40,11 @@ bool SimSession::open() {
     if (scene_) return true;
     // Every launch of a seeded run draws the same numbers, as the --seed flag makes the app do.
     eng::seedRandomEngine(seed_);
+    // A return is a new process: what singletons remember of an earlier scene is gone, and
+    // only the store carries over.
+    GoldBoxManager::getInstance()->InitData(true);
+    HourWatch::shared().forget();
+    Friend::ResetTapCount();
     const std::string folder = eng::host::dataDir();
     GameService::install(std::make_unique<LocalGameService>(folder + "cloud"));
     Analytics::install(std::make_unique<NoAnalytics>());

@@ -4,6 +4,9 @@
 
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
+#include "battle/Friend.h"
+#include "rewards/CubeShopManager.h"
+#include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
 #include "state/UpgradeTypes.h"
 #include "ui/MenuManager.h"
@@ -14,6 +17,16 @@ constexpr int kBuysPerCall = 8;
 // The bot's own taps land on the food, which raises the critical chance.
 constexpr double kOnTargetChance = 25.0;
 constexpr double kSwipeEvery = 15.0;
+// A one-off gain is valued as the rate it would add over this long.
+constexpr double kOneOffSpread = 3600.0;
+// The friends' rhythms: the bow every second, the early hits five a second for about a third of
+// a stage, the mine on every fifth tap, the rich guy every three seconds; the air guy only hits
+// a food in the air, which the bot's play rarely throws.
+constexpr double kBowEvery = 1.0;
+constexpr double kEarlyHitsPerSecond = 5.0 / 3.0;
+constexpr double kMineTaps = 5.0;
+constexpr double kRichEvery = 3.0;
+constexpr double kAirShare = 0.05;
 
 DataManager& data() {
     return *DataManager::getInstance();
@@ -85,8 +98,64 @@ std::vector<SimShopper::Offer> SimShopper::heroOffers() const {
     return offers;
 }
 
+std::vector<SimShopper::Offer> SimShopper::goldBoxOffers() const {
+    const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+    std::vector<Offer> offers;
+    // The list shows the boxes bought and the next ones on offer; the rows are in box order.
+    for (int box = 0; box < boxes.GetCurrentItemCount(); ++box) {
+        const int level = boxes.GetGoldBoxLevel(box);
+        if (level >= GoldBoxManager::kMaxLevel) continue;
+        const double more = (boxes.GetGoldBoxReward(box, level + 1).toDouble() -
+                             boxes.GetGoldBoxReward(box, level).toDouble()) /
+                            boxes.GetMaxTime(box);
+        offers.push_back({"gold box " + std::to_string(box), false,
+                          boxes.GetGoldBoxPrice(box, level).toDouble(), more,
+                          [box] { tapRow(menu_goldbox, buttontype::btn_goldbox, box); }});
+    }
+    return offers;
+}
+
+std::vector<SimShopper::Offer> SimShopper::friendOffers() const {
+    const double d = value(daddy_button_type::basic_damage) * coinsPerDamage();
+    const double income =
+        std::max(1.0, GoldBoxManager::getInstance()->GetCoinGainPerSecond().toDouble());
+    // Coins a second one unit of each friend's bonus brings.
+    const double perBonus[kFriendCount] = {
+        d / kBowEvery,       d * kEarlyHitsPerSecond, income * tapsPerSecond_ / kMineTaps,
+        income / kRichEvery, d * kAirShare / 0.04,
+    };
+    std::vector<Offer> offers;
+    for (int i = 0; i < kFriendCount; ++i) {
+        const auto who = static_cast<friendtype>(i);
+        const int level = data().GetFriendLevel(i);
+        if (level >= 5) continue;
+        const double more =
+            Friend::GetBonusValue(who, level + 1) - Friend::GetBonusValue(who, level);
+        offers.push_back({Friend::GetTitle(who), true,
+                          data().GetFriendLevelupPrice(who, level).toDouble(), more * perBonus[i],
+                          [i] { tapRow(menu_friend, buttontype::btn_friend, i); }});
+    }
+    return offers;
+}
+
+std::vector<SimShopper::Offer> SimShopper::cubeShopOffers() const {
+    const CubeShopManager& shop = *CubeShopManager::getInstance();
+    const auto bag = cubeshopitem::cubeitem_coin;
+    return {{"coin bag", true, static_cast<double>(shop.GetCubeItemPrice(bag)),
+             shop.GetCoinAmountByCubeNow().toDouble() / kOneOffSpread,
+             [] { tapRow(menu_cubeshop, buttontype::btn_cube, 0); }}};
+}
+
+void SimShopper::rentWhenFree() const {
+    if (data().GetBuffRemainTime(bufftype::rental_item) > 0.f) return;
+    tapRow(menu_rental, buttontype::btn_rental, 0);
+    MenuManager::getInstance()->CloseMenu();
+}
+
 std::vector<SimShopper::Offer> SimShopper::affordableOffers() const {
     std::vector<Offer> offers = heroOffers();
+    for (auto more : {goldBoxOffers(), friendOffers(), cubeShopOffers()})
+        offers.insert(offers.end(), more.begin(), more.end());
     std::erase_if(offers, [](const Offer& o) {
         return o.price <= 0.0 || o.gain <= 0.0 || o.price > balance(o.paidInCubes);
     });

@@ -27,8 +27,14 @@ class SimShopper {
     /// Every offer affordable now, best first.
     std::vector<Offer> affordableOffers() const;
 
+    /// Rents the first item on offer when no rental buff runs: rentals cost nothing.
+    void rentWhenFree() const;
+
   private:
     std::vector<Offer> heroOffers() const;
+    std::vector<Offer> goldBoxOffers() const;
+    std::vector<Offer> friendOffers() const;
+    std::vector<Offer> cubeShopOffers() const;
     /// Coins per second one hit point of damage a second earns on the current food.
     double coinsPerDamage() const;
 

@@ -34,7 +34,10 @@ bool signedIn() {
 
 void MenuManager::Update(float dt) {
     refreshTimer_ += dt;
-    for (RectButton* bar : elements_[kGoldBoxBarList]) bar->Update(dt);
+    // The bars are seen only in the gold box menu, which brings them up to date as it opens;
+    // their countdown texts are the dearest thing in the frame to keep redrawing unseen.
+    if (currentMenu_ == menu_goldbox)
+        for (RectButton* bar : elements_[kGoldBoxBarList]) bar->Update(dt);
     updateHeldGoldBox(dt);
     updateSnow();
 }
@@ -250,6 +253,7 @@ void MenuManager::refreshGoldBoxItems() {
         if (eng::Node* bar = row->getChildByTag(tag_goldbox_bar)) bar->setPosition(125.f, -71.f);
     }
     list->jumpToTop();
+    for (RectButton* bar : elements_[kGoldBoxBarList]) bar->Update(0.f);
 
     const int speed =
         DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::goldbox_speed);

@@ -27,7 +27,6 @@ Label::Label(const LabelDef& def) : def_(def) {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setColor(def.color);
     fontPath_ = FontCache::instance().pathFor(def_.font);
-    rasterize();
 }
 
 std::size_t Label::getStringLength() const {
@@ -37,32 +36,32 @@ std::size_t Label::getStringLength() const {
 void Label::setString(std::string_view text) {
     if (text == def_.text) return;
     def_.text = text;
-    rasterize();
+    stale_ = true;
 }
 
 void Label::setFont(std::string_view font) {
     if (font == def_.font) return;
     def_.font = font;
     fontPath_ = FontCache::instance().pathFor(font);
-    rasterize();
+    stale_ = true;
 }
 
 void Label::setFontSize(float size) {
     if (size == def_.size) return;
     def_.size = size;
-    rasterize();
+    stale_ = true;
 }
 
 void Label::setMaxLineWidth(float width) {
     if (width == def_.maxLineWidth) return;
     def_.maxLineWidth = width;
-    rasterize();
+    stale_ = true;
 }
 
 void Label::setAlignment(TextAlign align) {
     if (align == def_.align) return;
     def_.align = align;
-    rasterize();
+    stale_ = true;
 }
 
 void Label::enableShadow(Color4B color, Vec2 offset) {
@@ -71,7 +70,19 @@ void Label::enableShadow(Color4B color, Vec2 offset) {
     def_.shadowOffset = offset;
 }
 
+void Label::settleContentSize() const {
+    // Text is laid out and drawn into its texture only when someone looks: at draw time, or when
+    // its size is asked for. A run that draws nothing never pays for it.
+    if (stale_) const_cast<Label*>(this)->rasterize();
+}
+
+std::size_t Label::getLineCount() const {
+    settleContentSize();
+    return lineCount_;
+}
+
 void Label::rasterize() {
+    stale_ = false;
     const float scale = Screen::instance().pixelsPerUnit();
     rasterScale_ = scale;
     raster_.reset();
@@ -99,7 +110,7 @@ void Label::rasterize() {
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (Screen::instance().pixelsPerUnit() != rasterScale_) rasterize();
+    if (stale_ || Screen::instance().pixelsPerUnit() != rasterScale_) rasterize();
     if (!raster_) return;
     TextureDraw d;
     d.texture = raster_.get();

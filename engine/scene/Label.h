@@ -58,12 +58,15 @@ class Label : public Node {
     void enableShadow(Color4B color, Vec2 offset);
     void disableShadow() { def_.shadow = false; }
 
-    /// Lines the text was broken into at the last rasterisation.
-    std::size_t getLineCount() const { return lineCount_; }
+    /// Lines the text is broken into.
+    std::size_t getLineCount() const;
     /// How many times the text has been rasterised (for tests and measurements).
     std::size_t getRasterCount() const { return rasterCount_; }
 
     void draw(Renderer& renderer, const DrawState& state) override;
+
+  protected:
+    void settleContentSize() const override;
 
   private:
     void rasterize();
@@ -74,6 +77,8 @@ class Label : public Node {
     float rasterScale_ = 0.f;
     std::size_t lineCount_ = 0;
     std::size_t rasterCount_ = 0;
+    /// What it shows changed since the last rasterisation.
+    bool stale_ = true;
 };
 
 }  // namespace eng

@@ -54,7 +54,8 @@ void Node::setAnchorPoint(Vec2 anchor) {
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
-    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    const Size size = getContentSize();
+    return {anchor_.x * size.width, anchor_.y * size.height};
 }
 
 void Node::setScale(float sx, float sy) {
@@ -107,8 +108,9 @@ Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
 
 Rect Node::getBoundingBox() const {
     const Affine t = nodeToParentTransform();
-    const float w = contentSize_.width;
-    const float h = contentSize_.height;
+    const Size size = getContentSize();
+    const float w = size.width;
+    const float h = size.height;
     const Vec2 corners[4] = {t.apply({0, 0}), t.apply({w, 0}), t.apply({0, h}), t.apply({w, h})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& p : corners) {

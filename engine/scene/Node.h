@@ -72,7 +72,10 @@ class Node : public Object {
     bool isFlippedX() const { return flippedX_; }
 
     void setContentSize(Size size);
-    Size getContentSize() const { return contentSize_; }
+    Size getContentSize() const {
+        settleContentSize();
+        return contentSize_;
+    }
 
     /// Node space to the parent's space.
     Affine nodeToParentTransform() const;
@@ -172,6 +175,10 @@ class Node : public Object {
     /// Draws the node's own content; `state` carries its world transform (with the anchor already
     /// applied, so content spans (0, 0)..content size) and its displayed opacity and tint.
     virtual void draw(Renderer& renderer, const DrawState& state);
+
+  protected:
+    /// A node whose size follows from work it puts off (a label's text) does that work here.
+    virtual void settleContentSize() const {}
 
   private:
     friend class ActionManager;

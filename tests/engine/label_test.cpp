@@ -70,8 +70,10 @@ class LabelTest : public ::testing::Test {
     }
 };
 
-TEST_F(LabelTest, RasterisesAgainOnlyWhenWhatItShowsChanges) {
+TEST_F(LabelTest, RasterisesOnlyWhenLookedAtAndAgainOnlyWhenWhatItShowsChanges) {
     Ref<Label> label = make("000000000001");
+    EXPECT_EQ(label->getRasterCount(), 0u) << "nothing is drawn or measured yet";
+    EXPECT_GT(label->getContentSize().width, 0.f);
     EXPECT_EQ(label->getRasterCount(), 1u);
     label->setString("000000000001");
     label->setColor(Color3B{255, 0, 0});
@@ -79,21 +81,29 @@ TEST_F(LabelTest, RasterisesAgainOnlyWhenWhatItShowsChanges) {
     label->setFont(testfonts::kPixel);
     label->setFontSize(40.f);
     label->enableShadow(Color4B(0, 0, 0, 255), Vec2(1.f, -1.f));
+    label->getBoundingBox();
     EXPECT_EQ(label->getRasterCount(), 1u);
+    // Changes in a row cost one rasterisation, when the size is next asked for.
     label->setString("000000000002");
-    EXPECT_EQ(label->getRasterCount(), 2u);
+    label->setString("000000000003");
     label->setFontSize(30.f);
-    EXPECT_EQ(label->getRasterCount(), 3u);
+    EXPECT_EQ(label->getRasterCount(), 1u);
+    EXPECT_EQ(label->getLineCount(), 1u);
+    EXPECT_EQ(label->getRasterCount(), 2u);
     label->setFont(testfonts::kKorean);
     EXPECT_EQ(label->getFontSize(), 30.f);  // a new font keeps the size
-    EXPECT_EQ(label->getRasterCount(), 4u);
+    label->getAnchorPointInPoints();
+    EXPECT_EQ(label->getRasterCount(), 3u);
 
     // Drawing does not rasterise again, unless the screen's scale changed.
     auto renderer = SdlRenderer::forSurface(64, 64);
     renderer->beginFrame(Screen::instance().designToPixels(), Color4B());
     label->visit(*renderer, DrawState{});
     label->visit(*renderer, DrawState{});
-    EXPECT_EQ(label->getRasterCount(), 4u);
+    EXPECT_EQ(label->getRasterCount(), 3u);
+    label->setString("000000000004");
+    label->visit(*renderer, DrawState{});
+    EXPECT_EQ(label->getRasterCount(), 4u) << "a change shows at the next draw";
     const Size before = label->getContentSize();
     Screen::instance().setFrameSize(Size(1080.f, 1920.f));
     label->visit(*renderer, DrawState{});
