@@ -1,7 +1,5 @@
 #include "app/GameScene.h"
 
-#include "app/SceneProbe.h"
-
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/Dog.h"
@@ -34,27 +32,7 @@ constexpr eng::Size kPlayArea{1000.f, 1156.f};
 // Above everything, the HUD included.
 constexpr int kFadeCoverZ = 1000;
 
-GameScene::Probe& probe() {
-    static GameScene::Probe p;
-    return p;
-}
-
 }  // namespace
-
-bool sceneProbeInstalled() {
-    return static_cast<bool>(probe());
-}
-
-void reportSceneStep(std::string_view first, std::string_view second) {
-    if (!probe()) return;
-    std::string step(first);
-    if (!second.empty()) step.append(" ").append(second);
-    probe()(step);
-}
-
-void GameScene::setProbe(Probe p) {
-    probe() = std::move(p);
-}
 
 eng::Scene* GameScene::createScene() {
     GameScene* layer = create();
@@ -136,7 +114,6 @@ void GameScene::initManagers() {
     for (const Step& step : steps) {
         step.manager->Init(this);
         eng::logDebug(kTag, step.name);
-        reportSceneStep("init", step.name);
     }
 }
 
@@ -183,7 +160,6 @@ void GameScene::refreshFriendLevel() {
 void GameScene::OnFoodAdd() {
     hud_.showHitDisplay(true);
     refreshHitUI(_damagetype::hud_refresh);
-    reportSceneStep("food add");
 }
 
 void GameScene::ShowFadeIn() {
@@ -218,7 +194,6 @@ void GameScene::ShowDogOnTheGround() {
 
 void GameScene::checkOfflineEarning() {
     // Paying for the time away comes with the offline-earnings popup.
-    reportSceneStep("offline check");
 }
 
 void GameScene::update(float dt) {
@@ -226,34 +201,21 @@ void GameScene::update(float dt) {
     if (inactivitySeconds_ > kInactivitySeconds) {
         inactivitySeconds_ = 0.f;
         DripManager::getInstance()->display(Drip::drip_idle);
-        reportSceneStep("drip idle");
     }
     hitTimers_.tick(dt);
     dashTimers_.tick(dt);
 
-    struct Step {
-        SceneManager* manager;
-        const char* name;
+    // The field settles first (a beaten food goes, the next comes), then the hero and the
+    // friends act on what is there.
+    SceneManager* const managers[] = {
+        MenuManager::getInstance(),    PresentManager::getInstance(), FoodManager::getInstance(),
+        GoldBoxManager::getInstance(), RentalManager::getInstance(),  DayManager::getInstance(),
+        SoundManager::getInstance(),   DripManager::getInstance(),
     };
-    const Step steps[] = {
-        {MenuManager::getInstance(), "menu"},     {PresentManager::getInstance(), "present"},
-        {FoodManager::getInstance(), "food"},     {GoldBoxManager::getInstance(), "goldbox"},
-        {RentalManager::getInstance(), "rental"}, {DayManager::getInstance(), "day"},
-        {SoundManager::getInstance(), "sound"},   {DripManager::getInstance(), "drip"},
-    };
-    for (const Step& step : steps) {
-        step.manager->Update(dt);
-        reportSceneStep("update", step.name);
-    }
-    if (daddy_) {
-        daddy_->Update(dt);
-        reportSceneStep("update hero");
-    }
-    for (int i = 0; i < kFriendCount; ++i) {
-        if (!friends_[i]) continue;
-        friends_[i]->Update(dt);
-        if (sceneProbeInstalled()) reportSceneStep("update friend", std::to_string(i));
-    }
+    for (SceneManager* manager : managers) manager->Update(dt);
+    if (daddy_) daddy_->Update(dt);
+    for (Friend* helper : friends_)
+        if (helper) helper->Update(dt);
     if (FoodManager::getInstance()->NoFoodLeft() && daddy_ &&
         daddy_->getPositionX() > visibleWidth_)
         DayManager::getInstance()->AddDayLevel();

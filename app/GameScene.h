@@ -5,9 +5,7 @@
 // game's named events and to the game service.
 
 #include <array>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/HitTimers.h"
@@ -39,11 +37,6 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
 
     GameScene();
     ~GameScene() override;
-
-    /// Steps of the scene reported as they happen ("init food", "update menu", "touch hero"...);
-    /// a test hook, unset in the game.
-    using Probe = std::function<void(std::string_view step)>;
-    static void setProbe(Probe probe);
 
     // --- Operations the other parts call --------------------------------------------------------
     /// A food came onto the field.

@@ -1,7 +1,6 @@
 // The game scene's listeners: the balance, buff and damage events, and the game service's answers.
 #include "app/GameDataRoute.h"
 #include "app/GameScene.h"
-#include "app/SceneProbe.h"
 #include "battle/BattleTypes.h"
 #include "core/BigInteger.h"
 #include "engine/base/Log.h"
@@ -105,7 +104,6 @@ void GameScene::onGameData(const std::string& action, const std::string& slot,
         case GameDataRoute::save_time:
             // Restoring from the cloud comes with the cloud document.
             eng::logInfo("scene", "cloud ", slot, " received (", data.size(), " bytes)");
-            reportSceneStep("cloud", slot);
             break;
         case GameDataRoute::ignore:
             break;

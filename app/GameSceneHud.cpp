@@ -1,6 +1,5 @@
 // The scene's HUD operations, as the other parts call them; the Hud draws.
 #include "app/GameScene.h"
-#include "app/SceneProbe.h"
 #include "battle/Daddy.h"
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
@@ -76,7 +75,6 @@ eng::Vec2 GameScene::GetMenuButtonPosition(int menu) const {
 }
 
 void GameScene::onBuffChangeEvent() {
-    reportSceneStep("buff icons");
     if (daddy_)
         hud_.rebuildBuffIcons(daddy_->GetBuffs(), heightTuning());
     else
@@ -88,5 +86,4 @@ void GameScene::checkTapOnBuffIcon(eng::Vec2 location) {
     const int slot = hud_.buffSlotAt(location);
     if (slot < 0 || slot >= static_cast<int>(daddy_->GetBuffs().size())) return;
     showBuffInfoPopup(*this, daddy_->GetBuffs()[static_cast<std::size_t>(slot)]);
-    reportSceneStep("buff icon tap", std::to_string(slot));
 }

@@ -1,9 +1,7 @@
 // The game scene's input: touches, swipes, the back key and the accelerometer.
 #include <algorithm>
-#include <string>
 
 #include "app/GameScene.h"
-#include "app/SceneProbe.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/Friend.h"
@@ -33,12 +31,8 @@ void GameScene::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
     for (std::size_t i = 0; i < n; ++i) {
         const eng::Touch& touch = *touches[i];
         const eng::Vec2 location = touch.getLocation();
-        const std::string id = std::to_string(touch.getId());
         swipes_.touchBegan();
-        if (MenuManager::getInstance()->OnTouchBegan(touch)) {
-            reportSceneStep("began taken by menu", id);
-            continue;
-        }
+        if (MenuManager::getInstance()->OnTouchBegan(touch)) continue;
         const int tapCoins =
             DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::tap_coins);
         if (tapCoins > 0) {
@@ -46,25 +40,17 @@ void GameScene::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
             if (amount.isZero()) amount = 1;
             CoinManager::getInstance()->Show(coin_source::coin_tap,
                                              location + eng::Vec2(0.f, 100.f), amount);
-            reportSceneStep("began tap coins", id);
         }
         if (!MenuManager::getInstance()->IsMenuOn()) {
             if (inMenuBand(location, visibleHeight_))
                 for (int m = 0; m < MenuManager::kMenuCount; ++m)
                     getMenuButton(m)->CheckTapBegin(touch, {});
             PresentManager::getInstance()->OnTapBegin(touch);
-            reportSceneStep("began present", id);
             checkTapOnBuffIcon(location);
         }
-        if (daddy_) {
-            daddy_->OnTouchBegan(location);
-            reportSceneStep("began hero", id);
-        }
-        for (int f = 0; f < kFriendCount; ++f) {
-            if (!friends_[f]) continue;
-            friends_[f]->OnTap(location);
-            if (sceneProbeInstalled()) reportSceneStep("began friend " + std::to_string(f), id);
-        }
+        if (daddy_) daddy_->OnTouchBegan(location);
+        for (Friend* helper : friends_)
+            if (helper) helper->OnTap(location);
     }
 }
 
@@ -73,7 +59,6 @@ void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
     const std::size_t n = std::min(touches.size(), kRoutedTouches);
     for (std::size_t i = 0; i < n; ++i) {
         const eng::Touch& touch = *touches[i];
-        const std::string id = std::to_string(touch.getId());
         if (!MenuManager::getInstance()->IsMenuOn()) {
             if (inMenuBand(touch.getLocation(), visibleHeight_))
                 for (int m = 0; m < MenuManager::kMenuCount; ++m)
@@ -81,20 +66,15 @@ void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
             PresentManager::getInstance()->OnTapMove(touch);
         }
         // Dragging a menu's list is no swipe of the hero's.
-        const bool menuTook = MenuManager::getInstance()->OnTouchMove(touch);
-        reportSceneStep("moved menu", id);
-        if (menuTook) continue;
-        if (auto direction = swipes_.touchMoved(touch.getLocation(), touch.getPreviousLocation())) {
-            if (daddy_) daddy_->OnSwipe(*direction);
-            reportSceneStep("swipe", std::to_string(static_cast<int>(*direction)));
-        }
+        if (MenuManager::getInstance()->OnTouchMove(touch)) continue;
+        const auto direction = swipes_.touchMoved(touch.getLocation(), touch.getPreviousLocation());
+        if (direction && daddy_) daddy_->OnSwipe(*direction);
     }
 }
 
 void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     inactivitySeconds_ = 0.f;
     for (const eng::Touch* touch : touches) {
-        const std::string id = std::to_string(touch->getId());
         if (!MenuManager::getInstance()->IsMenuOn()) {
             for (int m = 0; m < MenuManager::kMenuCount; ++m) {
                 RectButton* button = getMenuButton(m);
@@ -104,14 +84,11 @@ void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
                     if (button->isPressed()) button->PressEnd(true);
                 } else if (button->CheckTapEnd(*touch, {})) {
                     MenuManager::getInstance()->ShowMenu(static_cast<_menu>(m));
-                    reportSceneStep("menu button", std::to_string(m));
                 }
             }
             PresentManager::getInstance()->OnTapEnd(*touch);
-            reportSceneStep("ended present", id);
         }
         MenuManager::getInstance()->OnTouchEnd(*touch);
-        reportSceneStep("ended menu", id);
     }
 }
 
@@ -120,16 +97,13 @@ void GameScene::onKeyReleased(eng::KeyCode key) {
     MenuManager* menus = MenuManager::getInstance();
     if (menus->IsMenuOn()) {
         menus->OnBackButtonTap();
-        reportSceneStep("back menu");
     } else if (menus->IsModalPopupOn()) {
         menus->closeAllPopupDialog();
-        reportSceneStep("back popups");
     } else {
         PopupDialog* exit = PopupDialog::create(popuptype::popup_really_exit);
         exit->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);
         menus->AddPopupDialog(exit);
         addChild(exit);
-        reportSceneStep("back exit");
     }
 }
 

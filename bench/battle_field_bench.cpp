@@ -5,18 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "app/AppShell.h"
 #include "app/GameScene.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/FoodManager.h"
 #include "engine/base/Object.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/files/FileUtils.h"
-#include "engine/host/Host.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
@@ -24,23 +18,15 @@
 #include "engine/store/SettingsStore.h"
 #include "state/BuffTypes.h"
 #include "state/SaveKeys.h"
+#include "tests/support/FreshPlayer.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr std::size_t kCoinsInFlight = 100;
 
-/// A fresh player saved on day 150 at the boss, in its own data folder.
+/// The game scene of a fresh player saved on day 150 at the boss.
 eng::Ref<eng::Scene> bossOfDay150() {
-    const auto dir = std::filesystem::temp_directory_path() / "yarvel-bench-battle-field";
-    std::filesystem::remove_all(dir);
-    eng::SettingsStore::closeShared();
-    eng::host::setDataDir(dir.string());
-    eng::FileUtils& files = eng::FileUtils::instance();
-    files.setAssetRoot(YARVEL_ASSET_DIR);
-    files.clearSearchFolders();
-    AppShell::addSearchFolders();
-    eng::EventDispatcher::instance().removeAllListeners();
     eng::SettingsStore& store = eng::SettingsStore::shared();
     store.setInt(savekey::kDayNumber, 150);
     store.setInt(savekey::kDayLevel, 10);
@@ -52,6 +38,7 @@ eng::Ref<eng::Scene> bossOfDay150() {
 
 /// Plays frames of the busy fight; with a renderer each frame is also drawn.
 void playBossFight(benchmark::State& state, eng::Renderer* renderer) {
+    const FreshPlayer player(YARVEL_ASSET_DIR);
     eng::Ref<eng::Scene> scene = bossOfDay150();
     FoodManager& foods = *FoodManager::getInstance();
     GameScene* game = scene ? static_cast<GameScene*>(scene->getChildren().front().get()) : nullptr;
@@ -86,7 +73,6 @@ void playBossFight(benchmark::State& state, eng::Renderer* renderer) {
     scene->removeAllChildren();
     eng::EventDispatcher::instance().removeAllListeners();
     eng::ReleasePool::current().drain();
-    eng::SettingsStore::closeShared();
 }
 
 // One iteration is one frame: the time column reads as microseconds per frame.

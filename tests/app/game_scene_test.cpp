@@ -1,52 +1,80 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "SceneFixture.h"
+#include "app/AppShell.h"
 #include "app/ServiceBoardOverlay.h"
 #include "battle/BattleTypes.h"
 #include "battle/Daddy.h"
+#include "battle/Food.h"
+#include "battle/FoodManager.h"
 #include "core/BigInteger.h"
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "state/DamageEventData.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "state/SaveKeys.h"
+#include "tests/battle/daddy_coin_fixture.h"
+#include "tests/ui/HudFixture.h"
 #include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
+#include "ui/RectButton.h"
+#include "world/DayManager.h"
 
 namespace {
 
-using Steps = std::vector<std::string>;
-
-eng::Ref<eng::Touch> touchAt(int id, float x, float y) {
-    return eng::make<eng::Touch>(id, eng::Vec2(x, y));
+eng::Ref<eng::Touch> touchAt(int id, eng::Vec2 at) {
+    return eng::make<eng::Touch>(id, at);
 }
 
-TEST_F(SceneFixture, ManagersInitialiseInTheirFixedOrder) {
+TEST_F(SceneFixture, ManagersStartInTheOrderTheirDataNeeds) {
+    // A saved game in the middle of day 4, its food already wounded.
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    store.setInt(savekey::kDayNumber, 4);
+    store.setInt(savekey::kDayLevel, 3);
+    store.setText(savekey::kLastFoodHP, "5");
     ASSERT_TRUE(startGame());
-    EXPECT_EQ(
-        stepsStartingWith("init"),
-        (Steps{"init text", "init food", "init data", "init day", "init present", "init goldbox",
-               "init rental", "init menu", "init shop", "init coin", "init sound", "init drip"}));
+    const Food* food = FoodManager::getInstance()->GetCurrentFood();
+    ASSERT_TRUE(food) << "the day puts its food on a field the food manager has already cleared";
+    EXPECT_EQ(food->GetMaxHp(), DataManager::getInstance()->GetFoodHP(4, 3))
+        << "the food's hit points come from the table the data manager has already read";
+    EXPECT_GT(food->GetMaxHp(), BigInteger(5));
+    EXPECT_EQ(food->GetHp(), BigInteger(5)) << "the saved wound is put on the day's food";
+    EXPECT_EQ(DayManager::getInstance()->GetDayNumber(), 4);
+    EXPECT_EQ(DayManager::getInstance()->GetDayLevel(), 3);
 }
 
-TEST_F(SceneFixture, TheTickDrivesManagersThenTheHeroThenTheFriends) {
-    GameScene* scene = startGame();
-    ASSERT_TRUE(scene);
-    ASSERT_TRUE(scene->getDaddy()) << "the hero's first frame must be among the generated assets";
-    steps_.clear();
-    scene->update(1.f / 60.f);
-    Steps expected = {"update menu",    "update present", "update food",
-                      "update goldbox", "update rental",  "update day",
-                      "update sound",   "update drip",    "update hero"};
-    for (int i = 0; i < 5; ++i)
-        if (scene->getFriend(i)) expected.push_back("update friend " + std::to_string(i));
-    EXPECT_EQ(stepsStartingWith("update"), expected);
+TEST_F(BattleScene, OneTickSettlesTheFieldBeforeTheHeroMoves) {
+    // A beaten food within the hero's reach; the next one will stand at the middle, out of reach.
+    Food& beaten = foodAt(200.f);
+    heroAt(300.f);
+    beaten.initFood(BigInteger(0), BigInteger(1));
+    const int stage = DayManager::getInstance()->GetDayLevel();
+    frame();
+    EXPECT_EQ(DayManager::getInstance()->GetDayLevel(), stage + 1);
+    const Food* next = FoodManager::getInstance()->GetCurrentFood();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, &beaten);
+    ASSERT_GT(next->getPositionX(), 300.f + 150.f);
+    // Had he moved first he would have stood by the beaten food.
+    EXPECT_FLOAT_EQ(hero().getPositionX(), 308.f) << "he sets off toward the new food at once";
+    EXPECT_EQ(hero().getCurrentAnimation(), eANIMATION::run);
 }
 
-TEST_F(SceneFixture, InactivityShowsTheIdleTextEvery180Seconds) {
+TEST_F(SceneFixture, InactivityCountsTo180SecondsThenStartsOver) {
     GameScene* scene = startGame();
+    for (int i = 0; i < 180; ++i) scene->update(1.f);
+    EXPECT_EQ(scene->getInactivitySeconds(), 180.f) << "not yet past the limit";
+    scene->update(1.f);
+    EXPECT_EQ(scene->getInactivitySeconds(), 0.f)
+        << "the idle text's moment; the count starts over";
     for (int i = 0; i < 181; ++i) scene->update(1.f);
-    EXPECT_EQ(stepsStartingWith("drip idle").size(), 1u);
-    for (int i = 0; i < 181; ++i) scene->update(1.f);
-    EXPECT_EQ(stepsStartingWith("drip idle").size(), 2u);
+    EXPECT_EQ(scene->getInactivitySeconds(), 0.f) << "and comes round again 181 seconds later";
 }
 
 TEST_F(SceneFixture, DamageEventsCountTowardTheRightTimers) {
@@ -74,51 +102,92 @@ TEST_F(SceneFixture, DamageEventsCountTowardTheRightTimers) {
     }
 }
 
-TEST_F(SceneFixture, ATouchTakenByTheMenusStillResetsInactivity) {
-    GameScene* scene = startGame();
-    scene->update(5.f);
+TEST_F(BattleScene, ATouchTakenByTheMenusStillResetsInactivityButDoesNotStrike) {
+    Food& food = foodAt(500.f);
+    heroAt(420.f);
+    game_->update(5.f);
     MenuManager::getInstance()->ShowMenu(menu_daddy);
-    auto t = touchAt(0, 500, 400);
-    scene->onTouchesBegan({t.get()});
+    auto taken = touchAt(0, food.getPosition());
+    game_->onTouchesBegan({taken.get()});
     MenuManager::getInstance()->CloseMenu();
-    EXPECT_EQ(scene->getInactivitySeconds(), 0.f);
-    EXPECT_EQ(stepsStartingWith("began"), Steps{"began taken by menu 0"})
-        << "neither hero nor friends see it";
+    EXPECT_EQ(game_->getInactivitySeconds(), 0.f);
+    EXPECT_TRUE(hits_.empty()) << "the hero does not see it";
+
+    auto seen = touchAt(1, food.getPosition());
+    game_->onTouchesBegan({seen.get()});
+    EXPECT_EQ(hits_.size(), 1u) << "the same touch with no menu open strikes";
 }
 
-TEST_F(SceneFixture, BeginAndMoveRouteTwoTouchesEndRoutesAll) {
-    GameScene* scene = startGame();
-    ASSERT_TRUE(scene->getDaddy());
-    auto a = touchAt(0, 100, 100), b = touchAt(1, 200, 100), c = touchAt(2, 300, 100);
-    const std::vector<eng::Touch*> three = {a.get(), b.get(), c.get()};
-    scene->onTouchesBegan(three);
-    EXPECT_EQ(stepsStartingWith("began hero"), (Steps{"began hero 0", "began hero 1"}));
-    scene->onTouchesMoved(three);
-    EXPECT_EQ(stepsStartingWith("moved menu"), (Steps{"moved menu 0", "moved menu 1"}));
-    scene->onTouchesEnded(three);
-    EXPECT_EQ(stepsStartingWith("ended menu"),
-              (Steps{"ended menu 0", "ended menu 1", "ended menu 2"}));
+TEST_F(HudFixture, BeginAndMoveRouteTwoTouchesEndRoutesAll) {
+    GameScene* scene = startRunningGame();
+    ASSERT_TRUE(scene);
+    const auto at = [scene](int menu) { return scene->GetMenuButtonPosition(menu); };
+    const auto pressed = [scene](int menu) { return scene->getMenuButton(menu)->isPressed(); };
+    // Below the buttons, still in the band where they are offered touches.
+    const auto below = [&](int menu) { return at(menu) - eng::Vec2(0.f, 120.f); };
+    for (int menu : {0, 1, 2}) ASSERT_FALSE(scene->getMenuButton(menu)->CheckTap(below(menu)));
+
+    auto third = touchAt(2, at(2));
+    scene->onTouchesBegan({third.get()});
+    ASSERT_TRUE(pressed(2));
+
+    auto first = touchAt(0, at(0)), second = touchAt(1, at(1)), fourth = touchAt(3, at(3));
+    scene->onTouchesBegan({first.get(), second.get(), fourth.get()});
+    EXPECT_TRUE(pressed(0));
+    EXPECT_TRUE(pressed(1));
+    EXPECT_FALSE(pressed(3)) << "a third touch in one began is not looked at";
+
+    first->moveTo(below(0));
+    second->moveTo(below(1));
+    third->moveTo(below(2));
+    scene->onTouchesMoved({first.get(), second.get(), third.get()});
+    EXPECT_FALSE(pressed(0)) << "dragged off, the press ends";
+    EXPECT_FALSE(pressed(1));
+    EXPECT_TRUE(pressed(2)) << "a third touch in one move is not looked at";
+
+    third->moveTo(at(2));
+    third->moveTo(at(2) + eng::Vec2(3.f, 3.f));
+    scene->onTouchesEnded({first.get(), second.get(), third.get()});
+    EXPECT_EQ(MenuManager::getInstance()->GetCurrentMenu(), menu_goldbox)
+        << "the third touch ends on its button";
+    MenuManager::getInstance()->CloseMenu();
 }
 
-TEST_F(SceneFixture, OneDragSwipesOnceUntilItTurns) {
-    GameScene* scene = startGame();
-    auto t = touchAt(0, 100, 300);
-    scene->onTouchesBegan({t.get()});
-    for (float x : {150.f, 260.f, 400.f}) {  // right, further right, further right
-        t->moveTo({x, 300});
-        scene->onTouchesMoved({t.get()});
+TEST_F(BattleScene, OneDragSwipesOnceUntilItTurns) {
+    Food& food = foodAt(500.f);
+    food.initFood(BigInteger(1000000), BigInteger(1));
+    heroAt(200.f);
+    auto finger = touchAt(0, {100.f, 300.f});
+    game_->onTouchesBegan({finger.get()});
+    ASSERT_TRUE(hits_.empty()) << "the food is out of reach of a tap";
+    // Each step of the drag, the hero placed where a dash that way would reach the food, and the
+    // dash hits counted so far.
+    struct Step {
+        eng::Vec2 to;
+        float heroX;
+        std::size_t dashes;
+    };
+    const Step steps[] = {
+        {{150.f, 300.f}, 200.f, 1},  // right: a swipe
+        {{260.f, 300.f}, 200.f, 1},  // further right: the same swipe going on
+        {{400.f, 300.f}, 200.f, 1}, {{300.f, 300.f}, 800.f, 2},  // left: it turned
+        {{360.f, 360.f}, 200.f, 3},                              // a diagonal step counts as right
+    };
+    for (const Step& step : steps) {
+        heroAt(step.heroX);
+        finger->moveTo(step.to);
+        game_->onTouchesMoved({finger.get()});
+        EXPECT_EQ(hits_.size(), step.dashes) << "to " << step.to.x << ", " << step.to.y;
     }
-    t->moveTo({300, 300});  // then left
-    scene->onTouchesMoved({t.get()});
-    t->moveTo({360, 360});  // a diagonal step counts as right
-    scene->onTouchesMoved({t.get()});
-    EXPECT_EQ(stepsStartingWith("swipe"), (Steps{"swipe 1", "swipe 2", "swipe 1"}));
+    for (const DamageEventData& hit : hits_) EXPECT_EQ(hit.type, _damagetype::dash);
 }
 
 TEST_F(SceneFixture, TheBackKeyGoesToTheMenuThenThePopupsThenAsksToExit) {
     GameScene* scene = startGame();
     MenuManager* menus = MenuManager::getInstance();
     menus->ShowMenu(menu_goldbox);
+    scene->onKeyReleased(eng::KeyCode::Enter);
+    EXPECT_TRUE(menus->IsMenuOn()) << "other keys are ignored";
     scene->onKeyReleased(eng::KeyCode::Back);
     EXPECT_FALSE(menus->IsMenuOn());
 
@@ -129,9 +198,14 @@ TEST_F(SceneFixture, TheBackKeyGoesToTheMenuThenThePopupsThenAsksToExit) {
     EXPECT_FALSE(menus->IsModalPopupOn());
     EXPECT_EQ(popup->getParent(), nullptr);
 
-    scene->onKeyReleased(eng::KeyCode::Enter);  // other keys are ignored
+    // With nothing open the key asks whether to leave; the game plays on meanwhile.
     scene->onKeyReleased(eng::KeyCode::Back);
-    EXPECT_EQ(stepsStartingWith("back"), (Steps{"back menu", "back popups", "back exit"}));
+    EXPECT_FALSE(menus->IsMenuOn());
+    ASSERT_EQ(menus->getPopups().size(), 1u);
+    const auto* question = dynamic_cast<const PopupDialog*>(menus->getPopups().front().get());
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->getKind(), popuptype::popup_really_exit);
+    EXPECT_FALSE(eng::Director::instance().hasEnded());
 }
 
 TEST_F(SceneFixture, UpsideDownIsStrictlyAbove0925) {
@@ -161,48 +235,59 @@ TEST_F(SceneFixture, BalanceEventsMoveTheWalletAndAreSaved) {
 
 TEST_F(SceneFixture, TheGameServiceCallbackUsesOnlySuccessfulLoads) {
     GameScene* scene = startGame();
+    std::vector<std::string> received;
+    const eng::LogLevel level = eng::logLevel();
+    eng::setLogLevel(eng::LogLevel::Info);
+    eng::setLogSink([&](eng::LogLevel, std::string_view tag, std::string_view message) {
+        if (tag == "scene") received.emplace_back(message);
+    });
     scene->onGameData("load", "gamedata", "{}", "network down");
     scene->onGameData("save", "gamedata", "", "");
     scene->onGameData("load", "other", "x", "");
     scene->onGameData("load", "gamedata", "{}", "");
     scene->onGameData("load", "savetime", "1", "");
-    EXPECT_EQ(stepsStartingWith("cloud"), (Steps{"cloud gamedata", "cloud savetime"}));
+    eng::setLogSink({});
+    eng::setLogLevel(level);
+    EXPECT_EQ(received, (std::vector<std::string>{"cloud gamedata received (2 bytes)",
+                                                  "cloud savetime received (1 bytes)"}));
 }
 
-TEST_F(SceneFixture, AppActiveEventRunsTheOfflineCheckOncePerReturn) {
+TEST_F(SceneFixture, EveryReturnToTheAppIsAnnouncedOnce) {
     // At launch the event goes out before any listener exists.
     gameevent::dispatch(gameevent::kAppActive);
     startGame();
-    EXPECT_EQ(stepsStartingWith("offline check").size(), 1u) << "the scene's own start-up check";
+    int returns = 0;
+    gameevent::listen(
+        gameevent::kAppActive, [&returns] { ++returns; }, 2);
     AppShell shell;
     shell.applicationDidEnterBackground();
+    EXPECT_FALSE(eng::Director::instance().isAnimating()) << "no frames while away";
     shell.applicationWillEnterForeground();
+    EXPECT_TRUE(eng::Director::instance().isAnimating());
     shell.applicationDidEnterBackground();
     shell.applicationWillEnterForeground();
-    EXPECT_EQ(stepsStartingWith("offline check").size(), 3u);
+    EXPECT_EQ(returns, 2);
 }
 
-TEST_F(SceneFixture, TheServiceBoardIsAPopupClosedByATapOrTheBackKey) {
-    eng::Scene* root = eng::Scene::create({1000, 1600});
-    eng::Ref<eng::Scene> keep(root);
-    GameScene* scene = startGame();
-    root->addChild(scene);
-    root->onEnter();
-    eng::Director::instance().runWithScene(root);
-
+TEST_F(BattleScene, TheServiceBoardIsAPopupClosedByATapOrTheBackKey) {
+    Food& food = foodAt(500.f);
+    heroAt(420.f);
     ServiceBoardOverlay::present({"Achievements", {"10 Tap  - locked"}});
     EXPECT_TRUE(MenuManager::getInstance()->IsModalPopupOn());
-    scene->onKeyReleased(eng::KeyCode::Back);
+    game_->onKeyReleased(eng::KeyCode::Back);
     EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
 
     ServiceBoardOverlay::present({"Max Day", {"Best: 12"}});
-    const eng::TouchPoint finger{0, {500, 500}};
+    const eng::TouchPoint finger{0, food.getPosition()};
     eng::EventDispatcher::instance().dispatchTouches(eng::TouchPhase::Began, {&finger, 1});
     eng::EventDispatcher::instance().dispatchTouches(eng::TouchPhase::Ended, {&finger, 1});
     EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
-    EXPECT_TRUE(stepsStartingWith("began").empty())
-        << "the board takes the tap, the field does not";
-    eng::Director::instance().shutdown();
+    EXPECT_TRUE(hits_.empty()) << "the board takes the tap, the hero does not strike";
+
+    frame();
+    eng::EventDispatcher::instance().dispatchTouches(eng::TouchPhase::Began, {&finger, 1});
+    eng::EventDispatcher::instance().dispatchTouches(eng::TouchPhase::Ended, {&finger, 1});
+    EXPECT_EQ(hits_.size(), 1u) << "with the board gone the same tap strikes";
 }
 
 }  // namespace

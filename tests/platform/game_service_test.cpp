@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "platform/LocalGameService.h"
 #include "platform/Utf8.h"
+#include "tests/engine/TempFolder.h"
 
 namespace {
 
@@ -25,17 +25,9 @@ struct Recorder : GameServiceListener {
 
 class LocalGameServiceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("yarvel-gs-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::string folder() const { return (folder_ / "cloud").string(); }
+    std::string folder() const { return temp_ / "cloud"; }
 
-    std::filesystem::path folder_;
+    TempFolder temp_;
 };
 
 TEST_F(LocalGameServiceTest, SlotsSurviveARestartAndAnswerOnlyWhenPumped) {

@@ -2,7 +2,12 @@
 // The running game scene with helpers to tap the menus as a finger would.
 
 #include "HudFixture.h"
+#include "battle/Daddy.h"
+#include "battle/Food.h"
+#include "battle/FoodManager.h"
 #include "engine/ui/ScrollView.h"
+#include "state/DamageEventData.h"
+#include "state/GameEvents.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
 
@@ -43,5 +48,23 @@ class MenuFixture : public HudFixture {
     void tapRow(int index) { tap(rowOnScreen(index)); }
     void tapClose() { tap(onScreen(*menus().getCloseButton())); }
 
+    /// The hero idle on the ground beside the field's food, ready to strike: a touch that reaches
+    /// the field then hits the food. From the first call on, every hit is counted in strikes_.
+    void heroBesideTheFood() {
+        if (!countingStrikes_)
+            gameevent::listen<DamageEventData>(
+                gameevent::kDamage, [this](DamageEventData&) { ++strikes_; }, 0);
+        countingStrikes_ = true;
+        Daddy* hero = scene_->getDaddy();
+        const Food* food = FoodManager::getInstance()->GetCurrentFood();
+        ASSERT_TRUE(hero && food);
+        const eng::Vec2 beside(food->getPositionX() - 100.f, Daddy::groundY());
+        hero->setPosition(beside);
+        advance(0.05f);  // time enough since any last hit
+        hero->setPosition(beside);
+    }
+
     int nextTouch_ = 10;
+    int strikes_ = 0;
+    bool countingStrikes_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "GoldenPicture.h"
@@ -10,6 +11,7 @@
 #include "core/BigNum.h"
 #include "core/TextManager.h"
 #include "engine/actions/Action.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -19,11 +21,11 @@
 #include "ui/BuffIcons.h"
 #include "ui/HitDisplay.h"
 #include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
+#include "ui/SoundManager.h"
 
 namespace {
-
-using Steps = std::vector<std::string>;
 
 eng::Label* labelByTag(const eng::Node& parent, int tag) {
     return dynamic_cast<eng::Label*>(parent.getChildByTag(tag));
@@ -149,7 +151,6 @@ TEST_F(HudTest, ATapOnAMenuButtonInTheTopBandOpensItsMenu) {
     touch->moveTo(at + eng::Vec2(3, 3));
     scene_->onTouchesEnded({touch.get()});
     EXPECT_EQ(menus->GetCurrentMenu(), menu_goldbox);
-    EXPECT_EQ(stepsStartingWith("menu button"), Steps{"menu button 2"});
     menus->CloseMenu();
 
     // A press dragged down out of the band ends without opening anything.
@@ -309,6 +310,10 @@ TEST(BuffIconLayout, ItemBuffsFromTheRightOthersFromTheLeft) {
 }
 
 TEST_F(HudTest, BuffIconsAreRebuiltOnEachBuffChangeAndTapped) {
+    auto backend = std::make_unique<eng::SilentAudio>();
+    const eng::SilentAudio& audio = *backend;
+    eng::Audio::install(std::move(backend));
+    SoundManager::getInstance()->SetEffectsMuted(false);
     Daddy* hero = scene_->getDaddy();
     ASSERT_TRUE(hero);
     hero->AddBuff({static_cast<std::int32_t>(bufftype::rental_item), 4, 600});
@@ -322,8 +327,19 @@ TEST_F(HudTest, BuffIconsAreRebuiltOnEachBuffChangeAndTapped) {
     EXPECT_FLOAT_EQ(item->getPositionX(), width() - 60.f);
     EXPECT_EQ(labelByTag(*item, RectButton::kBuffTimeTag)->getString(), "10:00");
 
+    const std::vector<eng::Ref<eng::Node>>& popups = MenuManager::getInstance()->getPopups();
     scene_->checkTapOnBuffIcon(scene_->getHud().getBuffIcons()[1]->getPosition());
-    EXPECT_EQ(stepsStartingWith("buff icon tap"), Steps{"buff icon tap 1"});
+    ASSERT_EQ(popups.size(), 1u);
+    const auto* info = dynamic_cast<const PopupDialog*>(popups.front().get());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->getKind(), popuptype::popup_buff);
+    EXPECT_FLOAT_EQ(info->getPositionX(), width() * 0.5f - 205.f)
+        << "the second icon's buff, one of the hero's own, opens on the left";
+    EXPECT_EQ(audio.effectPlays("info.wav"), 1);
+    scene_->checkTapOnBuffIcon({width() * 0.5f, height() * 0.5f});
+    EXPECT_EQ(audio.effectPlays("info.wav"), 1) << "a tap beside the icons opens nothing";
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups.front().get(), info);
 
     hero->RemoveBuff(bufftype::rental_item);
     ASSERT_EQ(scene_->getHud().getBuffIcons().size(), 1u);
@@ -331,7 +347,10 @@ TEST_F(HudTest, BuffIconsAreRebuiltOnEachBuffChangeAndTapped) {
     MenuManager::getInstance()->ShowMenu(menu_rental);
     scene_->checkTapOnBuffIcon(scene_->getHud().getBuffIcons()[0]->getPosition());
     MenuManager::getInstance()->CloseMenu();
-    EXPECT_EQ(stepsStartingWith("buff icon tap").size(), 1u) << "not while a menu is open";
+    EXPECT_EQ(audio.effectPlays("info.wav"), 1) << "not while a menu is open";
+    for (const auto& popup : popups)
+        EXPECT_EQ(popup.get(), info) << "no new popup while a menu is open";
+    eng::Audio::install(std::make_unique<eng::SilentAudio>());
 }
 
 TEST_F(HudTest, ASecondNoticeReplacesTheFirst) {

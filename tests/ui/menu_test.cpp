@@ -21,8 +21,6 @@
 
 namespace {
 
-using Steps = std::vector<std::string>;
-
 DataManager& data() {
     return *DataManager::getInstance();
 }
@@ -58,7 +56,8 @@ TEST_F(MenuTest, EachMenuCoversTheFieldWithCurrentCountersAndTheFieldWorksAgainA
     data().AddCoin(BigInteger(1234567));
     for (_menu menu :
          {menu_daddy, menu_rental, menu_goldbox, menu_cubeshop, menu_friend, menu_option}) {
-        steps_.clear();
+        heroBesideTheFood();
+        strikes_ = 0;
         menus().ShowMenu(menu);
         ASSERT_TRUE(menus().IsMenuOn()) << menu;
         EXPECT_EQ(menus().GetCurrentMenu(), menu);
@@ -70,7 +69,7 @@ TEST_F(MenuTest, EachMenuCoversTheFieldWithCurrentCountersAndTheFieldWorksAgainA
         EXPECT_EQ(menus().getCubeCounter()->getString(), data().GetCurrentCubeInString());
 
         tap({500.f, 450.f});
-        EXPECT_TRUE(stepsStartingWith("began hero").empty()) << "the field under menu " << menu;
+        EXPECT_EQ(strikes_, 0) << "the field under menu " << menu;
 
         tapClose();
         EXPECT_FALSE(menus().IsMenuOn()) << menu;
@@ -78,8 +77,9 @@ TEST_F(MenuTest, EachMenuCoversTheFieldWithCurrentCountersAndTheFieldWorksAgainA
         EXPECT_FALSE(menus().getChildByTag(tag_cover)->isVisible());
         EXPECT_FALSE(menus().getScrollView(menu)->isVisible());
         for (const eng::Node* node : scene_->getHud().getNodes()) EXPECT_TRUE(node->isVisible());
+        heroBesideTheFood();
         tap({500.f, 450.f});
-        EXPECT_EQ(stepsStartingWith("began hero").size(), 1u) << "after menu " << menu;
+        EXPECT_EQ(strikes_, 1) << "after menu " << menu;
     }
 }
 
@@ -192,15 +192,19 @@ TEST_F(MenuTest, ATappedBuffIconOpensItsInformationWhichClosesItselfAfterFourSec
 }
 
 TEST_F(MenuTest, DraggingAMenuListIsNoSwipeOfTheHero) {
+    heroBesideTheFood();
+    scene_->getDaddy()->setPositionX(200.f);  // a dash away from the food, on its left
     menus().ShowMenu(menu_daddy);
     auto finger = eng::make<eng::Touch>(1, eng::Vec2(600.f, 700.f));
     scene_->onTouchesBegan({finger.get()});
-    for (float y : {760.f, 840.f, 920.f}) {
-        finger->moveTo({600.f, y});
+    // Up the list and to the right: on the field, a swipe toward the food.
+    for (float step : {60.f, 140.f, 220.f}) {
+        finger->moveTo({600.f + step, 700.f + step});
         scene_->onTouchesMoved({finger.get()});
     }
     scene_->onTouchesEnded({finger.get()});
-    EXPECT_TRUE(stepsStartingWith("swipe").empty());
+    EXPECT_EQ(strikes_, 0) << "no dash through the food";
+    EXPECT_NE(scene_->getDaddy()->getCurrentAnimation(), eANIMATION::dash_right);
 }
 
 TEST_F(MenuTest, WhileAModalPopupIsOpenOnlyThePopupSeesTouches) {
@@ -210,10 +214,10 @@ TEST_F(MenuTest, WhileAModalPopupIsOpenOnlyThePopupSeesTouches) {
     tapRow(0);
     EXPECT_EQ(data().GetDaddyLevel(daddy_button_type::basic_damage), 1);
     menus().CloseMenu();
-    steps_.clear();
+    heroBesideTheFood();
     openPopup(*scene_, popuptype::popup_review);
     tap({500.f, 450.f});
-    EXPECT_TRUE(stepsStartingWith("began hero").empty());
+    EXPECT_EQ(strikes_, 0) << "the field under the popup";
 }
 
 TEST_F(MenuTest, OkClosesTheInformationPopupsAndChainsTheQuestions) {

@@ -1,0 +1,36 @@
+#pragma once
+// A player who has never played, for the tests and benchmarks that start the real game: the
+// settings store on an empty data folder of its own (removed with everything in it at the end),
+// the generated assets with the game's search folders, and no event listener left from before.
+
+#include <filesystem>
+#include <string>
+
+#include "app/AppShell.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/Host.h"
+#include "engine/store/SettingsStore.h"
+#include "tests/engine/TempFolder.h"
+
+class FreshPlayer {
+  public:
+    explicit FreshPlayer(const std::string& assetRoot) {
+        eng::SettingsStore::closeShared();
+        eng::host::setDataDir(folder_.path().string());
+        eng::FileUtils& files = eng::FileUtils::instance();
+        files.setAssetRoot(assetRoot);
+        files.clearSearchFolders();
+        AppShell::addSearchFolders();
+        eng::EventDispatcher::instance().removeAllListeners();
+    }
+    ~FreshPlayer() { eng::SettingsStore::closeShared(); }
+    FreshPlayer(const FreshPlayer&) = delete;
+    FreshPlayer& operator=(const FreshPlayer&) = delete;
+
+    const std::filesystem::path& dataDir() const { return folder_.path(); }
+
+  private:
+    // A folder no other test run can share, even one started at the same moment elsewhere.
+    TempFolder folder_;
+};
