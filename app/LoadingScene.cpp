@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "core/PixelSprite.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -53,12 +54,11 @@ bool LoadingScene::init() {
     for (int i = 0; i < kLogoFrames; ++i) {
         eng::SpriteFrame* frame = eng::SpriteFrame::create(logoFrameName(i));
         if (!frame) continue;
-        frame->getTexture()->setNearestFilter(true);
+        usePixelFilter(frame->getTexture());
         frames.emplace_back(frame);
     }
 
-    eng::Sprite* logo = eng::Sprite::create(logoFrameName(0));
-    if (logo->getTexture()) logo->getTexture()->setNearestFilter(true);
+    eng::Sprite* logo = createPixelSprite(logoFrameName(0));
     logo->setAnchorPoint({0.5f, 0.1f});
     logo->setScale(kLogoScale);
     logo->setPosition(visible.width * 0.5f + 5.f, visible.height * 0.5f);

@@ -1,6 +1,7 @@
 #include "battle/Coin.h"
 
 #include "app/GameScene.h"
+#include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
@@ -17,14 +18,12 @@ constexpr std::uint8_t kArrivalOpacity = 100;
 
 Coin* Coin::create() {
     auto* coin = eng::autoreleased<Coin>();
-    coin->setTexture("coin.png");
-    if (!coin->getTexture()) return nullptr;
+    if (!setPixelTexture(*coin, "coin.png")) return nullptr;
     coin->reset();
     const eng::Size visible = eng::Director::instance().getVisibleSize();
     coin->visibleWidth_ = visible.width;
     coin->visibleHeight_ = visible.height;
     coin->setLocalZOrder(kCoinZ);
-    coin->getTexture()->setNearestFilter(true);
     return coin;
 }
 

@@ -1,5 +1,7 @@
 #include "battle/Daddy.h"
 
+#include "core/PixelSprite.h"
+
 namespace {
 // Drawn above the food and the coins; the art is tiny and scaled up, pixel for pixel.
 constexpr int kDaddyZ = 100;
@@ -10,9 +12,7 @@ constexpr float kTimeBuffCheckSeconds = 0.2f;
 
 Daddy* Daddy::create() {
     auto* daddy = eng::autoreleased<Daddy>();
-    daddy->setTexture("idle_1.png");
-    if (!daddy->getTexture()) return nullptr;
-    daddy->getTexture()->setNearestFilter(true);
+    if (!setPixelTexture(*daddy, "idle_1.png")) return nullptr;
     daddy->setAnchorPoint({0.5f, 0.5f});
     daddy->setLocalZOrder(kDaddyZ);
     daddy->setScale(kDaddyScale);

@@ -2,9 +2,9 @@
 #include "battle/DaddyAnimation.h"
 
 #include "battle/Daddy.h"
+#include "core/PixelSprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -21,9 +21,8 @@ constexpr float kJumpHeight = 820.f;
 eng::Animation* buildAnimation(eANIMATION animation, float secondsSinceAttack) {
     auto* frames = eng::Animation::create(daddyAnimationDelay(animation, secondsSinceAttack));
     for (const std::string& name : daddyAnimationFrames(animation)) {
-        eng::Texture* texture = eng::TextureCache::instance().get(name);
+        eng::Texture* texture = pixelTexture(name);
         if (!texture) continue;
-        texture->setNearestFilter(true);
         frames->addSpriteFrame(eng::SpriteFrame::create(texture));
     }
     return frames;

@@ -1,15 +1,15 @@
 #include "battle/Dog.h"
 
+#include "core/PixelSprite.h"
+
 #include "world/DayManager.h"
 
 Dog* Dog::create(dogtype type, float walkLimit) {
     auto* dog = eng::autoreleased<Dog>();
-    dog->setTexture("dog_0.png");
-    if (!dog->getTexture()) return nullptr;
+    if (!setPixelTexture(*dog, "dog_0.png")) return nullptr;
     dog->type_ = type;
     dog->walkLimit_ = walkLimit;
     dog->setAnchorPoint({0.5f, 0.f});
-    dog->getTexture()->setNearestFilter(true);
     if (type == dogtype::field_dog) {
         dog->setVisible(false);
         dog->setScale(16.f);

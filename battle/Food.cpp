@@ -4,6 +4,7 @@
 
 #include "battle/DamageLabel.h"
 #include "battle/FoodManager.h"
+#include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -42,8 +43,7 @@ float Food::ScaleFor(bool isBoss, int index, int dayLevel) {
 Food* Food::create(bool isBoss, int index, const BigInteger& hp, const BigInteger& reward) {
     const std::string image = ImageName(isBoss, index);
     auto* food = new Food();
-    food->setTexture(image);
-    if (!food->getTexture()) {
+    if (!setPixelTexture(*food, image)) {
         eng::logError("food", "no picture ", image);
         food->release();
         return nullptr;

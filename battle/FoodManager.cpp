@@ -11,7 +11,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Texture.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "ui/SoundManager.h"
@@ -62,7 +61,6 @@ void FoodManager::AddFood() {
     const float tuning = days.GetHeightTuningValue();
     const eng::Vec2 rest(visibleWidth_ * 0.5f, kRestY - tuning);
     food->setPosition(rest);
-    if (eng::Texture* texture = food->getTexture()) texture->setNearestFilter(true);
     food->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     if (scene_) scene_->addChild(food, kFoodZ);
     foods_.emplace_back(food);

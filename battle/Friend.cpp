@@ -3,6 +3,7 @@
 
 #include "battle/FriendTraits.h"
 #include "core/FillText.h"
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "rewards/GoldBoxManager.h"
@@ -25,8 +26,7 @@ int Friend::tapCount_ = 0;
 
 Friend* Friend::create(friendtype type) {
     auto* f = eng::autoreleased<Friend>();
-    f->setTexture(GetFileName(type));
-    if (!f->getTexture()) return nullptr;
+    if (!setPixelTexture(*f, GetFileName(type))) return nullptr;
     f->init(type);
     return f;
 }
@@ -37,7 +37,6 @@ void Friend::init(friendtype type) {
     actionTimer_ = 0.f;
     isCasting_ = false;
     setAnchorPoint({0.5f, 0.5f});
-    getTexture()->setNearestFilter(true);
     setLocalZOrder(kZOrder);
     setScale(kScale);
     setPosition(getSettingPosition());

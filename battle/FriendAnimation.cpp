@@ -3,9 +3,9 @@
 
 #include "battle/Friend.h"
 #include "battle/FriendTraits.h"
+#include "core/PixelSprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -18,10 +18,8 @@ eng::Animation* buildAnimation(friendtype type, friendanimation animation) {
         "friend_" + std::to_string(static_cast<int>(type) + 1) + (idle ? "_idle_" : "_cast_");
     const int count = idle ? traits.idleFrames : traits.castFrames;
     for (int i = 0; i < count; ++i) {
-        eng::Texture* texture =
-            eng::TextureCache::instance().get(prefix + std::to_string(i) + ".png");
+        eng::Texture* texture = pixelTexture(prefix + std::to_string(i) + ".png");
         if (!texture) continue;
-        texture->setNearestFilter(true);
         frames->addSpriteFrame(eng::SpriteFrame::create(texture));
     }
     return frames;

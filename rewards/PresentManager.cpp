@@ -2,12 +2,12 @@
 #include "rewards/PresentManager.h"
 
 #include "app/GameScene.h"
+#include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "ui/MenuManager.h"
-#include "ui/PixelSprite.h"
 #include "world/DayManager.h"
 
 namespace {

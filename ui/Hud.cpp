@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "core/BigNum.h"
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "ui/BuffIcons.h"
 #include "ui/MenuManager.h"
-#include "ui/PixelSprite.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
 

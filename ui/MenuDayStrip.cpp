@@ -3,10 +3,10 @@
 #include "app/GameScene.h"
 #include "battle/Dog.h"
 #include "core/FillText.h"
+#include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
 #include "ui/MenuManager.h"
-#include "ui/PixelSprite.h"
 #include "world/DayManager.h"
 
 namespace {

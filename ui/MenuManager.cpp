@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "battle/Dog.h"
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
@@ -10,7 +11,6 @@
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
-#include "ui/PixelSprite.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"

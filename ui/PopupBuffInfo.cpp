@@ -2,13 +2,13 @@
 #include "app/GameScene.h"
 #include "battle/Daddy.h"
 #include "core/FillText.h"
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/scene/Label.h"
 #include "rewards/PresentManager.h"
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "ui/MenuManager.h"
-#include "ui/PixelSprite.h"
 #include "ui/PopupDialog.h"
 
 namespace {

@@ -2,12 +2,12 @@
 #include <ctime>
 
 #include "core/FillText.h"
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 #include "state/SaveKeys.h"
-#include "ui/PixelSprite.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
 

@@ -1,11 +1,11 @@
 // The popup's frame, its opening and closing, and its touches.
 #include "ui/PopupDialog.h"
 
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "state/GameEvents.h"
-#include "ui/PixelSprite.h"
 #include "ui/RectButton.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "ui/PixelSprite.h"
 
 namespace {
 

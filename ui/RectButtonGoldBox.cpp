@@ -1,11 +1,11 @@
 // The gold box timer bar: the box's countdown, and a fill that grows as the box fills.
 #include <algorithm>
 
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "rewards/GoldBoxManager.h"
-#include "ui/PixelSprite.h"
 #include "ui/RectButton.h"
 #include "ui/TimerText.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/BigNum.h"
 #include "core/FillText.h"
+#include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
@@ -12,7 +13,6 @@
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "ui/MenuManager.h"
-#include "ui/PixelSprite.h"
 #include "ui/RectButton.h"
 #include "world/DayManager.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/RandomEngine.h"
@@ -31,7 +32,7 @@ void DayManager::placeBackgroundLayer(int tag, const char* image, float firstX, 
         layer->setPosition(vuxrandfloat(visibleWidth_ - width, 0.f), y);
         return;
     }
-    eng::Sprite* layer = pixelSprite(image);
+    eng::Sprite* layer = createPixelSprite(image);
     layer->setScale(kSceneryScale);
     layer->setAnchorPoint(eng::Vec2(0.f, 0.f));
     layer->setPosition(firstX, y);
@@ -53,7 +54,7 @@ void DayManager::addGroundRow(int tag, const char* tile, float y) {
     const float length = std::max(visibleHeight_, visibleWidth_);
     float covered = 0.f;
     for (int k = 0; k < kMostTilesPerRow && covered <= length; ++k) {
-        eng::Sprite* sprite = pixelSprite(tile);
+        eng::Sprite* sprite = createPixelSprite(tile);
         sprite->setAnchorPoint(eng::Vec2(0.f, 0.f));
         sprite->setScale(kSceneryScale);
         const float width = sprite->getBoundingBox().size.width;
@@ -104,7 +105,7 @@ void DayManager::resetCloud() {
         const float slot = static_cast<float>(slots[static_cast<std::size_t>(i)]);
         char image[24];
         std::snprintf(image, sizeof image, "cloud-%d.png", vuxutil::Random::getInt(0, 2));
-        eng::Sprite* cloud = pixelSprite(image);
+        eng::Sprite* cloud = createPixelSprite(image);
         const float x = ((0.83f / n) * slot + 0.17f) * visibleWidth_ * vuxrandfloat(0.9f, 1.1f);
         const float y = visibleHeight_ * vuxrandfloat(0.9f, 1.1f) *
                             ((0.5f / n) * static_cast<float>(i) + 0.3f) +

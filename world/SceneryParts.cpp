@@ -2,13 +2,6 @@
 
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/Texture.h"
-
-eng::Sprite* pixelSprite(const char* image) {
-    eng::Sprite* sprite = eng::Sprite::create(image);
-    if (eng::Texture* texture = sprite->getTexture()) texture->setNearestFilter(true);
-    return sprite;
-}
 
 eng::Action* bobForever(float distance, float shortest, float longest) {
     using namespace eng;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -51,7 +52,7 @@ void DayManager::resetSpace() {
     if (eng::Node* moon = scene_->getChildByTag(kMoonTag)) {
         moon->setPosition(moonX, visibleHeight_ - 260.f);
     } else {
-        eng::Sprite* fresh = pixelSprite("moon.png");
+        eng::Sprite* fresh = createPixelSprite("moon.png");
         fresh->setScale(kMoonScale);
         fresh->setAnchorPoint(eng::Vec2(1.f, 1.f));
         fresh->setPosition(moonX, visibleHeight_ - 250.f);
