@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "state/DataManager.h"
+#include "state/PercentBonus.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void Coin::showGainText() {
     const int percent =
         DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::coin_percent);
     if (percent <= 0) return;
-    const BigInteger bonus = amount_ * (100 + percent) / 100 - amount_;
+    const BigInteger bonus = withPercentBonus(amount_, percent) - amount_;
     eng::Label* extra = gainLabel("coin gain bonus %s", bonus, 25.f, kBonusColour, kBonusShadow);
     extra->setPosition(gain->getBoundingBox().size.width * 0.5f, -8.f);
     extra->setOpacity(255);

@@ -4,6 +4,7 @@
 
 #include "core/Random.h"
 #include "state/DataManager.h"
+#include "state/PercentBonus.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ int buffTotal(buffeffect effect) {
 
 int upgradeValue(daddy_button_type row) {
     return DataManager::getInstance()->GetCurrentDaddyValue(row).toInt();
-}
-
-BigInteger withPercent(const BigInteger& amount, int percent) {
-    return amount * (100 + percent) / 100;
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ HeroHitInputs readHeroHitInputs() {
 HeroHit computeHeroHit(const HeroHitInputs& in, bool inAir, bool isDash, bool onTarget) {
     HeroHit hit;
     BigInteger damage = in.basicDamage;
-    if (in.damagePercent > 0) damage = withPercent(damage, in.damagePercent);
+    damage = withPercentBonus(damage, in.damagePercent);
 
     int bonus = 0;
     if (isDash) {
@@ -56,7 +53,7 @@ HeroHit computeHeroHit(const HeroHitInputs& in, bool inAir, bool isDash, bool on
         hit.type = _damagetype::critical;
         hit.critical = true;
     }
-    hit.damage = withPercent(damage, bonus);
+    hit.damage = withPercentBonus(damage, bonus);
     return hit;
 }
 
