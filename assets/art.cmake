@@ -11,6 +11,8 @@ set(art_stamps ${CMAKE_BINARY_DIR}/art-stamps)
 
 file(GLOB art_family_files CONFIGURE_DEPENDS ${art_tool}/families/*.cpp)
 file(GLOB art_core CONFIGURE_DEPENDS ${art_tool}/*.cpp ${art_tool}/*.h)
+# The game's own angle constant is drawn with too.
+list(APPEND art_core ${CMAKE_SOURCE_DIR}/core/MathUtil.h)
 file(GLOB_RECURSE art_family_helpers CONFIGURE_DEPENDS ${art_tool}/families/*/*)
 file(GLOB_RECURSE art_data CONFIGURE_DEPENDS ${art_src}/*)
 list(FILTER art_data EXCLUDE REGEX "\\.md$")

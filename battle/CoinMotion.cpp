@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "battle/Coin.h"
+#include "core/MathUtil.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
 #include "ui/MenuManager.h"
 
 namespace {
-constexpr float kDegreesToRadians = 0.017453292f;
 // Every burst drifts slowly upward while it waits.
 constexpr eng::Vec2 kDrift{0.f, 250.f};
 constexpr float kDriftSeconds = 5.f;
@@ -76,7 +76,7 @@ void Coin::startMoveByCubeShop() {
 }
 
 void Coin::burst(float degrees, float distance, float seconds, float easeRate) {
-    const float angle = degrees * kDegreesToRadians;
+    const float angle = degrees * vuxutil::Math::kDegreesToRadians;
     const eng::Vec2 v(std::cos(angle) * distance, std::sin(angle) * distance);
     runAction(eng::EaseOut::create(eng::MoveBy::create(seconds, v), easeRate));
     runAction(drift());

@@ -28,7 +28,6 @@ constexpr float kCoinLift = 40.f;
 constexpr float kCoinShiftX = 50.f;
 constexpr int kBossStage = 10;
 constexpr int kCubesFromDay = 6;
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr eng::Color3B kArrowGreen{102, 153, 51};
 
 }  // namespace
@@ -173,7 +172,8 @@ void FoodManager::showDeadEffect(eng::Vec2 point) {
 void FoodManager::ShowArrowEffect(eng::Vec2 from, eng::Vec2 to) {
     using namespace eng;
     const float distance = from.distance(to);
-    const float radians = (90.f - vuxutil::Math::getAngle(from, to)) * kDegreesToRadians;
+    const float radians =
+        (90.f - vuxutil::Math::getAngle(from, to)) * vuxutil::Math::kDegreesToRadians;
     const Vec2 direction(std::cos(radians), std::sin(radians));
     const int length = static_cast<int>(distance);
     for (int i = 0; i < length; i += static_cast<int>(kArrowDotSpacing)) {

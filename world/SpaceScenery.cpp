@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "core/MathUtil.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
@@ -20,7 +21,6 @@ constexpr float kMoonScale = 4.5f;
 constexpr float kStarCentreY = 300.f;
 // The first stars are all put far out, so the edges of the sky are never bare.
 constexpr int kFarStarAttempts = 70;
-constexpr float kDegreesToRadians = 0.017453292f;
 
 eng::Action* twinkleForever() {
     using namespace eng;
@@ -107,7 +107,8 @@ int DayManager::addStars() {
         Color3B colour{randomChannel(), randomChannel(), randomChannel()};
         if (vuxrandbool(40)) colour = Color3B::white();
         star->setColor(colour);
-        const float angle = static_cast<float>(vuxutil::Random::getInt(0, 360)) * kDegreesToRadians;
+        const float angle =
+            static_cast<float>(vuxutil::Random::getInt(0, 360)) * vuxutil::Math::kDegreesToRadians;
         star->setPosition(std::cos(angle) * dist, std::sin(angle) * dist);
         star->setScale(vuxrandfloat(0.f, 19.f));
         const int layer = vuxutil::Random::getInt(0, kStarLayers - 1);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/MathUtil.h"
 #include "tools/artgen/DataLines.h"
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/Shading.h"
@@ -47,7 +48,7 @@ struct Parts {
 // A point of the body, raised at the front by the tilt around the body's middle.
 Pt onBody(const DogPose& d, float x, float y) {
     const float cx = 14, cy = 15 + d.y;
-    const float a = d.tilt * 3.14159f / 180;
+    const float a = d.tilt * vuxutil::Math::kDegreesToRadians;
     return {x, cy + (y - 15) - (x - cx) * std::sin(a)};
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/MathUtil.h"
 #include "tools/artgen/Rng.h"
 
 namespace art {
@@ -212,7 +213,7 @@ FaceSpot cluster(Painter& p, const Recipe& r) {
 // A long body lying on the ground at an angle.
 FaceSpot longBody(Painter& p, const Recipe& r) {
     const float length = r.num("length", 1.8f), width = r.num("width", 0.45f);
-    const float angle = r.num("angle", 0) * 3.14159f / 180;
+    const float angle = r.num("angle", 0) * vuxutil::Math::kDegreesToRadians;
     const std::string body = r.get("body", "orange:1");
     const float cx = 0, cy = 1 - width - std::fabs(std::sin(angle)) * length * 0.5f;
     const Pt d{std::cos(angle) * length * 0.5f, -std::sin(angle) * length * 0.5f};

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MathUtil.h"
 #include "tools/artgen/Shading.h"
 
 namespace art {
 
 namespace {
 
-constexpr float kRad = 3.14159265f / 180.0f;
+using vuxutil::Math::kDegreesToRadians;
 
 void limb(Canvas& c, Pt a, Pt b, Pt d, float radius, Rgba colour) {
     c.thickLine(a, b, radius, colour);
@@ -19,7 +20,7 @@ void limb(Canvas& c, Pt a, Pt b, Pt d, float radius, Rgba colour) {
 }  // namespace
 
 Pt direction(float degrees) {
-    return {std::sin(degrees * kRad), std::cos(degrees * kRad)};
+    return {std::sin(degrees * kDegreesToRadians), std::cos(degrees * kDegreesToRadians)};
 }
 
 Pt along(Pt from, float degrees, float length) {
@@ -122,7 +123,7 @@ void drawSwoosh(Canvas& c, const Palette& pal, Pt centre, float radius, float fr
         for (int x = 0; x < c.width(); ++x) {
             const float dx = static_cast<float>(x) + 0.5f - centre.x;
             const float dy = static_cast<float>(y) + 0.5f - centre.y;
-            float a = std::atan2(dx, dy) / kRad;  // same convention as the limbs
+            float a = std::atan2(dx, dy) / kDegreesToRadians;  // same convention as the limbs
             while (a < lo) a += 360;
             while (a > hi + 360) a -= 360;
             if (a > hi) continue;
