@@ -1,7 +1,6 @@
 // The hourly reward, the Time Buff table it draws on, and the effect of the hero's running time
 // buff.
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "app/GameScene.h"
@@ -19,11 +18,6 @@ constexpr std::string_view kColumns[] = {"time", "effect index", "effect value"}
 // The reward is for players past the first days.
 constexpr int kLastDayWithoutReward = 4;
 constexpr float kTimeBuffSeconds = 1200.f;
-
-int number(const TableRow& row, std::string_view column) {
-    const auto it = row.find(column);
-    return it == row.end() ? 0 : std::atoi(it->second.c_str());
-}
 }  // namespace
 
 void Daddy::readTimeBuffCSV() {

@@ -1,6 +1,7 @@
 #include "core/TableText.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 std::vector<std::string_view> splitTextViews(std::string_view text, std::string_view delimiter) {
     std::vector<std::string_view> pieces;
@@ -22,6 +23,16 @@ std::vector<std::string_view> splitTextViews(std::string_view text, std::string_
 std::vector<std::string> splitText(std::string_view text, std::string_view delimiter) {
     const std::vector<std::string_view> views = splitTextViews(text, delimiter);
     return {views.begin(), views.end()};
+}
+
+const std::string& field(const TableRow& row, std::string_view column) {
+    static const std::string empty;
+    const auto it = row.find(column);
+    return it == row.end() ? empty : it->second;
+}
+
+int number(const TableRow& row, std::string_view column) {
+    return std::atoi(field(row, column).c_str());
 }
 
 namespace {

@@ -19,6 +19,12 @@ std::vector<std::string_view> splitTextViews(std::string_view text, std::string_
 /// One data row: column name to the field's text. A name given twice keeps the later field.
 using TableRow = std::map<std::string, std::string, std::less<>>;
 
+/// The field's text; empty when the row has no such column.
+const std::string& field(const TableRow& row, std::string_view column);
+/// The whole number the field starts with, read by its leading digits as the tables' owners
+/// always have ("12abc" is 12); 0 when it starts with none or the row has no such column.
+int number(const TableRow& row, std::string_view column);
+
 /// A line of the plain text that was not made a row, and why (line numbers from 1, the header
 /// being line 1).
 struct RejectedLine {

@@ -1,6 +1,5 @@
 // The rental items as the table gives them.
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "core/ScrambledTable.h"
@@ -14,12 +13,6 @@ constexpr std::string_view kRentalFile = "Yarvel Data - Rental Items.vux";
 constexpr std::string_view kColumns[] = {"index",          "name",           "effect index 1",
                                          "effect value 1", "effect index 2", "effect value 2",
                                          "category",       "day limit low",  "day limit high"};
-
-// Whole numbers read by their leading digits, as the table's owners always have.
-int number(const TableRow& row, std::string_view column) {
-    const auto it = row.find(column);
-    return it == row.end() ? 0 : std::atoi(it->second.c_str());
-}
 
 }  // namespace
 
@@ -35,7 +28,7 @@ void RentalManager::readCSV() {
     for (const TableRow& row : readScrambledCSV(kRentalFile, kColumns)) {
         itemdata item;
         item.index = number(row, "index");
-        item.name = row.find("name")->second;
+        item.name = field(row, "name");
         item.effectIndex1 = number(row, "effect index 1");
         item.effectValue1 = number(row, "effect value 1");
         item.effectIndex2 = number(row, "effect index 2");

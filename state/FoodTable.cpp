@@ -14,12 +14,6 @@ constexpr const char* kTag = "data";
 constexpr std::string_view kFoodFile = "Yarvel Data - Food.vux";
 constexpr std::string_view kColumns[] = {"Day", "HP-1", "Coin", "Hp Factor"};
 
-const std::string& field(const TableRow& row, std::string_view column) {
-    static const std::string empty;
-    const auto it = row.find(column);
-    return it == row.end() ? empty : it->second;
-}
-
 // A day that does not read as a whole number cannot key a row.
 bool readDay(const std::string& text, int& day) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), day);

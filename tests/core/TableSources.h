@@ -37,12 +37,6 @@ inline ParsedTable readTableSource(const std::string& path) {
     return table;
 }
 
-/// A column of a row, or the empty text when the row has none.
-inline std::string field(const TableRow& row, std::string_view column) {
-    auto found = row.find(column);
-    return found == row.end() ? std::string() : found->second;
-}
-
 /// A column holding a whole number (an optional "-" and digits, nothing else).
 inline std::optional<int> wholeField(const TableRow& row, std::string_view column) {
     const std::string text = field(row, column);
