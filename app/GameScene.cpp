@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/SceneLayout.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/Dog.h"
@@ -8,7 +9,6 @@
 #include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
@@ -28,28 +28,17 @@
 namespace {
 
 constexpr const char* kTag = "scene";
-constexpr eng::Size kPlayArea{1000.f, 1156.f};
 // Above everything, the HUD included.
 constexpr int kFadeCoverZ = 1000;
 
 }  // namespace
 
 eng::Scene* GameScene::createScene() {
-    GameScene* layer = create();
-    if (!layer) return nullptr;
-    eng::Scene* scene = eng::Scene::create(eng::Director::instance().getVisibleSize());
-    scene->addChild(layer);
-    return scene;
+    return createSceneHolding(create());
 }
 
 GameScene* GameScene::create() {
-    auto* scene = new GameScene();
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return eng::createInitialised(&GameScene::init);
 }
 
 GameScene::GameScene() : eng::ColorLayer(kSkyColour) {}
@@ -64,8 +53,7 @@ Friend* GameScene::getFriend(int index) const {
 
 bool GameScene::init() {
     vuxutil::Random::seed();
-    eng::Director::instance().setDesignResolution(kPlayArea, eng::ResolutionPolicy::FixedWidth);
-    const eng::Size visible = eng::Director::instance().getVisibleSize();
+    const eng::Size visible = usePlayArea();
     visibleWidth_ = visible.width;
     visibleHeight_ = visible.height;
     inactivitySeconds_ = 0.f;

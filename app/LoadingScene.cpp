@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "app/SceneLayout.h"
 #include "core/PixelSprite.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
@@ -16,26 +17,15 @@
 #include "engine/scene/SpriteFrame.h"
 
 namespace {
-constexpr eng::Size kPlayArea{1000.f, 1156.f};
 constexpr float kLogoScale = 36.f;
 }  // namespace
 
 eng::Scene* LoadingScene::createScene() {
-    LoadingScene* layer = create();
-    if (!layer) return nullptr;
-    eng::Scene* scene = eng::Scene::create(eng::Director::instance().getVisibleSize());
-    scene->addChild(layer);
-    return scene;
+    return createSceneHolding(create());
 }
 
 LoadingScene* LoadingScene::create() {
-    auto* layer = new LoadingScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::createInitialised(&LoadingScene::init);
 }
 
 std::string LoadingScene::logoFrameName(int frame) {
@@ -47,8 +37,7 @@ std::string LoadingScene::logoFrameName(int frame) {
 LoadingScene::LoadingScene() : eng::ColorLayer(eng::Color4B(0, 0, 0, 255)) {}
 
 bool LoadingScene::init() {
-    eng::Director::instance().setDesignResolution(kPlayArea, eng::ResolutionPolicy::FixedWidth);
-    const eng::Size visible = eng::Director::instance().getVisibleSize();
+    const eng::Size visible = usePlayArea();
 
     std::vector<eng::Ref<eng::SpriteFrame>> frames;
     for (int i = 0; i < kLogoFrames; ++i) {
@@ -77,7 +66,7 @@ bool LoadingScene::init() {
 
 void LoadingScene::switchToGameScene() {
     eng::EventDispatcher::instance().removeAllListeners();
-    eng::Director::instance().setDesignResolution(kPlayArea, eng::ResolutionPolicy::FixedWidth);
+    usePlayArea();
     eng::Scene* game = GameScene::createScene();
     if (!game) {
         eng::logError("loading", "the game scene could not be created; ending");

@@ -87,6 +87,19 @@ T* autoreleased(Args&&... args) {
     return p;
 }
 
+/// The `create()` style for an object whose `init` can fail: a new T, autoreleased once `init` (a
+/// member pointer, so that it may stay private) succeeded; nullptr, the object freed, when not.
+template <class T, class... Args>
+T* createInitialised(bool (T::*init)(), Args&&... args) {
+    T* p = new T(std::forward<Args>(args)...);
+    if (!(p->*init)()) {
+        p->release();
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
+
 /// The objects whose creator reference is dropped at the end of the frame.
 class ReleasePool {
   public:

@@ -1,0 +1,19 @@
+#include "app/SceneLayout.h"
+
+#include "engine/app/Director.h"
+
+namespace {
+constexpr eng::Size kPlayArea{1000.f, 1156.f};
+}  // namespace
+
+eng::Size usePlayArea() {
+    eng::Director::instance().setDesignResolution(kPlayArea, eng::ResolutionPolicy::FixedWidth);
+    return eng::Director::instance().getVisibleSize();
+}
+
+eng::Scene* createSceneHolding(eng::Node* layer) {
+    if (!layer) return nullptr;
+    eng::Scene* scene = eng::Scene::create(eng::Director::instance().getVisibleSize());
+    scene->addChild(layer);
+    return scene;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// How the game's scenes meet the screen: laid out for one play area, each layer held in a scene
+// of the visible size.
+
+#include "engine/base/Types.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+/// Lays the screen out for the play area, 1000 design units wide (the height follows the
+/// screen's shape); returns the visible size.
+eng::Size usePlayArea();
+/// A new scene of the visible size holding `layer`; nullptr when there is no layer.
+eng::Scene* createSceneHolding(eng::Node* layer);
