@@ -1,6 +1,7 @@
 #include "battle/Coin.h"
 
 #include "app/GameScene.h"
+#include "core/AdditiveFlash.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
@@ -116,10 +117,7 @@ void Coin::startFinalMove() {
     scene_ = dynamic_cast<GameScene*>(getParent());
     SoundManager::getInstance()->PlayCoinGet();
 
-    setBlendMode(eng::BlendMode::Additive);
-    runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kFlashSeconds),
-         eng::CallFunc::create([this] { setBlendMode(eng::BlendMode::Normal); })}));
+    flashAdditive(*this, kFlashSeconds);
 
     const float t = vuxutil::Random::getFloat(0.6f, 1.4f);
     eng::BezierConfig path;

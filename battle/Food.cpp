@@ -4,6 +4,7 @@
 
 #include "battle/DamageLabel.h"
 #include "battle/FoodManager.h"
+#include "core/AdditiveFlash.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
@@ -73,19 +74,12 @@ void Food::Damage(const BigInteger& amount, _damagetype type, bool isAuto) {
         hp_ -= amount;
     else
         hp_ = 0;
-    flash();
+    flashAdditive(*this, kFlashSeconds);
     const eng::Vec2 top(getPositionX(), getPositionY() + getBoundingBox().size.height);
     showDamageLabel(getParent(), top, amount, type);
     FoodManager::getInstance()->ShowDamageEffect(getPosition(), type);
     DamageEventData data{type, isAuto};
     gameevent::dispatch(gameevent::kDamage, data);
-}
-
-void Food::flash() {
-    setBlendMode(eng::BlendMode::Additive);
-    runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kFlashSeconds),
-         eng::CallFunc::create([this] { setBlendMode(eng::BlendMode::Normal); })}));
 }
 
 void Food::Jump() {

@@ -45,8 +45,6 @@ class Food : public eng::Sprite {
     float GetJumpInterval() const { return jumpInterval_; }
 
   private:
-    void flash();
-
     BigInteger hp_;
     BigInteger maxHp_;
     BigInteger reward_;
