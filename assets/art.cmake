@@ -2,17 +2,20 @@
 # A family is the file tools/artgen/families/<name>.cpp. Its inputs are that file, its own folders
 # (tools/artgen/families/<name>/ and any folder named <name> under assets/art/), the folders it
 # names in lines "// artgen uses: <folder from the repo root>", and what is shared: the drawing
-# code in tools/artgen/ and every other file of families/ and assets/art/ that no family owns
-# (the palette among them). The build redraws a family when one of its inputs changes, and
-# artgen leaves images whose bytes did not change untouched.
+# code in tools/artgen/ and tools/common/, the game's angle constant, and every other file of
+# families/ and assets/art/ that no family owns (the palette among them). The build redraws a
+# family when one of its inputs changes, and artgen leaves images whose bytes did not change
+# untouched.
 set(art_tool ${CMAKE_SOURCE_DIR}/tools/artgen)
 set(art_src ${CMAKE_CURRENT_SOURCE_DIR}/art)
 set(art_stamps ${CMAKE_BINARY_DIR}/art-stamps)
 
 file(GLOB art_family_files CONFIGURE_DEPENDS ${art_tool}/families/*.cpp)
 file(GLOB art_core CONFIGURE_DEPENDS ${art_tool}/*.cpp ${art_tool}/*.h)
-# The game's own angle constant is drawn with too.
-list(APPEND art_core ${CMAKE_SOURCE_DIR}/core/MathUtil.h)
+# So are the code the tools share and the game's own angle constant.
+file(GLOB art_common CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/common/*.cpp
+    ${CMAKE_SOURCE_DIR}/tools/common/*.h)
+list(APPEND art_core ${art_common} ${CMAKE_SOURCE_DIR}/core/MathUtil.h)
 file(GLOB_RECURSE art_family_helpers CONFIGURE_DEPENDS ${art_tool}/families/*/*)
 file(GLOB_RECURSE art_data CONFIGURE_DEPENDS ${art_src}/*)
 list(FILTER art_data EXCLUDE REGEX "\\.md$")

@@ -1,19 +1,16 @@
 #include "tools/artgen/DataLines.h"
 
-#include <fstream>
-#include <stdexcept>
+#include "tools/common/SourceLines.h"
 
 namespace art {
 
 std::vector<DataLine> readDataLines(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
+    const std::vector<std::string> all = tools::readSourceLines(path);
     std::vector<DataLine> lines;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        lines.push_back({number, line});
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto first = all[i].find_first_not_of(" \t");
+        if (first == std::string::npos || all[i][first] == '#') continue;
+        lines.push_back({static_cast<int>(i) + 1, all[i]});
     }
     return lines;
 }

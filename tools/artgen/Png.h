@@ -1,5 +1,5 @@
 #pragma once
-// PNG encoding of a canvas through libpng (8-bit RGBA, no interlace).
+// A canvas as a PNG file (8-bit RGBA), written only when its bytes change.
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,8 @@ namespace art {
 /// The PNG file's bytes; throws std::runtime_error when libpng fails.
 std::vector<std::uint8_t> encodePng(const Canvas& canvas);
 /// Writes the file only when its bytes differ from what is on disk, so that an unchanged
-/// image keeps its time stamp. Returns true when it wrote.
+/// image keeps its time stamp. Returns true when it wrote; throws std::runtime_error when it
+/// cannot.
 bool writeFileIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace art

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Mastering.h"
-#include "PngWriter.h"
+#include "Picture.h"
 
 namespace sfx {
 namespace {

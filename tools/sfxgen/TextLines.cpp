@@ -1,9 +1,10 @@
 #include "TextLines.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "tools/common/SourceLines.h"
 
 namespace sfx {
 
@@ -12,13 +13,11 @@ void failAt(const std::string& where, const std::string& message) {
 }
 
 std::vector<TextLine> readTextLines(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) throw std::runtime_error("cannot open " + path);
+    const std::vector<std::string> all = tools::readSourceLines(path);
     std::vector<TextLine> lines;
-    std::string raw;
-    for (int number = 1; std::getline(file, raw); ++number) {
-        TextLine line{path + ":" + std::to_string(number), {}};
-        std::istringstream words(raw);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        TextLine line{path + ":" + std::to_string(i + 1), {}};
+        std::istringstream words(all[i]);
         for (std::string word; words >> word && word[0] != '#';) line.words.push_back(word);
         if (!line.words.empty()) lines.push_back(std::move(line));
     }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
+
+#include "tools/common/AtomicWrite.h"
 
 namespace sfx {
 namespace {
@@ -61,17 +63,8 @@ void writeWav(const std::string& path, const Audio& audio) {
         putU16(out, static_cast<std::uint16_t>(v));
     }
 
-    const std::string temp = path + ".part";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(out.data()),
-                   static_cast<std::streamsize>(out.size()));
-        if (!file) throw std::runtime_error("cannot write " + temp);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        throw std::runtime_error("cannot replace " + path);
-    }
+    const std::string_view bytes(reinterpret_cast<const char*>(out.data()), out.size());
+    if (!tools::writeFileAtomically(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
 Audio readWav(const std::string& path) {

@@ -1,7 +1,6 @@
 // vuxtable: the data tables' packer. Sources are plain CSV text files; packed files are what the
 // game reads ("Yarvel Data - Food.vux", ...), scrambled with the key of the packed file's name.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +13,7 @@
 #include "core/TableCheck.h"
 #include "core/TableCipher.h"
 #include "core/TableSource.h"
+#include "tools/common/AtomicWrite.h"
 
 namespace {
 
@@ -36,23 +36,6 @@ std::optional<std::string> readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Written beside the target and renamed, so an interrupted build never leaves half a table.
-bool writeFile(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) std::remove(temporary.c_str());
-    return !error;
-}
-
 bool reportFaults(const std::string& path, const std::vector<TableFault>& faults) {
     for (const TableFault& fault : faults) {
         std::cerr << path << ':' << fault.line << ": " << fault.reason << '\n';
@@ -73,7 +56,8 @@ int pack(const std::string& in, const std::string& out) {
     const std::optional<std::string> source = readFile(in);
     if (!source) return fail("cannot read " + in);
     if (!reportFaults(in, checkTableFraming(*source))) return 1;
-    if (!writeFile(out, scramble(plainFromSource(*source), tableKey(fileNameOf(out))))) {
+    if (!tools::writeFileAtomically(
+            out, scramble(plainFromSource(*source), tableKey(fileNameOf(out))))) {
         return fail("cannot write " + out);
     }
     return 0;
@@ -82,7 +66,8 @@ int pack(const std::string& in, const std::string& out) {
 int unpack(const std::string& in, const std::string& out) {
     const std::optional<std::string> packed = readFile(in);
     if (!packed) return fail("cannot read " + in);
-    if (!writeFile(out, sourceFromPlain(unscramble(*packed, tableKey(fileNameOf(in)))))) {
+    if (!tools::writeFileAtomically(
+            out, sourceFromPlain(unscramble(*packed, tableKey(fileNameOf(in)))))) {
         return fail("cannot write " + out);
     }
     return 0;

@@ -1,5 +1,5 @@
 #pragma once
-// An RGB picture written as PNG through libpng (for looking at a sound).
+// An RGB picture, saved as PNG (for looking at a sound).
 
 #include <cstdint>
 #include <string>
