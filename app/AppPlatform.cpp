@@ -1,5 +1,7 @@
 #include "app/AppPlatform.h"
 
+#include "engine/host/Host.h"
+
 std::string AppPlatform::getAppVersion() {
-    return YARVEL_VERSION;
+    return eng::host::appVersion();
 }
