@@ -10,10 +10,7 @@ set(font_table
     "dohyun|fonts-nanum|/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf"
     "spoqa|fonts-ipaexfont-gothic|/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf")
 foreach(entry ${font_table})
-    string(REPLACE "|" ";" entry "${entry}")
-    list(GET entry 0 name)
-    list(GET entry 1 package)
-    list(GET entry 2 source)
+    yarvel_row_fields("${entry}" name package source)
     set(licence /usr/share/doc/${package}/copyright)
     foreach(needed ${source} ${licence})
         if(NOT EXISTS ${needed})

@@ -21,10 +21,7 @@ set(yarvel_tables
     "rental|rental|Yarvel Data - Rental Items.vux"
     "text|text|Yarvel Data - Text.vux")
 foreach(entry ${yarvel_tables})
-    string(REPLACE "|" ";" fields "${entry}")
-    list(GET fields 0 stem)
-    list(GET fields 1 kind)
-    list(GET fields 2 packed_name)
+    yarvel_row_fields("${entry}" stem kind packed_name)
     set(source "${CMAKE_CURRENT_SOURCE_DIR}/tables/${stem}.csv")
     set(packed "${YARVEL_ASSET_OUT}/Data/${packed_name}")
     if(NOT EXISTS "${source}")

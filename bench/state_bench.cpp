@@ -3,15 +3,11 @@
 // game scene with a hero holding ten buffs, in a fresh temporary data folder.
 #include <benchmark/benchmark.h>
 
-#include "app/AppShell.h"
 #include "app/GameScene.h"
 #include "battle/Daddy.h"
 #include "engine/base/Object.h"
-#include "engine/files/FileUtils.h"
-#include "engine/host/Host.h"
-#include "engine/store/SettingsStore.h"
 #include "state/DataManager.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/FreshPlayer.h"
 
 namespace {
 
@@ -19,12 +15,6 @@ namespace {
 class PlayedGame {
   public:
     PlayedGame() {
-        eng::SettingsStore::closeShared();
-        eng::host::setDataDir(folder_.path().string());
-        eng::FileUtils& files = eng::FileUtils::instance();
-        files.setAssetRoot(YARVEL_ASSET_DIR);
-        files.clearSearchFolders();
-        AppShell::addSearchFolders();
         scene_ = GameScene::create();
         hero_ = scene_ ? scene_->getDaddy() : nullptr;
         if (!hero_) return;
@@ -40,13 +30,12 @@ class PlayedGame {
     ~PlayedGame() {
         scene_.reset();
         eng::ReleasePool::current().drain();
-        eng::SettingsStore::closeShared();
     }
 
     bool ready() const { return hero_ && hero_->GetBuffs().size() == 10; }
 
   private:
-    TempFolder folder_;
+    FreshPlayer player_{YARVEL_ASSET_DIR};
     eng::Ref<GameScene> scene_;
     Daddy* hero_ = nullptr;
 };

@@ -10,30 +10,35 @@ void saveAmount(const char* key, const BigInteger& amount) {
     store.setText(key, amount.toString());
     store.flush();
 }
+
+void add(BigInteger& balance, const BigInteger& amount, const char* key) {
+    balance += amount;
+    saveAmount(key, balance);
+}
+
+// Never more than the balance holds.
+bool use(BigInteger& balance, const BigInteger& amount, const char* key) {
+    if (amount > balance) return false;
+    balance -= amount;
+    saveAmount(key, balance);
+    return true;
+}
 }  // namespace
 
 void DataManager::AddCoin(const BigInteger& amount) {
-    coins_ += amount;
-    SaveCoinData();
+    add(coins_, amount, savekey::kCoin);
 }
 
 bool DataManager::UseCoin(const BigInteger& amount) {
-    if (amount > coins_) return false;
-    coins_ -= amount;
-    SaveCoinData();
-    return true;
+    return use(coins_, amount, savekey::kCoin);
 }
 
 void DataManager::AddCube(const BigInteger& amount) {
-    cubes_ += amount;
-    SaveCubeData();
+    add(cubes_, amount, savekey::kCube);
 }
 
 bool DataManager::UseCube(const BigInteger& amount) {
-    if (amount > cubes_) return false;
-    cubes_ -= amount;
-    SaveCubeData();
-    return true;
+    return use(cubes_, amount, savekey::kCube);
 }
 
 std::string DataManager::GetCurrentCoinInFormatString() const {
