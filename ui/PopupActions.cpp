@@ -8,7 +8,6 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
-#include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -66,17 +65,10 @@ void PopupDialog::onOk() {
 }
 
 void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds) {
-    eng::LabelDef def;
-    def.text =
+    addAlertText(
         fillText(TextManager::getInstance()->GetString("notice", "message", "Offline Earning"),
-                 {vuxutil::BigNum::getString(amount)});
-    def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = 26.f;
-    def.maxLineWidth = 0.8f * width_;
-    eng::Label* label = eng::Label::create(def);
-    label->setPosition(0.f, -50.f);
-    addChild(label);
-    showWithDelay(label, kContentDelay);
+                 {vuxutil::BigNum::getString(amount)}),
+        0.8f, {0.f, -50.f});
     offlineAmount_ = amount;
     offlineSeconds_ = seconds;
 }

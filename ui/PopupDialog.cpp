@@ -2,9 +2,7 @@
 #include "ui/PopupDialog.h"
 
 #include "core/PixelSprite.h"
-#include "core/TextManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Label.h"
 #include "state/GameEvents.h"
 #include "ui/RectButton.h"
 
@@ -117,15 +115,7 @@ void PopupDialog::setBgOpacity(std::uint8_t opacity) {
 }
 
 void PopupDialog::AddCustomText(std::string_view text) {
-    eng::LabelDef def;
-    def.text = text;
-    def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = 26.f;
-    def.maxLineWidth = 0.83f * width_;
-    eng::Label* label = eng::Label::create(def);
-    label->setPosition(0.f, -10.f);
-    addChild(label);
-    showWithDelay(label, kContentDelay);
+    addAlertText(text, 0.83f, {0.f, -10.f});
 }
 
 bool PopupDialog::OnTouchBegan(const eng::Touch& touch) {
