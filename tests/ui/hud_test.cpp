@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "GoldenPicture.h"
+#include "GoldenFrameFixture.h"
 #include "HudFixture.h"
 #include "battle/Daddy.h"
 #include "battle/Food.h"
@@ -12,7 +12,6 @@
 #include "core/TextManager.h"
 #include "engine/actions/Action.h"
 #include "engine/audio/SilentAudio.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "state/DamageEventData.h"
@@ -421,22 +420,8 @@ TEST_F(HudTest, TheCoinTargetIsTheMiddleOfTheCoinIcon) {
 
 // The HUD alone (the field hidden) in a known state: day 12, its boss at half health, a rental
 // item and the rebirth buff, a million coins and 42 cubes, in English.
-class HudGolden : public HudFixture {
+class HudGolden : public GoldenFrameFixture {
   protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
-
-    void SetUp() override {
-        HudFixture::SetUp();
-        savedFrame_ = eng::Screen::instance().frameSize();
-        eng::Screen::instance().setFrameSize(eng::Size(kWidth, kHeight));
-        eng::Screen::instance().setContentScaleFactor(AppShell::contentScaleFactorFor(kHeight));
-    }
-    void TearDown() override {
-        HudFixture::TearDown();
-        eng::Screen::instance().setFrameSize(savedFrame_);
-    }
-
     /// Hides every child of the scene that is not part of the HUD.
     void hideTheField() const {
         std::set<const eng::Node*> hud(scene_->getHud().getNodes().begin(),
@@ -448,8 +433,6 @@ class HudGolden : public HudFixture {
         for (const auto& child : scene_->getChildren())
             child->setVisible(hud.count(child.get()) > 0);
     }
-
-    eng::Size savedFrame_;
 };
 
 TEST_F(HudGolden, TheHudInAKnownStateMatchesItsPicture) {
@@ -470,13 +453,7 @@ TEST_F(HudGolden, TheHudInAKnownStateMatchesItsPicture) {
     scene_->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::rebirth_buff), -1, 1.f});
     advance(1.f);  // the chips of the restored hit points fall away
     hideTheField();
-
-    auto renderer = eng::SdlRenderer::forSurface(kWidth, kHeight);
-    ASSERT_TRUE(renderer);
-    renderer->beginFrame(eng::Screen::instance().designToPixels(), eng::Color4B(0, 0, 0, 255));
-    root_->visit(*renderer, eng::DrawState{});
-    renderer->present();
-    golden::expectMatches(renderer->surface(), "hud_day12_boss_two_buffs");
+    expectFrameMatches("hud_day12_boss_two_buffs");
 }
 
 }  // namespace

@@ -3,25 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "GoldenPicture.h"
+#include "GoldenFrameFixture.h"
 #include "MenuFixture.h"
 #include "core/TextManager.h"
-#include "engine/render/SdlRenderer.h"
 #include "state/DataManager.h"
 #include "ui/PopupDialog.h"
 
 namespace {
 
-class MenuGolden : public HudFixture {
+class MenuGolden : public GoldenFrameFixture {
   protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
-
     void SetUp() override {
-        HudFixture::SetUp();
-        savedFrame_ = eng::Screen::instance().frameSize();
-        eng::Screen::instance().setFrameSize(eng::Size(kWidth, kHeight));
-        eng::Screen::instance().setContentScaleFactor(AppShell::contentScaleFactorFor(kHeight));
+        GoldenFrameFixture::SetUp();
         // Day 12, a million coins, 42 cubes, the sword at level 7 and one friend hired.
         saved().setInt("vux_DayNumberData", 12);
         saved().setText("vux_CoinData", "1234567");
@@ -32,8 +25,7 @@ class MenuGolden : public HudFixture {
     }
     void TearDown() override {
         TextManager::getInstance()->SetLanguage(lang_english);
-        HudFixture::TearDown();
-        eng::Screen::instance().setFrameSize(savedFrame_);
+        GoldenFrameFixture::TearDown();
     }
 
     /// The menus and the popups alone: the field under the cover moves with the clock.
@@ -45,15 +37,8 @@ class MenuGolden : public HudFixture {
 
     void expectPicture(const std::string& golden) {
         hideTheField();
-        auto renderer = eng::SdlRenderer::forSurface(kWidth, kHeight);
-        ASSERT_TRUE(renderer);
-        renderer->beginFrame(eng::Screen::instance().designToPixels(), eng::Color4B(0, 0, 0, 255));
-        root_->visit(*renderer, eng::DrawState{});
-        renderer->present();
-        golden::expectMatches(renderer->surface(), golden);
+        expectFrameMatches(golden);
     }
-
-    eng::Size savedFrame_;
 };
 
 TEST_F(MenuGolden, TheHeroMenuInEnglishAndKoreanMatchesItsPictures) {
