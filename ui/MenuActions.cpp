@@ -30,6 +30,17 @@ bool signedIn() {
     return service.isConnected() && service.isSignedIn();
 }
 
+// One of the two mute choices turned over: shown on its row and saved at once. Returns the new
+// choice.
+bool turnedOver(bool muted, RectButton* row, const char* key) {
+    const bool now = !muted;
+    if (row) row->MakeMuteBtn(now);
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    store.setBool(key, now);
+    store.flush();
+    return now;
+}
+
 }  // namespace
 
 void MenuManager::Update(float dt) {
@@ -106,16 +117,10 @@ void MenuManager::onOptionTapped(int option) {
             break;
         }
         case 1:
-            sound.SetMusicMuted(!sound.IsMusicMuted());
-            if (button) button->MakeMuteBtn(sound.IsMusicMuted());
-            store.setBool(savekey::kBgmMute, sound.IsMusicMuted());
-            store.flush();
+            sound.SetMusicMuted(turnedOver(sound.IsMusicMuted(), button, savekey::kBgmMute));
             break;
         case 2:
-            sound.SetEffectsMuted(!sound.IsEffectsMuted());
-            if (button) button->MakeMuteBtn(sound.IsEffectsMuted());
-            store.setBool(savekey::kSfxMute, sound.IsEffectsMuted());
-            store.flush();
+            sound.SetEffectsMuted(turnedOver(sound.IsEffectsMuted(), button, savekey::kSfxMute));
             break;
         case 3:
             openPopup(popuptype::popup_cloud_save);
