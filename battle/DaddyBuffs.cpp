@@ -5,6 +5,7 @@
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "world/DayManager.h"
 
 namespace {
 // Remaining times reach the store at least this often, so a crash loses little.
@@ -39,6 +40,7 @@ void Daddy::updateBuff(float dt) {
     for (buffdata& b : buffs_) {
         if (!IsUnlimitedBuff(b.type)) b.remaining -= dt;
         if (isType(b, bufftype::rental_item) && b.remaining > 0.f) rentalRunning = true;
+        if (isType(b, bufftype::snow) && b.remaining <= 0.f) DayManager::getInstance()->OnSnowEnd();
     }
     if (!rentalRunning) RentalManager::getInstance()->SetCurrentItemIndex(-1);
     if (dropExpired()) {

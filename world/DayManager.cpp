@@ -5,6 +5,7 @@
 
 #include "app/GameScene.h"
 #include "battle/Daddy.h"
+#include "battle/Dog.h"
 #include "battle/FoodManager.h"
 #include "core/BigInteger.h"
 #include "core/FillText.h"
@@ -16,13 +17,16 @@
 #include "platform/GameService.h"
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
+#include "ui/MenuManager.h"
+#if __has_include("ui/PopupDialog.h")
+#include "ui/PopupDialog.h"
+#endif
 #include "world/DripManager.h"
 
 namespace {
 
 constexpr float kTallestScreen = 1700.f;
 constexpr float kMaxTuning = 200.f;
-constexpr float kDefaultSnowSeconds = 300.f;
 constexpr float kHeroEntryX = -10.f;
 constexpr int kFirstDooDoongDay = 10;
 
@@ -47,8 +51,13 @@ void DayManager::Init(GameScene* scene) {
 
 void DayManager::Reset() {
     const eng::SettingsStore& store = eng::SettingsStore::shared();
-    snowTimer_ = store.getFloat(savekey::kSnowTime, kDefaultSnowSeconds);
+    snowTimer_ = store.getFloat(savekey::kSnowTime, savekey::kDefaultSnowTime);
     dooDoongCount_ = store.getInt(savekey::kDooDoongCount, 0);
+    // A reload in the middle of a snowfall gives the colours back; a snow buff that came back
+    // with the reload brings the snow look again on the next frame.
+    if (isSnowing_) OnSnowEnd();
+    isSnowing_ = false;
+    removeBalloons();
     // A damaged save past the last day would ask for pictures that do not exist.
     const int day = std::clamp(store.getInt(savekey::kDayNumber, 1), 1, kLastDay);
     const int stage = std::max(store.getInt(savekey::kDayLevel, 1), 1);
@@ -75,6 +84,7 @@ void DayManager::changeToDay(int day, int stage) {
     if (scene_) scene_->ShowFadeIn();
     FoodManager::getInstance()->AddFood();
     if (scene_ && scene_->getDaddy()) scene_->getDaddy()->setPositionX(kHeroEntryX);
+    if (scene_ && scene_->getDog()) scene_->getDog()->OnDayChange();
     submitDay(day, stage);
 }
 
@@ -153,21 +163,36 @@ DayEvent DayManager::EventFor(int day, int stage, int* balloons) {
 }
 
 void DayManager::checkEvent(int day, int stage) {
-    switch (EventFor(day, stage)) {
+    int balloons = 0;
+    switch (EventFor(day, stage, &balloons)) {
+        case DayEvent::balloons:
+            for (int i = 0; i < balloons; ++i) showBalloon();
+            break;
         case DayEvent::dog:
             if (scene_) scene_->ShowDogOnTheGround();
             DripManager::getInstance()->display(Drip::drip_dog);
             break;
+        case DayEvent::review:
+            showReviewRequest();
+            break;
         case DayEvent::snow:
+            LetItSnow();
             DripManager::getInstance()->display(Drip::drip_snow);
             break;
-        case DayEvent::balloons:
-        case DayEvent::review:
         case DayEvent::none:
-            // The balloons, the review popup and the snowfall itself come with the sky's weather
-            // and the popups; the menus' dog and cloud markers with the menus.
             break;
     }
+}
+
+void DayManager::showReviewRequest() {
+#if __has_include("ui/PopupDialog.h")
+    if (!scene_) return;
+    PopupDialog* popup = PopupDialog::create(popuptype::popup_review);
+    if (!popup) return;
+    popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);
+    MenuManager::getInstance()->AddPopupDialog(popup);
+    scene_->addChild(popup);
+#endif
 }
 
 std::vector<Drip> DayManager::DripsFor(int day, int stage) {
@@ -184,16 +209,14 @@ void DayManager::checkDrip(int day, int stage) const {
     for (Drip drip : DripsFor(day, stage)) DripManager::getInstance()->display(drip);
 }
 
-void DayManager::SaveSnowTime() const {
-    eng::SettingsStore& store = eng::SettingsStore::shared();
-    store.setFloat(savekey::kSnowTime, snowTimer_);
-    store.flush();
-}
-
 void DayManager::OnRebirth() {
+    if (isSnowing_) OnSnowEnd();
     leaveSpace();
+    // The next day 51 to 100 snows at once.
     snowTimer_ = 0.f;
     dooDoongCount_ = 0;
+    isSnowing_ = false;
+    removeBalloons();
     changeToDay(1, 1);
 }
 

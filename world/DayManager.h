@@ -1,19 +1,17 @@
 #pragma once
 // The day and its ten stages (the tenth a boss), the scenery that goes with the day (a daytime
-// sky until day 100, space after), the events and flavour texts of fixed days, the leaderboard
-// and day achievements, and the height tuning of the play field.
+// sky until day 100, space after), the events and flavour texts of fixed days (balloons, the dog,
+// a review request, snow), the leaderboard and day achievements, and the height tuning of the
+// play field.
 
 #include <vector>
 
 #include "core/SceneManager.h"
 #include "engine/base/Types.h"
+#include "engine/scene/Sprite.h"
 #include "world/Drip.h"
 
-namespace eng {
-class Sprite;
-}
-
-/// What stage 1 of a fixed day brings (the balloons and the snow come with the sky's weather).
+/// What stage 1 of a fixed day brings.
 enum class DayEvent : int { none, balloons, dog, review, snow };
 
 class DayManager : public SceneManager {
@@ -33,10 +31,25 @@ class DayManager : public SceneManager {
     static constexpr int kUpperGroundTag = 4;
     static constexpr int kLowerGroundTag = 5;
     static constexpr int kCloudTag = 6;
+    /// The snow flakes the menus' cloud icon sheds.
+    static constexpr int kMenuSnowTag = 48;
+    // Tint actions of the snow: the grey look coming, and going.
+    static constexpr int kSnowTintTag = 50;
+    static constexpr int kSnowEndTintTag = 51;
+
+    static constexpr int kFirstSnowDay = 51;
+    static constexpr float kSnowInterval = 300.f;
+    static constexpr float kSnowSeconds = 30.f;
+    static constexpr int kBalloonZ = 35;
+    /// A balloon pays this many seconds of the gold boxes' income.
+    static constexpr int kBalloonIncomeSeconds = 120;
 
     static constexpr eng::Color3B kDaySky{171, 216, 227};
     static constexpr eng::Color3B kSpaceSky{0, 15, 20};
     static constexpr eng::Color3B kSpaceGroundTint{140, 190, 200};
+    static constexpr eng::Color3B kSnowSky{121, 152, 160};
+    static constexpr eng::Color3B kSnowLand{180, 180, 180};
+    static constexpr eng::Color3B kSnowCloud{200, 200, 200};
 
     static DayManager* getInstance() { return sceneManagerInstance<DayManager>(); }
 
@@ -84,17 +97,53 @@ class DayManager : public SceneManager {
     /// The moon crosses the sky from the right on day 101 to x = 100 on day 200, then leaves.
     static float MoonX(float visibleWidth, int day);
 
-    /// One snow flake falling from `from` to `to`; `behind` may pass behind the hills, `ui` is a
-    /// flake of the menus' cloud marker.
+    // --- Balloons (days 17, 31 and 70) ----------------------------------------------------
+    /// One more balloon, drifting in slowly from the right.
+    void showBalloon();
+    /// Pops the whole group, each balloon paying its coin, once the slowest has come in.
+    void updateBalloons();
+    const std::vector<eng::Ref<eng::Sprite>>& GetBalloons() const { return balloons_; }
+
+    // --- Snow (days 51 to 100: 30 s in every 5 minutes of play) -----------------------------
+    /// A snowfall: the hero's snow buff, the grey look, and the next one in 5 minutes.
+    void LetItSnow();
+    /// The snow buff ran out: the colours come back.
+    void OnSnowEnd();
+    /// True while the hero's snow buff has time left.
+    bool IsSnowingNow() const;
+    /// The snow look is on.
+    bool IsSnowLookOn() const { return isSnowing_; }
+    /// Play time left until the next snowfall, seconds.
+    float GetSnowTimer() const { return snowTimer_; }
+    /// Tints the land, the sky and the clouds grey over `seconds`.
+    void showSnowBGEffect(float seconds);
+    /// One flake from `from` to `to`; `behind` lets it pass behind the hills and clouds, `ui`
+    /// makes it a small flake of the menus' cloud icon.
     void ShowSnowEffect(eng::Vec2 from, eng::Vec2 to, bool behind, bool ui);
     /// Stores the play time left until the next snowfall (once a second).
     void SaveSnowTime() const;
+
+    /// The balloons, then the snow: a restored snow buff brings its look back, the clouds shed
+    /// flakes while it snows, and on days 51 to 100 play time counts down to the next snowfall.
+    void Update(float dt) override;
 
     void OnRebirth();
     void OnDataReload() override;
 
   private:
     void submitDay(int day, int stage) const;
+    /// The popup that asks for a review of the game, in the middle of the screen.
+    void showReviewRequest();
+    /// Pays one balloon's coin where it popped.
+    void payBalloon(const eng::Node& balloon) const;
+    /// Balloons still drifting when the day is reloaded or reborn go without paying.
+    void removeBalloons();
+    /// This frame's flakes: each cloud sheds one with an 8 % chance.
+    void shedFlakes();
+    /// Tints the far background, the hills, the sky and the clouds with action `tag`, stopping
+    /// the other snow tint; nothing unless both wide pictures are up (not in space).
+    void tintForSnow(int tag, float seconds, eng::Color3B land, eng::Color3B sky,
+                     eng::Color3B cloud);
     /// Tints every tile of both ground rows.
     void tintGround(eng::Color3B colour) const;
     void addGroundRow(int tag, const char* tile, float y);
@@ -107,9 +156,12 @@ class DayManager : public SceneManager {
     int dooDoongCount_ = 0;
     float visibleWidth_ = 0.f;
     float visibleHeight_ = 0.f;
-    float snowTimer_ = 300.f;
+    float snowTimer_ = kSnowInterval;
+    bool isSnowing_ = false;
     float heightTuning_ = 0.f;
     int languageListener_ = -1;
     /// The day's clouds (held by the scene); the snow falls from them.
     std::vector<eng::Sprite*> clouds_;
+    /// The balloons of the group in the sky, until they pop.
+    std::vector<eng::Ref<eng::Sprite>> balloons_;
 };

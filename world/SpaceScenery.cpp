@@ -67,6 +67,10 @@ void DayManager::resetSpace() {
     else
         tintGround(kSpaceGroundTint);
     if (!scene_->getChildByTag(kStarFieldTag)) addStars();
+    // A snowfall's tint still on its way would paint the night grey for good: in space no
+    // snow end tints it back.
+    scene_->stopAllActionsByTag(kSnowTintTag);
+    scene_->stopAllActionsByTag(kSnowEndTintTag);
     scene_->setColor(kSpaceSky);
 }
 
