@@ -4,7 +4,7 @@
 #include "battle/Dog.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/Texture.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -28,11 +28,10 @@ eng::Animation* buildAnimation(const DogFrames& frames, float delay) {
     for (int i = frames.first; i <= frames.last; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "dog_%d.png", i);
-        eng::Texture* texture = eng::TextureCache::instance().get(name);
-        if (!texture) continue;
-        texture->setNearestFilter(true);
-        animation->addSpriteFrame(eng::SpriteFrame::create(texture));
+        animation->addSpriteFrameWithFile(name);
     }
+    // Pixel art: every frame drawn with nearest-neighbour filtering.
+    for (const auto& frame : animation->getFrames()) frame->getTexture()->setNearestFilter(true);
     return animation;
 }
 
@@ -104,9 +103,10 @@ void Dog::playAnimation(doganimation animation, int times, bool loop, bool flipp
             [this, flipped] { playAnimation(doganimation::dog_idle, 0, true, flipped); });
         action = eng::Sequence::create({eng::Repeat::create(round, repeats), backToIdle});
     }
+    // The move goes first: its last step then lands before the animation's end stops it.
+    moveAction(animation, times, flipped);
     action->setTag(kActionTag);
     runAction(action);
-    moveAction(animation, times, flipped);
     currentAnimation_ = animation;
 }
 

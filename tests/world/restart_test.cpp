@@ -2,47 +2,11 @@
 // come back from the store as the one-second saver left them.
 #include <gtest/gtest.h>
 
-#include "../battle/BattleFixture.h"
-#include "engine/scene/Scene.h"
-#include "engine/sched/FrameTick.h"
+#include "../battle/RunningGame.h"
 
 namespace {
 
-class RestartFixture : public BattleFixture {
-  protected:
-    /// The game as the app runs it: a scene that has entered, ticked by the frame loop.
-    void launch() {
-        eng::EventDispatcher::instance().removeAllListeners();
-        running_ = GameScene::createScene();
-        ASSERT_TRUE(running_);
-        running_->onEnter();
-        eng::ReleasePool::current().drain();
-    }
-
-    void play(float seconds) {
-        for (float t = 0.f; t < seconds; t += 1.f / 60.f) {
-            eng::tickWorld(1.f / 60.f);
-            eng::ReleasePool::current().drain();
-        }
-    }
-
-    /// The app closing: the scene goes and the store is closed.
-    void quit() {
-        running_->onExit();
-        running_->removeAllChildren();
-        running_.reset();
-        eng::EventDispatcher::instance().removeAllListeners();
-        eng::ReleasePool::current().drain();
-        eng::SettingsStore::closeShared();
-    }
-
-    void TearDown() override {
-        if (running_) quit();
-        BattleFixture::TearDown();
-    }
-
-    eng::Ref<eng::Scene> running_;
-};
+using RestartFixture = RunningGame;
 
 TEST_F(RestartFixture, ARestartInTheMiddleOfADayLosesNothing) {
     eng::SettingsStore::shared().setInt(savekey::kDayNumber, 7);
