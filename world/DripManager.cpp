@@ -40,6 +40,8 @@ int index(Drip occasion) {
 
 void DripManager::Init(GameScene* scene) {
     SceneManager::Init(scene);
+    // Texts of an earlier scene do not follow the manager into this one.
+    removeAllChildren();
     if (scene_ && getParent() != scene_) {
         removeFromParent();
         scene_->addChild(this, kZOrder);
