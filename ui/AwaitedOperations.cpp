@@ -7,7 +7,6 @@
 
 #include "engine/base/Log.h"
 #include "state/DataManager.h"
-#include "world/DayManager.h"
 
 #define YARVEL_AWAITED __attribute__((weak))
 
@@ -30,4 +29,3 @@ YARVEL_AWAITED void DataManager::Rebirth() {
     awaited("DataManager::Rebirth");
 }
 
-YARVEL_AWAITED void DayManager::ShowSnowEffect(eng::Vec2, eng::Vec2, bool, bool) {}

@@ -18,9 +18,7 @@
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
 #include "ui/MenuManager.h"
-#if __has_include("ui/PopupDialog.h")
 #include "ui/PopupDialog.h"
-#endif
 #include "world/DripManager.h"
 
 namespace {
@@ -147,13 +145,13 @@ DayEvent DayManager::EventFor(int day, int stage, int* balloons) {
     switch (day) {
         case 17:
             return balloonDay(10);
-        case 26:
+        case kDogDay:
             return DayEvent::dog;
         case 30:
             return DayEvent::review;
         case 31:
             return balloonDay(35);
-        case 51:
+        case kFirstSnowDay:
             return DayEvent::snow;
         case 70:
             return balloonDay(50);
@@ -170,12 +168,14 @@ void DayManager::checkEvent(int day, int stage) {
             break;
         case DayEvent::dog:
             if (scene_) scene_->ShowDogOnTheGround();
+            MenuManager::getInstance()->EnableIndicatorDog();
             DripManager::getInstance()->display(Drip::drip_dog);
             break;
         case DayEvent::review:
             showReviewRequest();
             break;
         case DayEvent::snow:
+            MenuManager::getInstance()->EnableIndicatorCloud();
             LetItSnow();
             DripManager::getInstance()->display(Drip::drip_snow);
             break;
@@ -185,14 +185,12 @@ void DayManager::checkEvent(int day, int stage) {
 }
 
 void DayManager::showReviewRequest() {
-#if __has_include("ui/PopupDialog.h")
     if (!scene_) return;
     PopupDialog* popup = PopupDialog::create(popuptype::popup_review);
     if (!popup) return;
     popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);
     MenuManager::getInstance()->AddPopupDialog(popup);
     scene_->addChild(popup);
-#endif
 }
 
 std::vector<Drip> DayManager::DripsFor(int day, int stage) {
@@ -222,5 +220,10 @@ void DayManager::OnRebirth() {
 
 void DayManager::OnDataReload() {
     Reset();
-    if (dayNumber_ >= 26 && scene_) scene_->ShowDogOnTheGround();
+    // The fixed days' events do not run on a reload: what they brought comes from the day.
+    if (dayNumber_ >= kDogDay) {
+        if (scene_) scene_->ShowDogOnTheGround();
+        MenuManager::getInstance()->EnableIndicatorDog();
+    }
+    if (dayNumber_ >= kFirstSnowDay) MenuManager::getInstance()->EnableIndicatorCloud();
 }

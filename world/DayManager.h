@@ -37,6 +37,7 @@ class DayManager : public SceneManager {
     static constexpr int kSnowTintTag = 50;
     static constexpr int kSnowEndTintTag = 51;
 
+    static constexpr int kDogDay = 26;
     static constexpr int kFirstSnowDay = 51;
     static constexpr float kSnowInterval = 300.f;
     static constexpr float kSnowSeconds = 30.f;

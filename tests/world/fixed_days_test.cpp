@@ -8,6 +8,8 @@
 #include "battle/Dog.h"
 #include "core/TextManager.h"
 #include "ui/MenuManager.h"
+#include "ui/MenuTypes.h"
+#include "ui/PopupDialog.h"
 #include "world/DripManager.h"
 
 namespace {
@@ -22,6 +24,23 @@ void PrintTo(const DayCase& c, std::ostream* out) {
     *out << "day " << c.day;
 }
 
+/// The menus' day strip: the dog marker walks from day 26; the cloud marker rises from day 51.
+struct DayStrip {
+    const Dog* dog;
+    const eng::Node* cloud;
+    float stripY;
+};
+
+DayStrip dayStrip(const GameScene& scene) {
+    const MenuManager& menus = *MenuManager::getInstance();
+    return {dynamic_cast<const Dog*>(menus.getChildByTag(tag_dog_marker)),
+            menus.getChildByTag(tag_cloud_marker), scene.getVisibleHeight() - 240.f};
+}
+
+bool cloudRisen(const DayStrip& strip) {
+    return strip.cloud->getPositionY() > strip.stripY + 40.f;
+}
+
 class FixedDay : public RunningGame, public ::testing::WithParamInterface<DayCase> {};
 
 TEST_P(FixedDay, ReachingStageOneStartsWhatTheDayBrings) {
@@ -29,6 +48,8 @@ TEST_P(FixedDay, ReachingStageOneStartsWhatTheDayBrings) {
     eng::SettingsStore::shared().setInt(TextManager::kLanguageKey, lang_korean);
     launchOn(c.day - 1, 10);
     ASSERT_FALSE(game_->getDog()->isEnabled() && c.dog) << "no dog yet the day before";
+    const DayStrip strip = dayStrip(*game_);
+    ASSERT_TRUE(strip.dog && strip.cloud);
     days().AddDayLevel();
     ASSERT_EQ(days().GetDayNumber(), c.day);
     const DripManager& drips = *DripManager::getInstance();
@@ -39,9 +60,20 @@ TEST_P(FixedDay, ReachingStageOneStartsWhatTheDayBrings) {
     EXPECT_EQ(days().IsSnowingNow(), c.snow);
     EXPECT_EQ(days().IsSnowLookOn(), c.snow);
     EXPECT_EQ(drips.GetSecondsSinceShown(Drip::drip_snow) == 0.f, c.snow);
-#if __has_include("ui/PopupDialog.h")
-    EXPECT_EQ(MenuManager::getInstance()->IsModalPopupOn(), c.review);
-#endif
+    EXPECT_EQ(strip.dog->isEnabled(), c.day >= 26);
+    EXPECT_EQ(cloudRisen(strip), c.day >= 51);
+
+    const auto& popups = MenuManager::getInstance()->getPopups();
+    ASSERT_EQ(popups.size(), c.review ? 1u : 0u);
+    if (c.review) {
+        const auto* review = dynamic_cast<const PopupDialog*>(popups.front().get());
+        ASSERT_TRUE(review);
+        EXPECT_EQ(review->getKind(), popuptype::popup_review);
+        EXPECT_EQ(review->getParent(), game_);
+        EXPECT_EQ(review->getPosition(), eng::Vec2(game_->getVisibleWidth() * 0.5f,
+                                                   game_->getVisibleHeight() * 0.5f + 50.f));
+        EXPECT_TRUE(MenuManager::getInstance()->IsModalPopupOn());
+    }
     EXPECT_EQ(drips.GetSecondsSinceShown(Drip::drip_new_day), 0.f) << "every new day";
 }
 
@@ -55,5 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DayCase>& row) {
         return "Day" + std::to_string(row.param.day);
     });
+
+class ReloadedDay : public RunningGame {};
+
+TEST_F(ReloadedDay, AGameLoadedOnALaterDayHasWhatItsDaysBrought) {
+    struct Case {
+        int day;
+        bool dog, cloud;
+    };
+    for (const Case c : {Case{20, false, false}, Case{26, true, false}, Case{60, true, true}}) {
+        launchOn(10, 2);
+        const DayStrip strip = dayStrip(*game_);
+        ASSERT_TRUE(strip.dog && strip.cloud);
+        eng::SettingsStore::shared().setInt(savekey::kDayNumber, c.day);
+        days().OnDataReload();
+        EXPECT_EQ(game_->getDog()->isEnabled(), c.dog) << c.day;
+        EXPECT_EQ(strip.dog->isEnabled(), c.dog) << c.day;
+        EXPECT_EQ(cloudRisen(strip), c.cloud) << c.day;
+        EXPECT_FALSE(days().IsSnowingNow()) << "a reload is no first snow";
+        quit();
+    }
+}
 
 }  // namespace
