@@ -104,6 +104,7 @@ TEST(WorldScenario, DaySeventeensBalloonsComeInPopAndPayTheWallet) {
     const std::vector<int> owned(levels.begin(), levels.end());
     GoldBoxManager::getInstance()->LoadSavedData(owned, remaining);
     const BigInteger perBalloon = GoldBoxManager::getInstance()->GetCoinGainPerSecond() * 120;
+    ASSERT_GT(perBalloon, 0);
     const BigInteger food = rewardsBetween({16, 10}, reached);
     EXPECT_EQ(storedAmount(store, savekey::kCoin), food + perBalloon * 10)
         << "foods beaten: " << food << ", a balloon: " << perBalloon;

@@ -10,6 +10,7 @@
 #include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "state/SavedBlobs.h"
 
 namespace {
 
@@ -45,7 +46,18 @@ TEST_F(BalloonTest, DayTenOfBalloonsStartsOffScreenToTheRight) {
 }
 
 TEST_F(BalloonTest, TheGroupPopsOnlyOnceTheSlowestIsInAndPaysOnce) {
+    // One gold box that earns, its first payout far beyond the test.
+    constexpr int kBox = 22;
+    std::vector<std::int32_t> levels(GoldBoxManager::kBoxCount, 0);
+    levels[kBox] = 1;
+    std::vector<float> remaining(GoldBoxManager::kBoxCount, 0.f);
+    remaining[kBox] = GoldBoxManager::getInstance()->GetMaxTime(kBox);
+    eng::SettingsStore::shared().setBytes(savekey::kGoldBoxLevel, savedblob::packInts(levels));
+    eng::SettingsStore::shared().setBytes(savekey::kGoldBoxRemain,
+                                          savedblob::packFloats(remaining));
     launchOn(17, 1);
+    const BigInteger each = GoldBoxManager::getInstance()->GetCoinGainPerSecond() * 120;
+    ASSERT_GT(each, 0);
     recordCoinGains();
     days().checkEvent(17, 1);
     std::vector<eng::Ref<eng::Sprite>> group = days().GetBalloons();
@@ -68,7 +80,6 @@ TEST_F(BalloonTest, TheGroupPopsOnlyOnceTheSlowestIsInAndPaysOnce) {
     EXPECT_EQ(CoinManager::getInstance()->GetActiveCount(), 10u) << "a coin each";
 
     play(8.f, 0.05f);
-    const BigInteger each = GoldBoxManager::getInstance()->GetCoinGainPerSecond() * 120;
     ASSERT_EQ(gains_.size(), 10u);
     for (const BigInteger& gain : gains_) EXPECT_EQ(gain, each);
     EXPECT_EQ(DataManager::getInstance()->GetCoin(), each * 10);
