@@ -50,6 +50,24 @@ BigInteger storedAmount(const StoreDump& store, const std::string& key) {
     return BigInteger(found->second.text);
 }
 
+std::string hexOf(const std::vector<std::uint8_t>& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (std::uint8_t b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0xf];
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> bytesOfHex(const std::string& text) {
+    EXPECT_EQ(text.size() % 2, 0u) << text;
+    std::vector<std::uint8_t> out;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
 Progress storedProgress(const StoreDump& store) {
     return {storedInt(store, savekey::kDayNumber, savekey::kDefaultDayNumber),
             storedInt(store, savekey::kDayLevel, savekey::kDefaultDayLevel)};

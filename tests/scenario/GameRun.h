@@ -2,6 +2,7 @@
 // The real yarvel executable played headless on one player's data folder, and that player's
 // settings store read back through `yarvel store dump`.
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -40,6 +41,10 @@ BigInteger storedAmount(const StoreDump& store, const std::string& key);
 /// same file for both is fine); the exit code, 128 + the signal when it was killed.
 int runExecutable(const std::vector<std::string>& args, const std::string& outPath,
                   const std::string& errPath);
+
+/// Bytes as `yarvel store` writes and reads them: two hex digits each.
+std::string hexOf(const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> bytesOfHex(const std::string& text);
 
 /// A place in the game: the day and the stage within it (10 is the boss).
 struct Progress {

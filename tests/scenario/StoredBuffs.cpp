@@ -18,12 +18,7 @@ constexpr std::size_t kRecordSize = 12;
 std::vector<buffdata> storedBuffs(const StoreDump& store) {
     const auto found = store.find(savekey::kBuffInfo);
     if (found == store.end()) return {};
-    // The dump writes bytes as two hex digits each.
-    const std::string& hex = found->second.text;
-    EXPECT_EQ(hex.size() % 2, 0u) << hex;
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    const std::vector<std::uint8_t> bytes = bytesOfHex(found->second.text);
     std::vector<buffdata> buffs;
     for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize)
         buffs.push_back({savedblob::int32At(bytes, at), savedblob::int32At(bytes, at + 4),

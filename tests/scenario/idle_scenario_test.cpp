@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,30 +19,13 @@ constexpr double kLogoSeconds = 3.6;
 // The longest a coin waits and flies before it is credited.
 constexpr double kCoinLatest = 4.95 + 1.4;
 
-std::string hex(const std::vector<std::uint8_t>& bytes) {
-    std::string out;
-    char pair[3];
-    for (std::uint8_t b : bytes) {
-        std::snprintf(pair, sizeof pair, "%02x", b);
-        out += pair;
-    }
-    return out;
-}
-
-std::vector<std::uint8_t> unhex(const std::string& text) {
-    std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-        out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
 /// A save with the given gold box levels (from box 0 on), every timer full, and the last play
 /// time at the start of the run, so nothing is owed for time away.
 void prepareBoxes(Player& player, std::vector<int> levels) {
     levels.resize(31, 0);
-    ASSERT_EQ(player.set(savekey::kGoldBoxLevel, "bytes", hex(savedblob::packInts(levels))), 0);
+    ASSERT_EQ(player.set(savekey::kGoldBoxLevel, "bytes", hexOf(savedblob::packInts(levels))), 0);
     ASSERT_EQ(player.set(savekey::kGoldBoxRemain, "bytes",
-                         hex(savedblob::packFloats(std::vector<float>(31, 0.f)))),
+                         hexOf(savedblob::packFloats(std::vector<float>(31, 0.f)))),
               0);
     ASSERT_EQ(player.set(savekey::kLastPlayTime, "double", std::to_string(kClock)), 0);
 }
@@ -51,7 +33,7 @@ void prepareBoxes(Player& player, std::vector<int> levels) {
 std::vector<float> storedTimes(const StoreDump& store) {
     const auto found = store.find(savekey::kGoldBoxRemain);
     if (found == store.end()) return {};
-    return savedblob::unpackFloats(unhex(found->second.text));
+    return savedblob::unpackFloats(bytesOfHex(found->second.text));
 }
 
 TEST(IdleScenario, BoxZeroAtLevelFiveFillsTheWalletAndNothingElseDoes) {

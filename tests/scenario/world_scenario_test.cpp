@@ -15,6 +15,7 @@
 #include "tests/scenario/GameRun.h"
 #include "tests/scenario/PlayScripts.h"
 #include "tests/scenario/StageRewards.h"
+#include "tests/scenario/StoredBuffs.h"
 
 namespace scenario {
 namespace {
@@ -22,31 +23,10 @@ namespace {
 // The logo and its fade come before the game scene: about 4 s of every run.
 constexpr double kLogo = 4.0;
 
-std::string hex(const std::vector<std::uint8_t>& bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    for (std::uint8_t b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 0xf];
-    }
-    return out;
-}
-
-std::vector<std::uint8_t> unhex(const std::string& text) {
-    std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-        out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
 /// The seconds left on the stored snow buff; 0 when the buff list holds none.
 float storedSnowSeconds(const StoreDump& store) {
-    const auto found = store.find(savekey::kBuffInfo);
-    if (found == store.end()) return 0.f;
-    const std::vector<std::uint8_t> blob = unhex(found->second.text);
-    for (std::size_t at = 0; at + 12 <= blob.size(); at += 12)
-        if (savedblob::int32At(blob, at) == static_cast<std::int32_t>(bufftype::snow))
-            return savedblob::floatAt(blob, at + 8);
+    for (const buffdata& b : storedBuffs(store))
+        if (b.type == static_cast<std::int32_t>(bufftype::snow)) return b.remaining;
     return 0.f;
 }
 
@@ -85,8 +65,8 @@ TEST(WorldScenario, DaySeventeensBalloonsComeInPopAndPayTheWallet) {
     levels[kBox] = 1;
     std::vector<float> remaining(GoldBoxManager::kBoxCount, 0.f);
     remaining[kBox] = GoldBoxManager::getInstance()->GetMaxTime(kBox);
-    ASSERT_EQ(player.set(savekey::kGoldBoxLevel, "bytes", hex(savedblob::packInts(levels))), 0);
-    ASSERT_EQ(player.set(savekey::kGoldBoxRemain, "bytes", hex(savedblob::packFloats(remaining))),
+    ASSERT_EQ(player.set(savekey::kGoldBoxLevel, "bytes", hexOf(savedblob::packInts(levels))), 0);
+    ASSERT_EQ(player.set(savekey::kGoldBoxRemain, "bytes", hexOf(savedblob::packFloats(remaining))),
               0);
     // Played just now: nothing is owed for time away.
     ASSERT_EQ(player.set(savekey::kLastPlayTime, "double", std::to_string(kClock)), 0);
