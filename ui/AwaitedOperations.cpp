@@ -28,4 +28,3 @@ YARVEL_AWAITED void DataManager::CloudLoadLastSaveTime() {}
 YARVEL_AWAITED void DataManager::Rebirth() {
     awaited("DataManager::Rebirth");
 }
-
