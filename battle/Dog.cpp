@@ -72,7 +72,6 @@ void Dog::initDog(dogtype type, float walkLimit) {
     aiTimer_ = 0.f;
     nextActionTime_ = kFirstActionWait;
     setAnchorPoint({0.5f, 0.f});
-    getTexture()->setNearestFilter(true);
     if (type == dogtype::field_dog) {
         setVisible(false);
         setScale(kFieldScale);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "battle/Dog.h"
+#include "core/PixelSprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/render/Texture.h"
@@ -30,8 +31,7 @@ eng::Animation* buildAnimation(const DogFrames& frames, float delay) {
         std::snprintf(name, sizeof name, "dog_%d.png", i);
         animation->addSpriteFrameWithFile(name);
     }
-    // Pixel art: every frame drawn with nearest-neighbour filtering.
-    for (const auto& frame : animation->getFrames()) frame->getTexture()->setNearestFilter(true);
+    for (const auto& frame : animation->getFrames()) usePixelFilter(frame->getTexture());
     return animation;
 }
 

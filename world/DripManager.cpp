@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/GameScene.h"
+#include "core/PixelSprite.h"
 #include "core/Random.h"
 #include "core/ScrambledTable.h"
 #include "core/TextManager.h"
@@ -132,7 +133,7 @@ void DripManager::display(Drip occasion) {
 void DripManager::showArrow(int menu) {
     if (!scene_) return;
     using namespace eng;
-    Sprite* arrow = pixelSprite("arrow.png");
+    Sprite* arrow = createPixelSprite("arrow.png");
     arrow->setRotation(kArrowTurn);
     arrow->setPosition(scene_->GetMenuButtonPosition(menu) + Vec2(0.f, kArrowBelowButton));
     arrow->setScale(kArrowScale);
