@@ -93,46 +93,52 @@ eng::Label* MenuManager::addRowLabel(RectButton* row, int tag, float size, eng::
     return label;
 }
 
+void MenuManager::addUpgradeRow(_menu menu, eng::ScrollView* list, int index,
+                                const UpgradeRowLook& look) {
+    const float inner = list->getInnerContainerSize().height;
+    RectButton* row = rowButton(look.type);
+    const float y = inner - 150.f - static_cast<float>(index) * kRowStep;
+    row->setPosition(kRowX, y);
+    row->SetSize(730.f);
+    row->SetSprite(look.icon, look.iconScale, look.iconOffset);
+    addRow(menu, row, index);
+    addRowLabel(row, look.nameTag, 32.f, eng::Color3B::white(), {width_ - kTextInset, -5.f}, 250,
+                true)
+        ->setString(look.name);
+    addRowLabel(row, look.descTag, 22.f, kDescColour, {width_ - kTextInset, -55.f}, 230, false)
+        ->setString(look.description);
+    addBlackLine(list->getInnerContainer(), {0.f, y - 120.f});
+}
+
 void MenuManager::initDaddyMenu() {
     eng::ScrollView* list = makeList(menu_daddy, 1520.f, {154, 225, 107}, {0, 120, 0}, {0, 80, 0});
-    const float inner = list->getInnerContainerSize().height;
     for (int i = 0; i < kDaddyRowCount; ++i) {
-        RectButton* row = rowButton(buttontype::btn_daddy);
-        const float y = inner - 150.f - static_cast<float>(i) * kRowStep;
-        row->setPosition(kRowX, y);
-        row->SetSize(730.f);
-        const auto& info = kDaddyRows[static_cast<std::size_t>(i)];
-        row->SetSprite(info.icon, 20.f, {0.f, i == kDaddyRowCount - 1 ? 18.f : 15.f});
-        addRow(menu_daddy, row, i);
-        addRowLabel(row, RectButton::kDaddyNameTag, 32.f, eng::Color3B::white(),
-                    {width_ - kTextInset, -5.f}, 250, true)
-            ->setString(GetDaddyLevelupNameText(i));
-        addRowLabel(row, RectButton::kDaddyDescTag, 22.f, kDescColour, {width_ - kTextInset, -55.f},
-                    230, false)
-            ->setString(GetDaddyLevelupDescText(i));
-        addBlackLine(list->getInnerContainer(), {0.f, y - 120.f});
+        const float iconY = i == kDaddyRowCount - 1 ? 18.f : 15.f;
+        addUpgradeRow(menu_daddy, list, i,
+                      {buttontype::btn_daddy,
+                       kDaddyRows[static_cast<std::size_t>(i)].icon,
+                       20.f,
+                       {0.f, iconY},
+                       RectButton::kDaddyNameTag,
+                       GetDaddyLevelupNameText(i),
+                       RectButton::kDaddyDescTag,
+                       GetDaddyLevelupDescText(i)});
     }
     RefreshPurchaseItems(menu_daddy, -1);
 }
 
 void MenuManager::initFriendMenu() {
     eng::ScrollView* list = makeList(menu_friend, 1280.f, {154, 225, 107}, {0, 120, 0}, {0, 80, 0});
-    const float inner = list->getInnerContainerSize().height;
-    for (int i = 0; i < kFriendCount; ++i) {
-        RectButton* row = rowButton(buttontype::btn_friend);
-        const float y = inner - 150.f - static_cast<float>(i) * kRowStep;
-        row->setPosition(kRowX, y);
-        row->SetSize(730.f);
-        row->SetSprite(Friend::GetFileName(static_cast<friendtype>(i)), 16.f, {0.f, 30.f});
-        addRow(menu_friend, row, i);
-        addRowLabel(row, RectButton::kFriendNameTag, 32.f, eng::Color3B::white(),
-                    {width_ - kTextInset, -5.f}, 250, true)
-            ->setString(GetFriendLevelupNameText(i));
-        addRowLabel(row, RectButton::kFriendDescTag, 22.f, kDescColour,
-                    {width_ - kTextInset, -55.f}, 230, false)
-            ->setString(GetFriendLevelupDescText(i));
-        addBlackLine(list->getInnerContainer(), {0.f, y - 120.f});
-    }
+    for (int i = 0; i < kFriendCount; ++i)
+        addUpgradeRow(menu_friend, list, i,
+                      {buttontype::btn_friend,
+                       Friend::GetFileName(static_cast<friendtype>(i)),
+                       16.f,
+                       {0.f, 30.f},
+                       RectButton::kFriendNameTag,
+                       GetFriendLevelupNameText(i),
+                       RectButton::kFriendDescTag,
+                       GetFriendLevelupDescText(i)});
     RefreshPurchaseItems(menu_friend, -1);
 }
 

@@ -284,6 +284,12 @@ bool MenuManager::mayAct(const RectButton& row) const {
     return row.isAffordable() || currentMenu_ == menu_option || currentMenu_ == menu_language;
 }
 
+std::vector<RectButton*> MenuManager::openMenuRows() const {
+    const int at = static_cast<int>(currentMenu_);
+    if (at < 0 || at >= kListCount) return {};
+    return elements_[static_cast<std::size_t>(at)];
+}
+
 bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
     for (const auto& popup : popupDialogs()) popup->OnTouchBegan(touch);
     if (IsModalPopupOn()) return true;
@@ -291,10 +297,8 @@ bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
     // The menu covers the whole screen: a touch between its rows is still the menu's, so the
     // hero does not fight under it.
     if (closeButton_->CheckTapBegin(touch, {})) return true;
-    const int at = static_cast<int>(currentMenu_);
-    if (at < 0 || at >= kListCount) return true;
     const eng::Vec2 offset = scrollOffset();
-    for (RectButton* row : elements_[static_cast<std::size_t>(at)]) {
+    for (RectButton* row : openMenuRows()) {
         if (!row->isVisible() || !row->CheckTapBegin(touch, offset)) continue;
         if (currentMenu_ == menu_goldbox && row->getType() == buttontype::btn_goldbox) {
             heldGoldBox_ = row;
@@ -311,10 +315,8 @@ bool MenuManager::OnTouchMove(const eng::Touch& touch) {
     if (IsModalPopupOn()) return true;
     if (!menuOn_) return false;
     if (closeButton_->CheckTapMove(touch, {})) return true;
-    const int at = static_cast<int>(currentMenu_);
-    if (at < 0 || at >= kListCount) return true;
     const eng::Vec2 offset = scrollOffset();
-    for (RectButton* row : elements_[static_cast<std::size_t>(at)]) {
+    for (RectButton* row : openMenuRows()) {
         if (!row->CheckTapMove(touch, offset)) continue;
         if (row == heldGoldBox_) heldGoldBox_ = nullptr;
         break;
@@ -334,11 +336,8 @@ bool MenuManager::OnTouchEnd(const eng::Touch& touch) {
         OnBackButtonTap();
         return true;
     }
-    const int at = static_cast<int>(currentMenu_);
-    if (at < 0 || at >= kListCount) return true;
     const eng::Vec2 offset = scrollOffset();
-    // A tap may rebuild the list (a new gold box, a new language): walk a copy.
-    const std::vector<RectButton*> rows = elements_[static_cast<std::size_t>(at)];
+    const std::vector<RectButton*> rows = openMenuRows();
     const bool boughtMax = heldBoughtMax_;
     heldGoldBox_ = nullptr;
     heldBoughtMax_ = false;

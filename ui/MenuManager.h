@@ -122,6 +122,21 @@ class MenuManager : public SceneManager {
                               eng::Color3B to);
     /// A row added to `menu`'s list and element list, with its index.
     void addRow(_menu menu, RectButton* row, int index, int z = 0);
+    /// What sets one upgrade row (hero or friend) apart from the others of its list.
+    struct UpgradeRowLook {
+        buttontype type;
+        std::string icon;
+        float iconScale;
+        eng::Vec2 iconOffset;
+        int nameTag;
+        std::string name;
+        int descTag;
+        std::string description;
+    };
+    /// Upgrade row `index` of `menu`, with its name, description and the line under it.
+    void addUpgradeRow(_menu menu, eng::ScrollView* list, int index, const UpgradeRowLook& look);
+    /// The rows of the open menu, copied (a tap may rebuild the list); none without a menu.
+    std::vector<RectButton*> openMenuRows() const;
     /// A black line that grows across the screen.
     eng::Node* addBlackLine(eng::Node* parent, eng::Vec2 position);
     eng::Label* addRowLabel(RectButton* row, int tag, float size, eng::Color3B colour,
