@@ -30,22 +30,13 @@ bool meansNotAStore(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
-std::string utcStamp() {
-    const auto t = static_cast<std::time_t>(std::floor(Clock::instance().now()));
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
-    return text;
-}
-
 /// Moves the unreadable file (and its write-ahead log, which belongs to it) out of the way.
 std::string moveAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    std::string target = path + ".corrupt-" + utcStamp();
+    std::string target = path + ".corrupt-" + utcStamp(Clock::instance().now());
     for (int n = 2; fs::exists(target, ec); ++n)
-        target = path + ".corrupt-" + utcStamp() + "-" + std::to_string(n);
+        target = path + ".corrupt-" + utcStamp(Clock::instance().now()) + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) return {};
     if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", target + "-wal", ec);
@@ -91,6 +82,40 @@ std::optional<SettingValue> readValue(sqlite3_stmt* row) {
         }
     }
     return std::nullopt;
+}
+
+/// SQLite's quick check of the whole file says "ok".
+bool isIntact(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+        return false;
+    bool ok = false;
+    if (sqlite3_step(check) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        ok = text && std::string_view(text) == "ok";
+    }
+    sqlite3_finalize(check);
+    return ok;
+}
+
+/// Every row of the settings table into `values`: SQLITE_DONE when all were read, SQLITE_ERROR
+/// when the file has no settings table of our shape, another code when reading failed.
+int readRows(sqlite3* db, SettingValues& values) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, kSelect, -1, &select, nullptr) != SQLITE_OK) return SQLITE_ERROR;
+    int row = SQLITE_ROW;
+    while ((row = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        const std::string name(key ? key : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        if (auto value = readValue(select)) {
+            values.insert_or_assign(name, std::move(*value));
+        } else {
+            logWarn("store", "ignoring the unreadable value of key ", name);
+        }
+    }
+    sqlite3_finalize(select);
+    return row;
 }
 
 void bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
@@ -144,6 +169,19 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const std::string& path, Settin
     return nullptr;
 }
 
+std::optional<SettingValues> SettingsFile::readOnly(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::optional<SettingValues> values;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        SettingValues read;
+        if (isIntact(db) && readRows(db, read) == SQLITE_DONE) values = std::move(read);
+    }
+    sqlite3_close(db);
+    return values;
+}
+
 SettingsFile::~SettingsFile() {
     for (sqlite3_stmt* s : {upsert_, erase_, begin_, commit_, rollback_}) sqlite3_finalize(s);
     sqlite3_close(db_);
@@ -191,22 +229,10 @@ SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValue
     }
     if (sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK)
         return failed("cannot create the table in");
-    sqlite3_stmt* select = nullptr;
+    const int read = readRows(db_, values);
     // A settings table of another shape is some other program's file: not ours to read.
-    if (!prepare(kSelect, select)) return Outcome::NotAStore;
-    int row = SQLITE_ROW;
-    while ((row = sqlite3_step(select)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        const std::string name(key ? key : "",
-                               static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        if (auto value = readValue(select)) {
-            values.insert_or_assign(name, std::move(*value));
-        } else {
-            logWarn("store", "ignoring the unreadable value of key ", name);
-        }
-    }
-    sqlite3_finalize(select);
-    if (row != SQLITE_DONE) return failed("cannot read");
+    if (read == SQLITE_ERROR) return Outcome::NotAStore;
+    if (read != SQLITE_DONE) return failed("cannot read");
     if (!prepare(kUpsert, upsert_) || !prepare(kErase, erase_) ||
         !prepare("BEGIN IMMEDIATE", begin_) || !prepare("COMMIT", commit_) ||
         !prepare("ROLLBACK", rollback_))

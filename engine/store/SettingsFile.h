@@ -24,6 +24,9 @@ class SettingsFile {
     /// not a readable store is moved aside (path.corrupt-TIME) and a new one is started. Null when
     /// no file can be used at all (a locked or unwritable file is left untouched).
     static std::unique_ptr<SettingsFile> open(const std::string& path, SettingValues& values);
+    /// Every value of the store file at `path`, read without writing anything next to it;
+    /// nullopt when it cannot be opened or is not a settings store.
+    static std::optional<SettingValues> readOnly(const std::string& path);
     ~SettingsFile();
 
     /// Writes all changes in one transaction; false (rolled back, logged) on failure.

@@ -42,8 +42,7 @@ SettingsStore& SettingsStore::shared() {
         // No data folder at all: an empty path keeps the store in memory rather than in the
         // current folder.
         const std::string folder = host::dataDir();
-        sharedStore() =
-            std::make_unique<SettingsStore>(folder.empty() ? "" : folder + "settings.db");
+        sharedStore() = std::make_unique<SettingsStore>(folder.empty() ? "" : folder + kFileName);
     }
     return *sharedStore();
 }
@@ -130,7 +129,7 @@ std::vector<std::pair<std::string, SettingType>> SettingsStore::keys() const {
 
 bool SettingsStore::flush() {
     if (!file_) return false;
-    if (pending_.empty()) return true;
+    if (pending_.empty() || groupDepth_ > 0) return true;
     if (!file_->write(pending_)) return false;
     pending_.clear();
     return true;

@@ -21,7 +21,10 @@ namespace eng {
 
 class SettingsStore {
   public:
-    /// The player's store, host::dataDir() + "settings.db", opened on first use.
+    /// The shared store's file in the data folder.
+    static constexpr const char* kFileName = "settings.db";
+
+    /// The player's store, host::dataDir() + kFileName, opened on first use.
     static SettingsStore& shared();
     /// Flushes and closes the shared store; the next `shared()` opens it again (for example after
     /// the data folder changed, or a cloud load replaced the file).
@@ -63,7 +66,23 @@ class SettingsStore {
 
     /// Writes the changes since the last flush in one transaction. False when they could not be
     /// written (they stay pending and the next flush tries again) or the store has no file.
+    /// Inside a `FlushGroup` it only waits for the group's end.
     bool flush();
+
+    /// While one lives, flushes wait; the outermost group's end writes every change made in it
+    /// in one transaction, so a group of savers lands in the file together or not at all.
+    class FlushGroup {
+      public:
+        explicit FlushGroup(SettingsStore& store) : store_(store) { ++store_.groupDepth_; }
+        ~FlushGroup() {
+            if (--store_.groupDepth_ == 0) store_.flush();
+        }
+        FlushGroup(const FlushGroup&) = delete;
+        FlushGroup& operator=(const FlushGroup&) = delete;
+
+      private:
+        SettingsStore& store_;
+    };
     bool hasUnflushedChanges() const { return !pending_.empty(); }
     /// False when the store runs in memory only.
     bool isPersistent() const { return file_ != nullptr; }
@@ -74,6 +93,7 @@ class SettingsStore {
     SettingValues values_;
     SettingChanges pending_;
     std::unique_ptr<SettingsFile> file_;
+    int groupDepth_ = 0;
 };
 
 }  // namespace eng

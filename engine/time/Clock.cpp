@@ -29,6 +29,15 @@ CalendarTime Clock::localTimeAt(double unixSeconds) {
             tm.tm_min,         tm.tm_sec,     tm.tm_yday};
 }
 
+std::string utcStamp(double unixSeconds) {
+    const auto t = static_cast<std::time_t>(std::floor(unixSeconds));
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
+    return text;
+}
+
 void Clock::useVirtualTime(double unixSeconds) {
     virtual_ = true;
     virtualNow_ = unixSeconds;

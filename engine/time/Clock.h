@@ -3,6 +3,8 @@
 // runs and tests switch it to a virtual clock that starts at a chosen Unix time and moves only when
 // the app advances it by game time, so a run can be replayed exactly.
 
+#include <string>
+
 namespace eng {
 
 /// Local calendar time of a clock reading.
@@ -15,6 +17,9 @@ struct CalendarTime {
     int second = 0;     ///< 0..60
     int dayOfYear = 0;  ///< 0..365, 0 is January 1st
 };
+
+/// "20260101T093000Z": the UTC second of `unixSeconds`, for file names that sort by time.
+std::string utcStamp(double unixSeconds);
 
 class Clock {
   public:

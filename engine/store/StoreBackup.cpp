@@ -1,0 +1,148 @@
+#include "engine/store/StoreBackup.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/time/Clock.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTag = "store";
+constexpr const char* kPrefix = "settings-";
+constexpr const char* kSuffix = ".db";
+// The game may be in the middle of a flush; it never holds the store for long.
+constexpr int kBusyRetries = 100;
+constexpr int kBusyWaitMs = 20;
+
+/// An open connection that closes itself.
+class Connection {
+  public:
+    Connection(const std::string& path, int flags) {
+        if (sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+            logWarn(kTag, "cannot open ", path, ": ", db_ ? sqlite3_errmsg(db_) : "out of memory");
+            sqlite3_close(db_);
+            db_ = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(db_, 2000);
+    }
+    ~Connection() { sqlite3_close(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* get() const { return db_; }
+    explicit operator bool() const { return db_ != nullptr; }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+/// Every page of `source` into `target`, as one write transaction of the target.
+bool copyPages(const Connection& source, const Connection& target) {
+    sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
+    if (!backup) {
+        logWarn(kTag, "cannot start a copy: ", sqlite3_errmsg(target.get()));
+        return false;
+    }
+    int rc = SQLITE_OK;
+    for (int tries = 0; tries < kBusyRetries; ++tries) {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+        sqlite3_sleep(kBusyWaitMs);
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    if (rc == SQLITE_DONE && finished == SQLITE_OK) return true;
+    logWarn(kTag, "copy failed: ", sqlite3_errstr(rc == SQLITE_DONE ? finished : rc));
+    return false;
+}
+
+bool isBackupName(const std::string& name) {
+    return name.starts_with(kPrefix) && name.ends_with(kSuffix);
+}
+
+}  // namespace
+
+std::optional<SettingValues> readStoreFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    return SettingsFile::readOnly(path);
+}
+
+bool copyStoreFile(const std::string& from, const std::string& to) {
+    const std::string part = to + ".part";
+    std::error_code ec;
+    fs::remove(part, ec);
+    bool copied = false;
+    {
+        const Connection source(from, SQLITE_OPEN_READONLY);
+        const Connection target(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // The copy takes the source's write-ahead mode; a plain journal lets it be read where
+        // nothing can be written beside it.
+        copied = source && target && copyPages(source, target) &&
+                 sqlite3_exec(target.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr,
+                              nullptr) == SQLITE_OK;
+    }
+    if (copied) fs::rename(part, to, ec);
+    if (!copied || ec) {
+        logWarn(kTag, "could not copy the store ", from, " to ", to);
+        fs::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+bool replaceStoreContent(const std::string& from, const std::string& to) {
+    if (!readStoreFile(from)) {
+        logWarn(kTag, from, " is not a settings store");
+        return false;
+    }
+    const Connection source(from, SQLITE_OPEN_READONLY);
+    const Connection target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return source && target && copyPages(source, target);
+}
+
+std::string StoreBackups::add(const std::string& storePath, double unixSeconds) const {
+    std::error_code ec;
+    if (!fs::is_regular_file(storePath, ec)) return {};
+    if (!createFolders(folder_)) {
+        logWarn(kTag, "no folder for backups at ", folder_);
+        return {};
+    }
+    const std::string stamp = utcStamp(unixSeconds);
+    std::string path = (fs::path(folder_) / (kPrefix + stamp + kSuffix)).string();
+    for (int n = 2; fs::exists(path, ec); ++n)
+        path = (fs::path(folder_) / (kPrefix + stamp + "_" + std::to_string(n) + kSuffix)).string();
+    if (!copyStoreFile(storePath, path)) return {};
+    prune(path);
+    return path;
+}
+
+std::vector<std::string> StoreBackups::list() const {
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec))
+        if (entry.is_regular_file(ec) && isBackupName(entry.path().filename().string()))
+            paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void StoreBackups::prune(const std::string& keep) const {
+    std::vector<std::string> older = list();
+    std::erase(older, keep);
+    std::error_code ec;
+    while (older.size() + 1 > kKept) {
+        fs::remove(older.front(), ec);
+        older.erase(older.begin());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#include "engine/store/StoreLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace eng {
+
+std::unique_ptr<StoreLock> StoreLock::tryAcquire(const std::string& folder) {
+    if (!createFolders(folder)) {
+        logWarn("store", "no data folder at ", folder, " to lock");
+        return nullptr;
+    }
+    const std::string path = (std::filesystem::path(folder) / kFileName).string();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        logWarn("store", "cannot open the lock ", path, ": ", std::strerror(errno));
+        return nullptr;
+    }
+    // An advisory lock of the open file: a second holder in this very process is refused too.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<StoreLock>(new StoreLock(fd));
+}
+
+StoreLock::~StoreLock() {
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+}
+
+}  // namespace eng
