@@ -5,6 +5,8 @@
 namespace savedblob {
 
 namespace {
+constexpr std::size_t kBuffRecordSize = 12;
+
 void putLE32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
@@ -55,6 +57,25 @@ std::vector<float> unpackFloats(std::span<const std::uint8_t> bytes) {
     std::vector<float> out;
     out.reserve(bytes.size() / 4);
     for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) out.push_back(floatAt(bytes, at));
+    return out;
+}
+
+std::vector<std::uint8_t> packBuffs(std::span<const buffdata> buffs) {
+    std::vector<std::uint8_t> out;
+    out.reserve(buffs.size() * kBuffRecordSize);
+    for (const buffdata& b : buffs) {
+        putInt32(out, b.type);
+        putInt32(out, b.index);
+        putFloat(out, b.remaining);
+    }
+    return out;
+}
+
+std::vector<buffdata> unpackBuffs(std::span<const std::uint8_t> bytes) {
+    std::vector<buffdata> out;
+    out.reserve(bytes.size() / kBuffRecordSize);
+    for (std::size_t at = 0; at + kBuffRecordSize <= bytes.size(); at += kBuffRecordSize)
+        out.push_back({int32At(bytes, at), int32At(bytes, at + 4), floatAt(bytes, at + 8)});
     return out;
 }
 

@@ -9,31 +9,10 @@
 #include "platform/Analytics.h"
 #include "state/GameEvents.h"
 #include "state/SaveKeys.h"
+#include "tests/state/RecordingAnalytics.h"
 #include "tests/state/StateFixture.h"
 
 namespace {
-
-struct LoggedEvent {
-    std::string category, action, label;
-    long long value;
-};
-
-class RecordingAnalytics final : public Analytics {
-  public:
-    explicit RecordingAnalytics(std::vector<LoggedEvent>& events, int& dispatches)
-        : events_(events), dispatches_(dispatches) {}
-    void setAdvertisingIdTracking(bool) override {}
-    void logScreen(const std::string&) override {}
-    void logEvent(const std::string& c, const std::string& a, const std::string& l,
-                  long long v) override {
-        events_.push_back({c, a, l, v});
-    }
-    void dispatchHits() override { ++dispatches_; }
-
-  private:
-    std::vector<LoggedEvent>& events_;
-    int& dispatches_;
-};
 
 class UpgradeTablesTest : public StateFixture {
   protected:

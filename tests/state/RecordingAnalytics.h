@@ -1,0 +1,30 @@
+#pragma once
+// Analytics that keep every event a test's game logs, and count the dispatches.
+
+#include <string>
+#include <vector>
+
+#include "platform/Analytics.h"
+
+struct LoggedEvent {
+    std::string category, action, label;
+    long long value;
+    friend bool operator==(const LoggedEvent&, const LoggedEvent&) = default;
+};
+
+class RecordingAnalytics final : public Analytics {
+  public:
+    explicit RecordingAnalytics(std::vector<LoggedEvent>& events, int& dispatches)
+        : events_(events), dispatches_(dispatches) {}
+    void setAdvertisingIdTracking(bool) override {}
+    void logScreen(const std::string&) override {}
+    void logEvent(const std::string& c, const std::string& a, const std::string& l,
+                  long long v) override {
+        events_.push_back({c, a, l, v});
+    }
+    void dispatchHits() override { ++dispatches_; }
+
+  private:
+    std::vector<LoggedEvent>& events_;
+    int& dispatches_;
+};
