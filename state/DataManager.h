@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -118,6 +119,34 @@ class DataManager : public SceneManager {
 
     /// Seconds since the last tick was saved, at most 40 hours; negative if the clock went back.
     int GetOfflineEarningTime() const;
+
+    // --- Rebirth --------------------------------------------------------------------------------
+    /// Starts the run over at day 1: coins, the two coin rows, the gold boxes, the buffs and the
+    /// day go; cubes, the cube rows and the friends stay; the rebirth level rises by one and its
+    /// lasting bonus is the one buff left. Saved in one flush.
+    void Rebirth();
+
+    // --- Cloud save document ------------------------------------------------------------------
+    /// Stamps the cloud save time and sends the save-time and all-data documents to the game
+    /// service.
+    void CloudSave();
+    /// Sends {"vux_CloudSaveTimeData": time} as the "savetime" slot.
+    void CloudSaveLastSaveTime() const;
+    /// Every saved key as one compact JSON object.
+    std::string getAllDataInJsonFormat() const;
+    /// Asks the game service for the "gamedata" slot; the answer comes to OnCloudLoadDone.
+    void CloudLoad();
+    /// Asks the game service for the "savetime" slot; the answer comes to OnSaveTimeLoadDone.
+    void CloudLoadLastSaveTime() const;
+    /// Restores a cloud document and reloads the game from it; a text that is no document
+    /// changes nothing, and the game is still reloaded.
+    void OnCloudLoadDone(std::string_view text);
+    /// Takes the cloud copy's save time, and nothing else, from a save-time document.
+    void OnSaveTimeLoadDone(std::string_view text);
+    /// Restores the game's own keys from a save document, each only from its own JSON kind
+    /// (anything else is skipped with a log line), after keeping a backup of the local save.
+    /// False, changing nothing, when the text is not a JSON object or no backup could be made.
+    bool parseJson(std::string_view text);
 
     // --- Achievements --------------------------------------------------------------------------
     /// Sends an achievement to the game service, at most twice per run.
