@@ -99,13 +99,11 @@ void GameScene::onDamage(const DamageEventData& hit) {
 
 void GameScene::onGameData(const std::string& action, const std::string& slot,
                            const std::string& data, const std::string& error) {
-    switch (routeGameData(action, slot, error)) {
-        case GameDataRoute::cloud_document:
-        case GameDataRoute::save_time:
-            // Restoring from the cloud comes with the cloud document.
-            eng::logInfo("scene", "cloud ", slot, " received (", data.size(), " bytes)");
-            break;
-        case GameDataRoute::ignore:
-            break;
-    }
+    const GameDataRoute route = routeGameData(action, slot, error);
+    if (route == GameDataRoute::ignore) return;
+    eng::logInfo("scene", "cloud ", slot, " received (", data.size(), " bytes)");
+    if (route == GameDataRoute::cloud_document)
+        DataManager::getInstance()->OnCloudLoadDone(data);
+    else
+        DataManager::getInstance()->OnSaveTimeLoadDone(data);
 }
