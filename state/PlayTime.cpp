@@ -40,8 +40,9 @@ void DataManager::SaveLastFoodHP() const {
 
 int DataManager::GetOfflineEarningTime() const {
     double last = eng::SettingsStore::shared().getDouble(savekey::kLastPlayTime, 0.0);
-    if (!std::isfinite(last)) {
-        eng::logWarn("data", savekey::kLastPlayTime, " holds no time; taken as never");
+    // A time that no clock can show is damage, not a clock set back: taken as never played.
+    if (!std::isfinite(last) || last < 0.0 || last > savekey::kLatestTime) {
+        eng::logWarn("data", savekey::kLastPlayTime, " holds ", last, ", no time; taken as never");
         last = 0.0;
     }
     const double away = std::trunc(eng::Clock::instance().now() - last);

@@ -139,11 +139,22 @@ TEST_F(SavedGameTest, OfflineTimeIsCappedAndNegativeWhenTheClockWentBack) {
         eng::Clock::instance().useVirtualTime(1766448000.0 + c.away);
         EXPECT_EQ(d.GetOfflineEarningTime(), c.expected) << c.away;
     }
-    // A stored time of no use counts as never played, not as a crash.
-    store().setDouble(savekey::kLastPlayTime, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(d.GetOfflineEarningTime(), 144000);
-    store().setDouble(savekey::kLastPlayTime, 1e300);
-    EXPECT_EQ(d.GetOfflineEarningTime(), std::numeric_limits<int>::min());
+    // A stored time that no clock shows counts as never played, not as a crash; a time ahead
+    // of the clock, however far, is a clock set back.
+    eng::Clock::instance().useVirtualTime(1766448000.0);
+    struct Stored {
+        double time;
+        int expected;
+    } const stored[] = {{std::numeric_limits<double>::quiet_NaN(), 144000},
+                        {std::numeric_limits<double>::infinity(), 144000},
+                        {1e300, 144000},
+                        {-5.0, 144000},
+                        {1766448000.0 + 20 * 365 * 86400.0, -20 * 365 * 86400},
+                        {253402300799.0, std::numeric_limits<int>::min()}};
+    for (const Stored& c : stored) {
+        store().setDouble(savekey::kLastPlayTime, c.time);
+        EXPECT_EQ(d.GetOfflineEarningTime(), c.expected) << c.time;
+    }
     eng::Clock::instance().useSystemTime();
 }
 
