@@ -1,0 +1,31 @@
+#pragma once
+// Paying for the time the game was closed: half of what the gold boxes would have made, shown in
+// the offline popup and paid out of it as a shower of coins, each credited when it reaches the
+// coin counter.
+
+#include <string>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "engine/base/Types.h"
+
+/// An absence of this many seconds or less pays nothing and leaves the rental shop as it was.
+inline constexpr int kOfflineMinSeconds = 300;
+
+/// Coins owed for `seconds` away at `perSecond` income: perSecond × seconds / 2, or 0 when there
+/// is no income or the absence is 300 s or less (a clock set back included).
+BigInteger GetOfflineEarningAmount(const BigInteger& perSecond, int seconds);
+
+/// The popup's text: the localised "Offline Earning" with the amount in its short form.
+std::string GetOfflineEarningText(const BigInteger& amount);
+
+/// How many coins carry the payout: `draw` (15 to 20) plus one per whole hour away.
+int GetOfflineCoinCount(int draw, int seconds);
+
+/// `amount` cut into `count` coins of amount / count each, the last one also carrying the
+/// remainder, so together they are worth exactly `amount`. Empty for a count below 1.
+std::vector<BigInteger> SplitOfflineCoins(const BigInteger& amount, int count);
+
+/// The offline popup's OK: 15 to 20 coins plus one per hour fly out of `position` (design units)
+/// worth `amount` together, then "OfflinePopupCloseEvent". The caller closes the popup.
+void PayOfflineEarning(const BigInteger& amount, int seconds, eng::Vec2 position);
