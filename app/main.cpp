@@ -1,9 +1,13 @@
 // The yarvel executable: `yarvel [flags]` plays the game, `yarvel store ...` looks into the
-// player's settings store, `yarvel sim ...` lets a bot play.
+// player's settings store and its backups, `yarvel save ...` exports and imports the save,
+// `yarvel sim ...` lets a bot play.
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/AppShell.h"
+#include "app/BackupCommand.h"
+#include "app/SaveCommand.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Launcher.h"
 #include "engine/base/AppIdentity.h"
@@ -49,9 +53,16 @@ int main(int argc, char** argv) {
     eng::setAppIdentity(AppShell::identity());
     Executable app;
     eng::CommandLine flags;
-    flags.addCommand("store", "dump | set KEY TYPE VALUE",
-                     "look into or edit the player's settings store",
-                     [](const auto& words) { return eng::runStoreCommand(words); });
+    flags.addCommand("store", "dump | set KEY TYPE VALUE | backups | restore FILE",
+                     "look into or edit the player's settings store, list or restore its backups",
+                     [](const auto& words) {
+                         if (auto code = runBackupCommand(words, std::cout, std::cerr))
+                             return *code;
+                         return eng::runStoreCommand(words);
+                     });
+    flags.addCommand("save", "export FILE | import FILE",
+                     "move the saved game between machines as one JSON document",
+                     [](const auto& words) { return runSaveCommand(words, std::cout, std::cerr); });
     flags.addCommand("sim", "[FLAGS]", "play the game with a bot, headless, and report its pacing",
                      runSim);
     flags.addSwitch("--no-analytics", "write no analytics log",

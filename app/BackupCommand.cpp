@@ -1,0 +1,138 @@
+#include "app/BackupCommand.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/CommandWords.h"
+#include "app/SaveSummary.h"
+#include "engine/host/Host.h"
+#include "engine/store/StoreBackup.h"
+#include "engine/time/Clock.h"
+#include "state/SaveBackups.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCommand = "yarvel store";
+
+constexpr const char* kHelp =
+    "usage: yarvel store backups [--data-dir DIR]\n"
+    "       yarvel store restore FILE [--data-dir DIR]\n"
+    "\n"
+    "backups   lists the copies of the settings store in the data folder's backups/, oldest\n"
+    "          first: when each was made, its day, coins and last play time. The game makes one\n"
+    "          at every start, one every 30 minutes of play and one before a cloud load or an\n"
+    "          import; the newest 10 are kept\n"
+    "restore   puts a copy back: FILE is a name from the list or the path of a store file.\n"
+    "          The current store is backed up first; the game must be closed\n"
+    "\n"
+    "--data-dir DIR   the player's data folder (default: the game's own); also --data-dir=DIR\n";
+
+/// "settings-20260101T093000Z.db" → "2026-01-01 09:30:00 UTC"; the name itself otherwise.
+std::string madeAt(const std::string& name) {
+    // settings-YYYYMMDDTHHMMSSZ: the stamp starts after the 9-letter prefix.
+    if (name.size() < 25 || name[17] != 'T' || name[24] != 'Z') return name;
+    const std::string s = name.substr(9, 16);
+    return s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2) + " " + s.substr(9, 2) +
+           ":" + s.substr(11, 2) + ":" + s.substr(13, 2) + " UTC";
+}
+
+/// The first word that is neither an option nor a folder given to --data-dir is "backups" or
+/// "restore"; the other store commands read their words themselves.
+bool namesBackupCommand(const std::vector<std::string>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w == "--") return false;
+        if (w == "--data-dir") {
+            ++i;
+        } else if (!w.starts_with("-")) {
+            return w == "backups" || w == "restore";
+        }
+    }
+    return false;
+}
+
+int listBackups(std::ostream& out) {
+    const std::vector<std::string> paths = SavedGameBackups().list();
+    if (paths.empty()) {
+        out << "no backups in " << SavedGameBackups().folder() << "\n";
+        return 0;
+    }
+    for (const std::string& path : paths) {
+        const std::string name = fs::path(path).filename().string();
+        const auto values = eng::readStoreFile(path);
+        out << name << "  made " << madeAt(name) << "  "
+            << (values ? describeSave(*values) : "unreadable") << "\n";
+    }
+    return 0;
+}
+
+/// The backup named `file` in backups/, else `file` as a path.
+std::string backupPath(const std::string& file) {
+    std::error_code ec;
+    const fs::path inBackups = fs::path(SavedGameBackups().folder()) / file;
+    if (fs::path(file).filename() == file && fs::is_regular_file(inBackups, ec))
+        return inBackups.string();
+    return file;
+}
+
+int restoreBackup(const std::string& file, std::ostream& out, std::ostream& err) {
+    const std::string source = backupPath(file);
+    const auto values = eng::readStoreFile(source);
+    if (!values) {
+        err << kCommand << " restore: " << file << " is not a settings store; nothing changed\n";
+        return 2;
+    }
+    // The copy to put back is taken aside first: backing up the current store may prune the
+    // oldest backup, which may be this one.
+    const std::string staged = SavedGamePath() + ".restoring";
+    if (!eng::copyStoreFile(source, staged)) {
+        err << kCommand << " restore: cannot read " << source << "; nothing changed\n";
+        return 1;
+    }
+    std::error_code ec;
+    std::string replaced;
+    if (fs::is_regular_file(SavedGamePath(), ec)) {
+        replaced = SavedGameBackups().add(SavedGamePath(), eng::Clock::instance().now());
+        if (replaced.empty()) {
+            fs::remove(staged, ec);
+            err << kCommand
+                << " restore: the current store could not be backed up; nothing "
+                   "changed\n";
+            return 1;
+        }
+    }
+    const bool restored = eng::replaceStoreContent(staged, SavedGamePath());
+    fs::remove(staged, ec);
+    if (!restored) {
+        err << kCommand << " restore: could not write " << SavedGamePath() << "\n";
+        return 1;
+    }
+    out << "restored " << source << ": " << describeSave(*values) << "\n";
+    if (!replaced.empty()) out << "the store it replaced is in " << replaced << "\n";
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> runBackupCommand(const std::vector<std::string>& words, std::ostream& out,
+                                    std::ostream& err) {
+    if (!namesBackupCommand(words)) return std::nullopt;
+    const auto read = readCommandWords(words, kCommand, err);
+    if (!read) return 2;
+    if (read->help) {
+        out << kHelp;
+        return 0;
+    }
+    const std::vector<std::string>& args = read->plain;
+    if (args[0] == "backups" && args.size() == 1) return listBackups(out);
+    if (args[0] == "restore" && args.size() == 2) {
+        const auto lock = lockDataFolder(kCommand, err);
+        if (!lock) return 1;
+        return restoreBackup(args[1], out, err);
+    }
+    err << kCommand << ": expected \"backups\" or \"restore FILE\" (see " << kCommand
+        << " backups --help)\n";
+    return 2;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// `yarvel store backups` and `yarvel store restore FILE`: the rolling copies of the player's
+// store in the data folder's backups/.
+//   yarvel store backups         lists them, oldest first, with their day, coins and time
+//   yarvel store restore FILE    puts one back (a name in backups/ or a path); the current
+//                                store is backed up first
+// Both take --data-dir DIR; restore refuses while the game runs on that folder. Exit codes: 0
+// done, 1 not done (the game runs, the copy failed), 2 bad usage or a FILE that is no store.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// `words` are the words after "store"; nullopt when they name another store command.
+std::optional<int> runBackupCommand(const std::vector<std::string>& words, std::ostream& out,
+                                    std::ostream& err);
