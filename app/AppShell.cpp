@@ -8,13 +8,16 @@
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/app/View.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
+#include "engine/time/Clock.h"
 #include "platform/Analytics.h"
 #include "platform/GameService.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameService.h"
 #include "state/GameEvents.h"
+#include "state/SaveBackups.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -64,7 +67,17 @@ void AppShell::startPlatformServices() const {
         Analytics::install(std::make_unique<NoAnalytics>());
 }
 
+void AppShell::guardSavedGame() {
+    const std::string folder = eng::host::dataDir();
+    if (folder.empty()) return;
+    storeLock_ = eng::StoreLock::tryAcquire(folder);
+    if (!storeLock_)
+        eng::logError("app", "another game is running on ", folder, "; both write the same save");
+    SavedGameBackups().add(SavedGamePath(), eng::Clock::instance().now());
+}
+
 bool AppShell::applicationDidFinishLaunching() {
+    guardSavedGame();
     addSearchFolders();
     startPlatformServices();
 

@@ -2,11 +2,13 @@
 // The application object: the launch sequence, and what happens on going to the background and
 // coming back.
 
+#include <memory>
 #include <string>
 
 #include "engine/app/AppDelegate.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Types.h"
+#include "engine/store/StoreLock.h"
 
 class AppShell : public eng::AppDelegate {
   public:
@@ -29,6 +31,9 @@ class AppShell : public eng::AppDelegate {
 
   private:
     void startPlatformServices() const;
+    /// Claims the data folder and keeps a copy of the save as it was before this run.
+    void guardSavedGame();
 
     bool analyticsEnabled_ = true;
+    std::unique_ptr<eng::StoreLock> storeLock_;
 };
