@@ -107,16 +107,6 @@ class DataManager : public SceneManager {
     /// The hit points of the food on screen; nothing while there is none.
     void SaveLastFoodHP() const;
 
-    // --- Cloud and rebirth ----------------------------------------------------------------------
-    /// Uploads the whole saved game and its save time to the cloud slots.
-    void CloudSave();
-    /// Asks the game service for the cloud document; it is applied when it arrives.
-    void CloudLoad();
-    /// Asks the game service for the time of the last cloud save.
-    void CloudLoadLastSaveTime();
-    /// Starts over from day 1 with one more rebirth's lasting bonus.
-    void Rebirth();
-
     /// Seconds since the last tick was saved, at most 40 hours; negative if the clock went back.
     int GetOfflineEarningTime() const;
 
