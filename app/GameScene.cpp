@@ -19,6 +19,7 @@
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "state/SaveBackups.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
@@ -63,6 +64,7 @@ bool GameScene::init() {
     schedule([this](float elapsed) { updateTickPerSec(elapsed); }, 1.f, "updateTickPerSec");
     // Game-service answers arrive on the main thread, between frames of the scene.
     schedule([](float) { GameService::get().deliverPending(); }, 0.f, "gameService");
+    schedule([](float) { BackupSavedGame(); }, kBackupIntervalSeconds, "backupSavedGame");
 
     eng::EventDispatcher::instance().setAccelerometerEnabled(true);
     eng::EventDispatcher::instance().setAccelerometerInterval(1.f);
@@ -178,10 +180,6 @@ void GameScene::OnDataReload() {
 
 void GameScene::ShowDogOnTheGround() {
     if (dog_) dog_->EnableThisDog();
-}
-
-void GameScene::checkOfflineEarning() {
-    // Paying for the time away comes with the offline-earnings popup.
 }
 
 void GameScene::update(float dt) {

@@ -1,23 +1,17 @@
 // What the OK of each kind of popup does, and the offline popup's amount and payout.
+#include <utility>
+
 #include "app/GameScene.h"
-#include "battle/CoinManager.h"
-#include "core/BigNum.h"
-#include "core/FillText.h"
-#include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
 #include "state/DataManager.h"
-#include "state/GameEvents.h"
+#include "state/OfflineEarning.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/WebPages.h"
-
-namespace {
-constexpr int kSecondsPerHour = 3600;
-}  // namespace
 
 void PopupDialog::onOk() {
     switch (kind_) {
@@ -65,10 +59,7 @@ void PopupDialog::onOk() {
 }
 
 void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds) {
-    addAlertText(
-        fillText(TextManager::getInstance()->GetString("notice", "message", "Offline Earning"),
-                 {vuxutil::BigNum::getString(amount)}),
-        0.8f, {0.f, -50.f});
+    addAlertText(GetOfflineEarningText(amount), 0.8f, {0.f, -50.f});
     offlineAmount_ = amount;
     offlineSeconds_ = seconds;
 }
@@ -77,17 +68,9 @@ void PopupDialog::payOfflineEarning() {
     GameScene* scene = MenuManager::getInstance()->getScene();
     // Only the popup the scene shows pays; one taken off the scene pays nothing.
     if (!scene || getParent() != scene) return;
-    const int count =
-        vuxutil::Random::getInt(15, 20) + std::max(offlineSeconds_, 0) / kSecondsPerHour;
-    const BigInteger share = offlineAmount_ / count;
-    BigInteger left = offlineAmount_;
-    for (int i = 0; i < count; ++i) {
-        left = left - share;
-        BigInteger coin = share;
-        if (i == count - 1 && left > 0) coin = coin + left;
-        CoinManager::getInstance()->Show(coin_source::coin_offline, getPosition(), coin);
-    }
-    offlineAmount_ = 0;
-    gameevent::dispatch(gameevent::kOfflinePopupClose);
+    // A second tap while it fades out pays nothing more.
+    const BigInteger amount = std::exchange(offlineAmount_, BigInteger(0));
+    if (amount.isZero()) return;
+    PayOfflineEarning(amount, offlineSeconds_, getPosition());
     closeSelf();
 }
