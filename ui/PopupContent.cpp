@@ -1,5 +1,4 @@
 // What each kind of popup holds: its buttons, picture and text, in the order they are made.
-#include <ctime>
 
 #include "core/FillText.h"
 #include "core/PixelSprite.h"
@@ -7,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/Clock.h"
 #include "state/SaveKeys.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
@@ -23,6 +23,14 @@ TextManager& texts() {
 
 std::string alert(std::string_view key) {
     return texts().GetString("menu", "alert", key);
+}
+
+/// A saved time in local time through the "Cloud Time" format; empty for none, or for a time no
+/// clock shows (the cloud's answer is outside input).
+std::string savedTimeText(double seconds) {
+    if (!(seconds > 0.0) || seconds > savekey::kLatestTime) return {};
+    const eng::CalendarTime t = eng::Clock::localTimeAt(seconds);
+    return fillText(alert("Cloud Time"), {t.year, t.month, t.day, t.hour, t.minute, t.second});
 }
 
 }  // namespace
@@ -136,15 +144,16 @@ void PopupDialog::addAlertText(std::string_view text, float lineWidthShare, eng:
 }
 
 std::string PopupDialog::cloudText(std::string_view key) const {
+    const eng::SettingsStore& store = eng::SettingsStore::shared();
     std::string text = alert(key);
-    const double saved = eng::SettingsStore::shared().getDouble(savekey::kCloudSaveTime, 0.0);
-    if (saved <= 0.0) return text;
-    const std::time_t at = static_cast<std::time_t>(saved);
-    std::tm local{};
-    if (!localtime_r(&at, &local)) return text;
-    text += "\n\n" + alert("Last Save Time") + "\n" +
-            fillText(alert("Cloud Time"), {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                           local.tm_hour, local.tm_min, local.tm_sec});
+    const std::string cloud = savedTimeText(store.getDouble(savekey::kCloudSaveTime, 0.0));
+    if (!cloud.empty()) text += "\n\n" + alert("Last Save Time") + "\n" + cloud;
+    // Beside the cloud copy's time, the time of the save a load would replace: a player does not
+    // overwrite newer progress by accident.
+    if (kind_ == popuptype::popup_cloud_load) {
+        const std::string local = savedTimeText(store.getDouble(savekey::kLastPlayTime, 0.0));
+        if (!local.empty()) text += "\n\n" + alert("Device Play Time") + "\n" + local;
+    }
     return text;
 }
 

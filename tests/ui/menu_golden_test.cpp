@@ -65,3 +65,24 @@ TEST_F(MenuGolden, TheRebirthQuestionInJapaneseMatchesItsPicture) {
 }
 
 }  // namespace
+
+TEST_F(MenuGolden, TheCloudLoadQuestionShowsTheCloudCopysTimeBesideThisDevicesPlay) {
+    const char* savedZone = std::getenv("TZ");
+    const std::string zone = savedZone ? savedZone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    saved().setDouble("vux_CloudSaveTimeData", 1766448000.0);
+    saved().setDouble("vux_LastPlayTimeData", 1767000000.0);
+    MenuManager::getInstance()->ShowMenu(menu_option);
+    PopupDialog* load = PopupDialog::create(popuptype::popup_cloud_load);
+    load->setPosition(scene_->getVisibleWidth() / 2.f, scene_->getVisibleHeight() / 2.f);
+    MenuManager::getInstance()->AddPopupDialog(load);
+    scene_->addChild(load);
+    HudFixture::advance(1.0f);
+    expectPicture("popup_cloud_load_en");
+    if (savedZone)
+        setenv("TZ", zone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
