@@ -136,6 +136,18 @@ int Player::set(const std::string& key, const std::string& type, const std::stri
     return runExecutable({"store", "set", "--data-dir", dataDir(), key, type, value}, log, log);
 }
 
+int Player::command(const std::vector<std::string>& words, std::string* output) {
+    const std::string out = path("command-" + std::to_string(++commands_) + ".txt");
+    std::vector<std::string> args = words;
+    args.insert(args.end(), {"--data-dir", dataDir()});
+    const int code = runExecutable(args, out, out);
+    if (output) {
+        std::ifstream printed(out);
+        *output = std::string{std::istreambuf_iterator<char>(printed), {}};
+    }
+    return code;
+}
+
 StoreDump Player::dump() {
     const std::string out = path("dump.jsonl");
     const int code = runExecutable({"store", "dump", "--data-dir", dataDir()}, out, out + ".err");

@@ -83,6 +83,9 @@ class Player {
     int set(const std::string& key, const std::string& type, const std::string& value);
     /// Every key of the store; a failed dump fails the test.
     StoreDump dump();
+    /// Runs `yarvel WORDS... --data-dir DIR` on this player's folder; the exit code, with what
+    /// it printed in `output`.
+    int command(const std::vector<std::string>& words, std::string* output = nullptr);
 
     std::string dataDir() const { return folder_ / "player"; }
     std::string path(const std::string& name) const { return folder_ / name; }
@@ -90,6 +93,7 @@ class Player {
   private:
     TempFolder folder_;
     int runs_ = 0;
+    int commands_ = 0;
 };
 
 }  // namespace scenario

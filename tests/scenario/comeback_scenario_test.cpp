@@ -1,0 +1,88 @@
+// Coming back and starting over, played by the real game: a rebirth through the hero menu and
+// its two questions, the backup every start keeps, and a save carried to another folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "state/SaveKeys.h"
+#include "tests/scenario/GameRun.h"
+
+namespace scenario {
+namespace {
+
+// On a 540 x 960 window (1778 units high): the hero menu's button, its rebirth row (the sixth),
+// the rebirth popup's OK and the confirmation's OK.
+constexpr const char* kRebirthThroughTheMenus =
+    "5.0 tap 95 1617\n"
+    "6.0 tap 170 188\n"
+    "7.5 tap 670 549\n"
+    "9.0 tap 670 709\n";
+
+std::string zeros(int bytes) {
+    return std::string(static_cast<std::size_t>(bytes) * 2, '0');
+}
+
+TEST(ComebackScenario, ARebirthThroughTheMenusLeavesTheStoreOfANewLife) {
+    Player player;
+    ASSERT_EQ(player.set(savekey::kDayNumber, "int", "101"), 0);
+    ASSERT_EQ(player.set(savekey::kDayLevel, "int", "3"), 0);
+    ASSERT_EQ(player.set(savekey::kCoin, "text", "5000000"), 0);
+    ASSERT_EQ(player.set(savekey::kCube, "text", "42"), 0);
+    ASSERT_EQ(player.set(savekey::kDaddyLevels[0], "int", "60"), 0);
+    ASSERT_EQ(player.set(savekey::kDaddyLevels[1], "int", "8"), 0);
+    ASSERT_EQ(player.set(savekey::kDaddyLevels[2], "int", "12"), 0);
+    ASSERT_EQ(player.set(savekey::kFriendLevels[0], "int", "2"), 0);
+    ASSERT_EQ(player.set(savekey::kGoldBoxLevel, "bytes", "05000000" + zeros(30 * 4)), 0);
+    ASSERT_EQ(player.set(savekey::kBgmMute, "bool", "true"), 0);
+    // Played a moment ago: no offline popup in the way of the taps.
+    ASSERT_EQ(player.set(savekey::kLastPlayTime, "double", std::to_string(kClock)), 0);
+    ASSERT_EQ(player.play(Session(11.0, kRebirthThroughTheMenus)), 0);
+
+    const StoreDump after = player.dump();
+    EXPECT_EQ(storedAmount(after, savekey::kCoin), 0);
+    EXPECT_EQ(storedAmount(after, savekey::kCube), 42);
+    const int hero[] = {1, 1, 12, 1, 1, 2};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(storedInt(after, savekey::kDaddyLevels[i], -1), hero[i]) << i;
+    EXPECT_EQ(storedInt(after, savekey::kFriendLevels[0], -1), 2);
+    EXPECT_EQ(storedProgress(after), (Progress{1, 1}));
+    EXPECT_EQ(storedInt(after, savekey::kDooDoongCount, -1), 0);
+    EXPECT_EQ(after.at(savekey::kGoldBoxLevel).text, zeros(31 * 4));
+    EXPECT_EQ(after.at(savekey::kBuffInfo).text, "07000000ffffffff0000803f")
+        << "one buff: the rebirth bonus, unlimited";
+    EXPECT_EQ(after.at(savekey::kBgmMute).text, "true");
+}
+
+TEST(ComebackScenario, EveryStartKeepsTheSaveItFoundAndASaveMovesToAnotherFolder) {
+    Player player;
+    ASSERT_EQ(player.play(Session(5.0)), 0);
+    std::string listed;
+    ASSERT_EQ(player.command({"store", "backups"}, &listed), 0);
+    EXPECT_NE(listed.find("no backups"), std::string::npos) << "a first start has none to keep";
+
+    ASSERT_EQ(player.set(savekey::kCoin, "text", "777"), 0);
+    Session second(5.0);
+    second.clock = kClock + 3600;
+    ASSERT_EQ(player.play(second), 0);
+    ASSERT_EQ(player.command({"store", "backups"}, &listed), 0);
+    EXPECT_NE(listed.find("settings-20251229T102000Z.db  made 2025-12-29 10:20:00 UTC  day 1 "
+                          "stage 1, coins 777"),
+              std::string::npos)
+        << listed;
+
+    const std::string file = player.path("moved.json");
+    ASSERT_EQ(player.command({"save", "export", file}), 0);
+    Player other;
+    ASSERT_EQ(other.command({"save", "import", file}), 0);
+    // Every key the save holds comes back as it was; keys it never wrote come as their defaults.
+    const StoreDump theirs = other.dump();
+    for (const auto& [key, value] : player.dump()) {
+        ASSERT_TRUE(theirs.count(key)) << key;
+        EXPECT_EQ(theirs.at(key), value) << key;
+    }
+}
+
+}  // namespace
+}  // namespace scenario
