@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "app/SceneProbe.h"
+#include "engine/base/Log.h"
 #include "platform/Analytics.h"
 #include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
@@ -13,8 +14,9 @@
 void GameScene::checkOfflineEarning() {
     DataManager& data = *DataManager::getInstance();
     const int seconds = data.GetOfflineEarningTime();
-    const BigInteger amount =
-        GetOfflineEarningAmount(GoldBoxManager::getInstance()->GetCoinGainPerSecond(), seconds);
+    const BigInteger perSecond = GoldBoxManager::getInstance()->GetCoinGainPerSecond();
+    const BigInteger amount = GetOfflineEarningAmount(perSecond, seconds);
+    eng::logInfo("offline", seconds, " s away at ", perSecond, " a second: ", amount, " coins");
     if (amount > 0) {
         PopupDialog* popup = PopupDialog::create(popuptype::popup_offline);
         popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f);
