@@ -38,7 +38,8 @@ TEST(ComebackScenario, ARebirthThroughTheMenusLeavesTheStoreOfANewLife) {
     ASSERT_EQ(player.set(savekey::kBgmMute, "bool", "true"), 0);
     // Played a moment ago: no offline popup in the way of the taps.
     ASSERT_EQ(player.set(savekey::kLastPlayTime, "double", std::to_string(kClock)), 0);
-    ASSERT_EQ(player.play(Session(11.0, kRebirthThroughTheMenus)), 0);
+    // The run ends a moment after the rebirth, before the hired bow guy clears day 1's first food.
+    ASSERT_EQ(player.play(Session(9.25, kRebirthThroughTheMenus)), 0);
 
     const StoreDump after = player.dump();
     EXPECT_EQ(storedAmount(after, savekey::kCoin), 0);
