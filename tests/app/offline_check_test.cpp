@@ -6,11 +6,14 @@
 #include "app/SceneProbe.h"
 #include "engine/app/Director.h"
 #include "engine/time/Clock.h"
+#include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
 #include "state/SaveKeys.h"
+#include "state/SavedBlobs.h"
 #include "tests/app/SceneFixture.h"
+#include "tests/state/RecordingAnalytics.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 
@@ -23,11 +26,42 @@ class OfflineCheckTest : public SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
         eng::Clock::instance().useVirtualTime(kNow);
+        Analytics::install(std::make_unique<RecordingAnalytics>(events_, dispatches_));
     }
     void TearDown() override {
+        Analytics::install(nullptr);
         eng::Clock::instance().useSystemTime();
         SceneFixture::TearDown();
     }
+
+    /// Box 0 at level 5: the idle income the time away pays half of.
+    static void ownBoxZeroAtLevelFive() {
+        std::vector<std::int32_t> levels(31, 0);
+        levels[0] = 5;
+        eng::SettingsStore& store = eng::SettingsStore::shared();
+        store.setBytes(savekey::kGoldBoxLevel, savedblob::packInts(levels));
+        store.setBytes(savekey::kGoldBoxRemain, savedblob::packFloats(std::vector(31, 1.f)));
+    }
+    static BigInteger income() { return GoldBoxManager::getInstance()->GetCoinGainPerSecond(); }
+
+    /// The offline popup on the scene, or nullptr.
+    PopupDialog* offlinePopup() const {
+        for (const auto& child : scene_->getChildren()) {
+            auto* popup = dynamic_cast<PopupDialog*>(child.get());
+            if (popup && popup->getKind() == popuptype::popup_offline) return popup;
+        }
+        return nullptr;
+    }
+    /// The offline earnings events logged so far.
+    std::vector<LoggedEvent> offlineEvents() const {
+        std::vector<LoggedEvent> out;
+        for (const LoggedEvent& e : events_)
+            if (e.category == "offline earning") out.push_back(e);
+        return out;
+    }
+
+    std::vector<LoggedEvent> events_;
+    int dispatches_ = 0;
 
     /// The game started after `away` seconds (none: never played).
     GameScene* startAfter(std::optional<double> away) {
@@ -59,20 +93,74 @@ TEST_F(OfflineCheckTest, WithoutIncomeNoPopupOpensAndTheTimeIsSavedWhateverTheAb
     }
 }
 
+TEST_F(OfflineCheckTest, FiveMinutesAwayPayNothingAndOneSecondMorePaysHalfTheIncome) {
+    ownBoxZeroAtLevelFive();
+    ASSERT_NE(startAfter(300.0), nullptr);
+    ASSERT_GT(income(), 0);
+    EXPECT_EQ(offlinePopup(), nullptr);
+    EXPECT_TRUE(offlineEvents().empty());
+
+    eng::EventDispatcher::instance().removeAllListeners();
+    ASSERT_NE(startAfter(301.0), nullptr);
+    const PopupDialog* popup = offlinePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getOfflineAmount(), income() * 301 / 2);
+    EXPECT_EQ(popup->getOfflineSeconds(), 301);
+    EXPECT_TRUE(MenuManager::getInstance()->IsModalPopupOn());
+    EXPECT_EQ(offlineEvents(), (std::vector<LoggedEvent>{{"offline earning", "offline earned",
+                                                          "offline earn by 0 hours", 0}}));
+    EXPECT_DOUBLE_EQ(lastPlayTime(), kNow);
+}
+
+TEST_F(OfflineCheckTest, ThreeDaysAwayCountAsFortyHours) {
+    ownBoxZeroAtLevelFive();
+    ASSERT_NE(startAfter(3 * 86400.0), nullptr);
+    const PopupDialog* popup = offlinePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getOfflineSeconds(), 144000);
+    EXPECT_EQ(popup->getOfflineAmount(), income() * 72000);
+    EXPECT_EQ(offlineEvents(), (std::vector<LoggedEvent>{{"offline earning", "offline earned",
+                                                          "offline earn by 40 hours", 40}}));
+}
+
+TEST_F(OfflineCheckTest, EachReturnToTheForegroundIsCheckedAgain) {
+    ownBoxZeroAtLevelFive();
+    ASSERT_NE(startAfter(10.0), nullptr);
+    EXPECT_EQ(offlinePopup(), nullptr);
+    AppShell shell;
+    // Four minutes in the background: nothing.
+    shell.applicationDidEnterBackground();
+    eng::Clock::instance().useVirtualTime(kNow + 240.0);
+    shell.applicationWillEnterForeground();
+    EXPECT_EQ(offlinePopup(), nullptr);
+    EXPECT_DOUBLE_EQ(lastPlayTime(), kNow + 240.0);
+    // Eight hours: the popup with what they earned.
+    shell.applicationDidEnterBackground();
+    eng::Clock::instance().useVirtualTime(kNow + 240.0 + 8 * 3600.0);
+    shell.applicationWillEnterForeground();
+    const PopupDialog* popup = offlinePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getOfflineSeconds(), 8 * 3600);
+    EXPECT_EQ(popup->getOfflineAmount(), income() * 8 * 3600 / 2);
+    // A clock set back by an hour pays nothing and leaves the popup that is open.
+    eng::Clock::instance().useVirtualTime(kNow);
+    shell.applicationWillEnterForeground();
+    EXPECT_EQ(offlinePopup(), popup);
+    EXPECT_DOUBLE_EQ(lastPlayTime(), kNow);
+}
+
 TEST_F(OfflineCheckTest, TheOfflinePopupClosedByTheBackKeyPaysNothing) {
-    GameScene* scene = startAfter(60.0);
+    ownBoxZeroAtLevelFive();
+    GameScene* scene = startAfter(8 * 3600.0);
+    ASSERT_NE(offlinePopup(), nullptr);
     const BigInteger before = DataManager::getInstance()->GetCoin();
     int closes = 0;
     gameevent::listen(
         gameevent::kOfflinePopupClose, [&] { ++closes; }, 0);
-    PopupDialog* popup = PopupDialog::create(popuptype::popup_offline);
-    popup->setPosition(scene->getVisibleWidth() / 2.f, scene->getVisibleHeight() / 2.f);
-    MenuManager::getInstance()->AddPopupDialog(popup);
-    scene->addChild(popup);
-    popup->AddOfflineInfo(BigInteger(5000), 8 * 3600);
 
     scene->onKeyReleased(eng::KeyCode::Back);
     EXPECT_EQ(stepsStartingWith("back popups").size(), 1u);
+    EXPECT_EQ(offlinePopup(), nullptr);
     EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(DataManager::getInstance()->GetCoin(), before);
