@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "rewards/GoldBoxManager.h"
 #include "state/SaveKeys.h"
+#include "state/SavedBlobs.h"
 #include "tests/scenario/GameRun.h"
 
 namespace scenario {
@@ -23,6 +29,16 @@ constexpr const char* kRebirthThroughTheMenus =
 std::string zeros(int bytes) {
     return std::string(static_cast<std::size_t>(bytes) * 2, '0');
 }
+
+std::string hex(const std::vector<std::uint8_t>& bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    for (std::uint8_t b : bytes) out += {digits[b >> 4], digits[b & 15]};
+    return out;
+}
+
+// The offline popup's OK on a 540 x 960 window.
+constexpr const char* kTapOfflineOk = "5.5 tap 500 679\n";
 
 TEST(ComebackScenario, ARebirthThroughTheMenusLeavesTheStoreOfANewLife) {
     Player player;
@@ -83,6 +99,51 @@ TEST(ComebackScenario, EveryStartKeepsTheSaveItFoundAndASaveMovesToAnotherFolder
         ASSERT_TRUE(theirs.count(key)) << key;
         EXPECT_EQ(theirs.at(key), value) << key;
     }
+}
+
+TEST(ComebackScenario, TheOfflinePopupOpensAtStartAndItsOkPaysHalfTheIncomeOfTheTimeAway) {
+    // Box 0 at level 5, and box 4 bought, so that boxes 0 and 1 pay straight into the wallet and
+    // the offline coins are the only ones in the air; box 4 itself pays after the run.
+    std::vector<std::int32_t> levels(31, 0);
+    levels[0] = 5;
+    levels[4] = 1;
+    const std::vector<float> times(31, 20.f);
+    GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+    boxes.LoadSavedData(levels, times);
+    const BigInteger perSecond = boxes.GetCoinGainPerSecond();
+
+    const auto prepare = [&](Player& p, long long lastPlay) {
+        ASSERT_EQ(p.set(savekey::kGoldBoxLevel, "bytes", hex(savedblob::packInts(levels))), 0);
+        ASSERT_EQ(p.set(savekey::kGoldBoxRemain, "bytes", hex(savedblob::packFloats(times))), 0);
+        ASSERT_EQ(p.set(savekey::kLastPlayTime, "double", std::to_string(lastPlay)), 0);
+    };
+    Player away;
+    prepare(away, kClock - 8 * 3600);
+    Session comeBack(14.0, kTapOfflineOk);
+    comeBack.shots = {{5.2, away.path("offline-popup.png")}};
+    ASSERT_EQ(away.play(comeBack), 0);
+    // The same game never left: what the boxes paid meanwhile, without the offline coins.
+    Player stayed;
+    prepare(stayed, kClock);
+    ASSERT_EQ(stayed.play(Session(14.0)), 0);
+
+    std::ifstream log(away.path("run-1.log.err"));
+    const std::string said{std::istreambuf_iterator<char>(log), {}};
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(
+        said, found, std::regex(R"(offline: (\d+) s away at (\d+) a second: (\d+) coins)")))
+        << said;
+    const int seconds = std::stoi(found[1]);
+    EXPECT_GE(seconds, 8 * 3600) << "eight hours and the logo's few seconds";
+    EXPECT_LE(seconds, 8 * 3600 + 10);
+    EXPECT_EQ(BigInteger(found[2].str()), perSecond);
+    const BigInteger owed(found[3].str());
+    EXPECT_EQ(owed, perSecond * seconds / 2);
+    EXPECT_TRUE(std::filesystem::exists(away.path("offline-popup.png")));
+
+    const BigInteger paid =
+        storedAmount(away.dump(), savekey::kCoin) - storedAmount(stayed.dump(), savekey::kCoin);
+    EXPECT_EQ(paid, owed) << "the wallet holds exactly the amount shown, on top of the boxes' pay";
 }
 
 }  // namespace
