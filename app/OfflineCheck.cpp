@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "platform/Analytics.h"
 #include "rewards/GoldBoxManager.h"
+#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "state/OfflineEarning.h"
 #include "ui/MenuManager.h"
@@ -27,6 +28,10 @@ void GameScene::checkOfflineEarning() {
         Analytics::get().logEvent("offline earning", "offline earned",
                                   "offline earn by " + std::to_string(hours) + " hours", hours);
         reportSceneStep("offline popup");
+    }
+    if (seconds > kOfflineMinSeconds) {
+        RentalManager::getInstance()->shuffleCategoryList();
+        reportSceneStep("rental shuffle");
     }
     data.SaveLastPlayTimeData();
     reportSceneStep("offline check");

@@ -26,6 +26,8 @@ class OfflineCheckTest : public SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
         eng::Clock::instance().useVirtualTime(kNow);
+        // The boxes are a singleton: none owned until a test buys them.
+        GoldBoxManager::getInstance()->InitData(true);
         Analytics::install(std::make_unique<RecordingAnalytics>(events_, dispatches_));
     }
     void TearDown() override {
@@ -73,14 +75,15 @@ class OfflineCheckTest : public SceneFixture {
     }
 };
 
-TEST_F(OfflineCheckTest, WithoutIncomeNoPopupOpensAndTheTimeIsSavedWhateverTheAbsence) {
+TEST_F(OfflineCheckTest, WithoutIncomeNoPopupOpensAndTheRentalsAreNewAfterFiveMinutes) {
     struct Case {
         const char* name;
         std::optional<double> away;
-    } const cases[] = {{"a fresh game", std::nullopt},
-                       {"four minutes away", 240.0},
-                       {"three days away", 3 * 86400.0},
-                       {"a clock set back", -1000.0}};
+        bool newRentals;
+    } const cases[] = {
+        {"a fresh game", std::nullopt, true},   {"four minutes away", 240.0, false},
+        {"five minutes away", 300.0, false},    {"a second more", 301.0, true},
+        {"three days away", 3 * 86400.0, true}, {"a clock set back", -1000.0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::EventDispatcher::instance().removeAllListeners();
@@ -89,6 +92,8 @@ TEST_F(OfflineCheckTest, WithoutIncomeNoPopupOpensAndTheTimeIsSavedWhateverTheAb
         EXPECT_TRUE(stepsStartingWith("offline popup").empty());
         EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
         EXPECT_EQ(stepsStartingWith("offline check").size(), 1u);
+        EXPECT_EQ(stepsStartingWith("rental shuffle").size(), c.newRentals ? 1u : 0u)
+            << "the rental shop gets a new offer after more than five minutes away";
         EXPECT_DOUBLE_EQ(lastPlayTime(), kNow) << "saved at the end of every check";
     }
 }
@@ -133,6 +138,7 @@ TEST_F(OfflineCheckTest, EachReturnToTheForegroundIsCheckedAgain) {
     eng::Clock::instance().useVirtualTime(kNow + 240.0);
     shell.applicationWillEnterForeground();
     EXPECT_EQ(offlinePopup(), nullptr);
+    EXPECT_TRUE(stepsStartingWith("rental shuffle").empty());
     EXPECT_DOUBLE_EQ(lastPlayTime(), kNow + 240.0);
     // Eight hours: the popup with what they earned.
     shell.applicationDidEnterBackground();
@@ -140,6 +146,7 @@ TEST_F(OfflineCheckTest, EachReturnToTheForegroundIsCheckedAgain) {
     shell.applicationWillEnterForeground();
     const PopupDialog* popup = offlinePopup();
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(stepsStartingWith("rental shuffle").size(), 1u);
     EXPECT_EQ(popup->getOfflineSeconds(), 8 * 3600);
     EXPECT_EQ(popup->getOfflineAmount(), income() * 8 * 3600 / 2);
     // A clock set back by an hour pays nothing and leaves the popup that is open.
