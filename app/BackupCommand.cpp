@@ -1,5 +1,6 @@
 #include "app/BackupCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 #include "app/SaveSummary.h"
 #include "engine/host/Host.h"
 #include "engine/store/StoreBackup.h"
+#include "engine/store/StoreCommand.h"
 #include "engine/time/Clock.h"
 #include "state/SaveBackups.h"
 
@@ -135,4 +137,14 @@ std::optional<int> runBackupCommand(const std::vector<std::string>& words, std::
     err << kCommand << ": expected \"backups\" or \"restore FILE\" (see " << kCommand
         << " backups --help)\n";
     return 2;
+}
+
+int runStoreCommandWithBackups(const std::vector<std::string>& words, std::ostream& out,
+                               std::ostream& err) {
+    if (auto code = runBackupCommand(words, out, err)) return *code;
+    const int code = eng::runStoreCommand(words, out, err);
+    const bool help = std::any_of(words.begin(), words.end(),
+                                  [](const std::string& w) { return w == "--help" || w == "-h"; });
+    if (help && code == 0) out << "\n" << kHelp;
+    return code;
 }

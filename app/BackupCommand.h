@@ -15,3 +15,8 @@
 /// `words` are the words after "store"; nullopt when they name another store command.
 std::optional<int> runBackupCommand(const std::vector<std::string>& words, std::ostream& out,
                                     std::ostream& err);
+
+/// The whole `yarvel store` command: the backup words here, the others the engine's store
+/// command's; its help tells of both.
+int runStoreCommandWithBackups(const std::vector<std::string>& words, std::ostream& out,
+                               std::ostream& err);

@@ -11,7 +11,6 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Launcher.h"
 #include "engine/base/AppIdentity.h"
-#include "engine/store/StoreCommand.h"
 #include "engine/testscene/TestSceneApp.h"
 #include "sim/SimCommand.h"
 
@@ -53,13 +52,10 @@ int main(int argc, char** argv) {
     eng::setAppIdentity(AppShell::identity());
     Executable app;
     eng::CommandLine flags;
-    flags.addCommand("store", "dump | set KEY TYPE VALUE | backups | restore FILE",
-                     "look into or edit the player's settings store, list or restore its backups",
-                     [](const auto& words) {
-                         if (auto code = runBackupCommand(words, std::cout, std::cerr))
-                             return *code;
-                         return eng::runStoreCommand(words);
-                     });
+    flags.addCommand(
+        "store", "dump | set KEY TYPE VALUE | backups | restore FILE",
+        "look into or edit the player's settings store, list or restore its backups",
+        [](const auto& words) { return runStoreCommandWithBackups(words, std::cout, std::cerr); });
     flags.addCommand("save", "export FILE | import FILE",
                      "move the saved game between machines as one JSON document",
                      [](const auto& words) { return runSaveCommand(words, std::cout, std::cerr); });

@@ -56,6 +56,7 @@ TEST_F(FrontDoor, HelpOnEveryCommandAndAPlainMessageForEveryMistake) {
         {{"--help"}, 0, "  save export FILE | import FILE"},
         {{"save", "--help"}, 0, "usage: yarvel save export FILE [--data-dir DIR]"},
         {{"store", "backups", "--help"}, 0, "usage: yarvel store backups [--data-dir DIR]"},
+        {{"store", "--help"}, 0, "yarvel store restore FILE [--data-dir DIR]"},
         {{"save", "import"}, 2, "expected \"export FILE\" or \"import FILE\""},
         {{"save", "import", path("empty")}, 2, "cannot read"},
         {{"store", "restore"}, 2, "expected \"backups\" or \"restore FILE\""},
