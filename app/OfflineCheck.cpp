@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/GameScene.h"
-#include "app/SceneProbe.h"
 #include "engine/base/Log.h"
 #include "platform/Analytics.h"
 #include "rewards/GoldBoxManager.h"
@@ -27,12 +26,7 @@ void GameScene::checkOfflineEarning() {
         const int hours = seconds / 3600;
         Analytics::get().logEvent("offline earning", "offline earned",
                                   "offline earn by " + std::to_string(hours) + " hours", hours);
-        reportSceneStep("offline popup");
     }
-    if (seconds > kOfflineMinSeconds) {
-        RentalManager::getInstance()->shuffleCategoryList();
-        reportSceneStep("rental shuffle");
-    }
+    if (seconds > kOfflineMinSeconds) RentalManager::getInstance()->shuffleCategoryList();
     data.SaveLastPlayTimeData();
-    reportSceneStep("offline check");
 }

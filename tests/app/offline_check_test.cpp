@@ -1,12 +1,16 @@
 // The check for time away on a running game scene, and the backups the scene keeps while it runs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
-#include "app/SceneProbe.h"
 #include "engine/app/Director.h"
 #include "engine/time/Clock.h"
+#include "engine/time/RandomEngine.h"
 #include "rewards/GoldBoxManager.h"
+#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
@@ -54,6 +58,13 @@ class OfflineCheckTest : public SceneFixture {
         }
         return nullptr;
     }
+    /// The rental items on offer, in their order.
+    static std::vector<int> rentalOffer() {
+        std::vector<int> items;
+        for (const itemdata& item : RentalManager::getInstance()->GetOffer())
+            items.push_back(item.index);
+        return items;
+    }
     /// The offline earnings events logged so far.
     std::vector<LoggedEvent> offlineEvents() const {
         std::vector<LoggedEvent> out;
@@ -84,18 +95,22 @@ TEST_F(OfflineCheckTest, WithoutIncomeNoPopupOpensAndTheRentalsAreNewAfterFiveMi
         {"a fresh game", std::nullopt, true},   {"four minutes away", 240.0, false},
         {"five minutes away", 300.0, false},    {"a second more", 301.0, true},
         {"three days away", 3 * 86400.0, true}, {"a clock set back", -1000.0, false}};
+    // Each start shuffles the first offer from the same seed; only a second shuffle, the
+    // offline check's, makes the offer another one.
+    std::map<bool, std::set<std::vector<int>>> offers;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::EventDispatcher::instance().removeAllListeners();
-        steps_.clear();
+        eng::seedRandomEngine(42);
         ASSERT_NE(startAfter(c.away), nullptr);
-        EXPECT_TRUE(stepsStartingWith("offline popup").empty());
+        EXPECT_EQ(offlinePopup(), nullptr);
         EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
-        EXPECT_EQ(stepsStartingWith("offline check").size(), 1u);
-        EXPECT_EQ(stepsStartingWith("rental shuffle").size(), c.newRentals ? 1u : 0u)
-            << "the rental shop gets a new offer after more than five minutes away";
         EXPECT_DOUBLE_EQ(lastPlayTime(), kNow) << "saved at the end of every check";
+        offers[c.newRentals].insert(rentalOffer());
     }
+    EXPECT_EQ(offers[false].size(), 1u) << "five minutes or less leave the offer as it was";
+    EXPECT_EQ(offers[true].size(), 1u);
+    EXPECT_NE(offers[true], offers[false]) << "more than five minutes away make a new offer";
 }
 
 TEST_F(OfflineCheckTest, FiveMinutesAwayPayNothingAndOneSecondMorePaysHalfTheIncome) {
@@ -132,13 +147,15 @@ TEST_F(OfflineCheckTest, EachReturnToTheForegroundIsCheckedAgain) {
     ownBoxZeroAtLevelFive();
     ASSERT_NE(startAfter(10.0), nullptr);
     EXPECT_EQ(offlinePopup(), nullptr);
+    eng::seedRandomEngine(42);
+    const std::vector<int> firstOffer = rentalOffer();
     AppShell shell;
     // Four minutes in the background: nothing.
     shell.applicationDidEnterBackground();
     eng::Clock::instance().useVirtualTime(kNow + 240.0);
     shell.applicationWillEnterForeground();
     EXPECT_EQ(offlinePopup(), nullptr);
-    EXPECT_TRUE(stepsStartingWith("rental shuffle").empty());
+    EXPECT_EQ(rentalOffer(), firstOffer);
     EXPECT_DOUBLE_EQ(lastPlayTime(), kNow + 240.0);
     // Eight hours: the popup with what they earned.
     shell.applicationDidEnterBackground();
@@ -146,7 +163,7 @@ TEST_F(OfflineCheckTest, EachReturnToTheForegroundIsCheckedAgain) {
     shell.applicationWillEnterForeground();
     const PopupDialog* popup = offlinePopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(stepsStartingWith("rental shuffle").size(), 1u);
+    EXPECT_NE(rentalOffer(), firstOffer) << "a new offer after the night";
     EXPECT_EQ(popup->getOfflineSeconds(), 8 * 3600);
     EXPECT_EQ(popup->getOfflineAmount(), income() * 8 * 3600 / 2);
     // A clock set back by an hour pays nothing and leaves the popup that is open.
@@ -166,7 +183,6 @@ TEST_F(OfflineCheckTest, TheOfflinePopupClosedByTheBackKeyPaysNothing) {
         gameevent::kOfflinePopupClose, [&] { ++closes; }, 0);
 
     scene->onKeyReleased(eng::KeyCode::Back);
-    EXPECT_EQ(stepsStartingWith("back popups").size(), 1u);
     EXPECT_EQ(offlinePopup(), nullptr);
     EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
     EXPECT_EQ(closes, 0);

@@ -1,7 +1,9 @@
 #pragma once
 // Analytics that keep every event a test's game logs, and count the dispatches.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Analytics.h"
@@ -21,10 +23,16 @@ class RecordingAnalytics final : public Analytics {
     void logEvent(const std::string& c, const std::string& a, const std::string& l,
                   long long v) override {
         events_.push_back({c, a, l, v});
+        if (onEvent_) onEvent_(events_.back());
+    }
+    /// Called with each event as it is logged.
+    void setOnEvent(std::function<void(const LoggedEvent&)> onEvent) {
+        onEvent_ = std::move(onEvent);
     }
     void dispatchHits() override { ++dispatches_; }
 
   private:
     std::vector<LoggedEvent>& events_;
     int& dispatches_;
+    std::function<void(const LoggedEvent&)> onEvent_;
 };

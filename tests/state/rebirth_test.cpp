@@ -29,7 +29,9 @@ class RebirthTest : public StateFixture {
   protected:
     void SetUp() override {
         StateFixture::SetUp();
-        Analytics::install(std::make_unique<RecordingAnalytics>(events_, dispatches_));
+        auto analytics = std::make_unique<RecordingAnalytics>(events_, dispatches_);
+        analytics_ = analytics.get();
+        Analytics::install(std::move(analytics));
     }
     void TearDown() override {
         Analytics::install(nullptr);
@@ -83,6 +85,7 @@ class RebirthTest : public StateFixture {
 
     std::vector<LoggedEvent> events_;
     int dispatches_ = 0;
+    RecordingAnalytics* analytics_ = nullptr;
 };
 
 int damageBonus() {
@@ -137,14 +140,15 @@ TEST_F(RebirthTest, TheGameDiesBeforeOrAfterTheWholeRebirthNeverInside) {
     const auto killHere = [&] {
         midway.push_back(filesNow("mid-" + std::to_string(midway.size())));
     };
-    // Half way through, the new bonus is added (and saved), then day 1's food comes: a kill at
-    // either moment must find the old game whole.
+    // Half way through, the new bonus is added (and saved), day 1 begins (and logs it), and
+    // last the level-up is logged: a kill at any of these moments must find the old game whole.
     gameevent::listen(gameevent::kBuffAdd, killHere, 0);
-    GameScene::setProbe([&](std::string_view step) {
-        if (step == "food add") killHere();
+    analytics_->setOnEvent([&](const LoggedEvent& e) {
+        if (e.category == "day change" || e.category == "daddy level up") killHere();
     });
     data().Rebirth();
-    ASSERT_EQ(midway.size(), 2u);
+    analytics_->setOnEvent({});
+    ASSERT_EQ(midway.size(), 3u);
     for (const eng::SettingValues& mid : midway) {
         EXPECT_EQ(std::get<std::string>(mid.at(savekey::kCoin)), "987654321987654321");
         EXPECT_EQ(std::get<std::int32_t>(mid.at(savekey::kDayNumber)), 120);
