@@ -108,6 +108,7 @@ class DataManager : public SceneManager {
     void SaveLastFoodHP() const;
 
     /// Seconds since the last tick was saved, at most 40 hours; negative if the clock went back.
+    /// A saved time that no clock shows (not a number, below 0, past 9999) is never played.
     int GetOfflineEarningTime() const;
 
     // --- Rebirth --------------------------------------------------------------------------------
