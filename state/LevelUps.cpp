@@ -4,6 +4,7 @@
 #include "app/GameScene.h"
 #include "battle/Daddy.h"
 #include "battle/Friend.h"
+#include "engine/store/SettingsStore.h"
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -65,6 +66,9 @@ void DataManager::DaddyLevelUp(daddy_button_type row) {
     if (pay == paytype::pay_coin && coins_ < price) return;
     if (pay == paytype::pay_cube && cubes_ < price) return;
 
+    // The level and its price reach the store together: a kill between two flushes would give
+    // the level for nothing.
+    const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
     daddyLevels_[index] = level + 1;
     SaveDaddyLevelsData();
     if (pay == paytype::pay_coin) dispatchAmount(gameevent::kCoinUse, price);
@@ -85,9 +89,12 @@ void DataManager::FriendLevelUp(friendtype who) {
     const BigInteger price = GetFriendLevelupPrice(who, level);
     if (price.isZero() || cubes_ < price) return;
 
-    friendLevels_[index] = level + 1;
-    SaveFriendLevelsData();
-    dispatchAmount(gameevent::kCubeUse, price);
+    {
+        const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
+        friendLevels_[index] = level + 1;
+        SaveFriendLevelsData();
+        dispatchAmount(gameevent::kCubeUse, price);
+    }
     if (scene_) {
         if (Friend* helper = scene_->getFriend(index)) helper->SetLevel(level + 1);
     }

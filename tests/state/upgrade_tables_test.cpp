@@ -172,6 +172,43 @@ TEST_F(UpgradeTablesTest, ACoinLevelUpWithExactlyTheCoinsEndsAtZero) {
     EXPECT_EQ(restartAfterKill().GetDaddyLevel(daddy_button_type::basic_damage), 10);
 }
 
+TEST_F(UpgradeTablesTest, AKillBetweenTheLevelAndItsPaymentFindsNeitherSaved) {
+    startPlaying();
+    data().AddCoin(100);
+    data().AddCube(20);
+    // Heard before the scene's handler takes the price: the store's files as a process killed
+    // between the level's save and the payment's would leave them.
+    std::vector<std::filesystem::path> kills;
+    auto copyStore = [&](BigInteger&) {
+        const std::filesystem::path copy = dataDir_ / ("kill-" + std::to_string(kills.size()));
+        std::filesystem::create_directories(copy);
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir_))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        kills.push_back(copy);
+    };
+    gameevent::listen<BigInteger>(gameevent::kCoinUse, copyStore, 0);
+    gameevent::listen<BigInteger>(gameevent::kCubeUse, copyStore, 0);
+    data().DaddyLevelUp(daddy_button_type::basic_damage);
+    data().FriendLevelUp(friendtype::bow_guy);
+    ASSERT_EQ(kills.size(), 2u);
+    // The first kill finds the hero's level-up not begun; the second finds it done (5 coins
+    // paid) and the friend's not begun.
+    const struct {
+        int level;
+        int coins;
+    } expected[] = {{1, 100}, {2, 95}};
+    for (std::size_t i = 0; i < kills.size(); ++i) {
+        eng::host::setDataDir(kills[i].string());
+        eng::SettingsStore::closeShared();
+        const DataManager& killed = startData();
+        EXPECT_EQ(killed.GetDaddyLevel(daddy_button_type::basic_damage), expected[i].level) << i;
+        EXPECT_EQ(killed.GetCoin(), expected[i].coins) << i;
+        EXPECT_EQ(killed.GetFriendLevel(0), 0) << i;
+        EXPECT_EQ(killed.GetCube(), 20) << i;
+    }
+}
+
 TEST_F(UpgradeTablesTest, CubeRowsPayFiveCubesAndReportTheNewLevel) {
     DataManager& d = startPlaying();
     d.AddCube(15);
