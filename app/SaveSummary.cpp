@@ -33,8 +33,8 @@ std::string utcText(double unixSeconds) {
 std::string describeSave(const eng::SettingValues& values) {
     const int day = valueOr<std::int32_t>(values, savekey::kDayNumber, savekey::kDefaultDayNumber);
     const int stage = valueOr<std::int32_t>(values, savekey::kDayLevel, savekey::kDefaultDayLevel);
-    std::string coins = valueOr<std::string>(values, savekey::kCoin, "");
-    if (coins.empty()) coins = "0";
+    const std::string saved = valueOr<std::string>(values, savekey::kCoin, "");
+    const std::string coins = saved.empty() ? std::string("0") : saved;
     const std::string shown =
         BigInteger::isDecimal(coins) ? vuxutil::BigNum::getString(BigInteger(coins)) : "unreadable";
     return "day " + std::to_string(day) + " stage " + std::to_string(stage) + ", coins " + shown +
