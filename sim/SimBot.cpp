@@ -10,6 +10,9 @@
 #include "battle/FoodManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "sim/SimShopper.h"
+#include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
+#include "world/DayManager.h"
 
 namespace {
 
@@ -62,8 +65,10 @@ void SimBot::act(double dt) {
     collectClock_ += dt;
     if (collectClock_ >= kCollectEvery) {
         collectClock_ = 0.0;
+        answerPopups();
         collectCoins();
     }
+    if (active_) rebirthWhenStalled(dt);
     spendClock_ += dt;
     if (spendClock_ >= kSpendEvery) {
         spendClock_ = 0.0;
@@ -94,6 +99,38 @@ void SimBot::swipe() {
     swipeAt_ = hero->getPosition() + eng::Vec2(-100.f, 100.f);
     touch(eng::TouchPhase::Began, kSwipeFinger, swipeAt_);
     swipeFrames_ = kSwipeSteps;
+}
+
+void SimBot::answerPopups() {
+    for (const auto& node : MenuManager::getInstance()->getPopups()) {
+        const auto* popup = dynamic_cast<const PopupDialog*>(node.get());
+        if (!popup) continue;
+        const popuptype kind = popup->getKind();
+        const bool yes = kind == popuptype::popup_offline || kind == popuptype::popup_rebirth ||
+                         kind == popuptype::popup_rebirth_sure ||
+                         kind == popuptype::popup_no_cloud_data ||
+                         kind == popuptype::popup_save_done;
+        const eng::Node* button =
+            popup->getChildByTag(yes ? PopupDialog::kOkTag : PopupDialog::kCancelTag);
+        if (!button) continue;
+        const eng::Vec2 at = button->convertToWorldSpace(eng::Vec2());
+        touch(eng::TouchPhase::Began, kCollectFinger, at);
+        touch(eng::TouchPhase::Ended, kCollectFinger, at);
+        return;  // one answer a look: the next popup, if any, opens after this one
+    }
+}
+
+void SimBot::rebirthWhenStalled(double dt) {
+    const int stage =
+        DayManager::getInstance()->GetDayNumber() * 100 + DayManager::getInstance()->GetDayLevel();
+    if (stage != lastStage_) {
+        lastStage_ = stage;
+        stalledFor_ = 0.0;
+        return;
+    }
+    stalledFor_ += dt;
+    if (stalledFor_ < kRebirthAfterStall) return;
+    if (shopper_.rebirth()) stalledFor_ = 0.0;
 }
 
 void SimBot::collectCoins() {

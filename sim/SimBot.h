@@ -13,6 +13,8 @@ class SimBot {
     static constexpr double kSwipeEvery = 15.0;
     static constexpr double kCollectEvery = 0.5;
     static constexpr double kSpendEvery = 2.0;
+    /// Active play without a stage cleared before a rebirth is worth its fresh start.
+    static constexpr double kRebirthAfterStall = 180.0;
 
     explicit SimBot(SimShopper& shopper) : shopper_(shopper) {}
 
@@ -27,6 +29,11 @@ class SimBot {
     void tapFood();
     void swipe();
     void collectCoins();
+    /// Answers the popup on screen as a player out to progress does: yes to the offline payout
+    /// and to rebirth, no to leaving, reviews and the cloud.
+    void answerPopups();
+    /// Starts a rebirth when one is open to the player and this life has stalled.
+    void rebirthWhenStalled(double dt);
 
     SimShopper& shopper_;
     GameScene* scene_ = nullptr;
@@ -36,6 +43,9 @@ class SimBot {
     double collectClock_ = 0.0;
     double spendClock_ = 0.0;
     long taps_ = 0;
+    /// Active seconds since a stage was last cleared, and the stage that was.
+    double stalledFor_ = 0.0;
+    int lastStage_ = 0;
     bool tapDown_ = false;
     int swipeFrames_ = 0;
     eng::Vec2 swipeAt_;

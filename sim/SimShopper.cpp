@@ -10,6 +10,7 @@
 #include "state/DataManager.h"
 #include "state/UpgradeTypes.h"
 #include "ui/MenuManager.h"
+#include "world/DayManager.h"
 
 namespace {
 // A few purchases a call keep one spend from taking a whole frame's budget at a high day.
@@ -144,6 +145,14 @@ std::vector<SimShopper::Offer> SimShopper::cubeShopOffers() const {
     return {{"coin bag", true, static_cast<double>(shop.GetCubeItemPrice(bag)),
              shop.GetCoinAmountByCubeNow().toDouble() / kOneOffSpread,
              [] { tapRow(menu_cubeshop, buttontype::btn_cube, 0); }}};
+}
+
+bool SimShopper::rebirth() const {
+    // The row asks for a day, not coins: it opens its question from day 101 on.
+    constexpr int kRebirthDay = 101;
+    if (DayManager::getInstance()->GetDayNumber() < kRebirthDay) return false;
+    tapRow(menu_daddy, buttontype::btn_daddy, static_cast<int>(daddy_button_type::rebirth));
+    return true;
 }
 
 void SimShopper::rentWhenFree() const {

@@ -27,6 +27,8 @@ class SimShopper {
     /// Every offer affordable now, best first.
     std::vector<Offer> affordableOffers() const;
 
+    /// Taps the rebirth row when it is open to the player; whether it was.
+    bool rebirth() const;
     /// Rents the first item on offer when no rental buff runs: rentals cost nothing.
     void rentWhenFree() const;
 
