@@ -14,7 +14,7 @@ class SimBot {
     static constexpr double kCollectEvery = 0.5;
     static constexpr double kSpendEvery = 2.0;
     /// Active play without a stage cleared before a rebirth is worth its fresh start.
-    static constexpr double kRebirthAfterStall = 180.0;
+    static constexpr double kRebirthAfterStall = 60.0;
 
     explicit SimBot(SimShopper& shopper) : shopper_(shopper) {}
 
