@@ -30,12 +30,16 @@ void touch(eng::TouchPhase phase, int finger, eng::Vec2 at) {
 
 }  // namespace
 
-void SimBot::beginVisit(GameScene* scene, bool active) {
+void SimBot::beginVisit(GameScene* scene, bool active, double seconds) {
+    visitLength_ = seconds;
     scene_ = scene;
     active_ = active;
     tapClock_ = swipeClock_ = collectClock_ = spendClock_ = 0.0;
     tapDown_ = false;
     swipeFrames_ = 0;
+    visitClock_ = 0.0;
+    triedEarlyRebirth_ = false;
+    stalledFor_ = 0.0;
 }
 
 void SimBot::act(double dt) {
@@ -121,6 +125,11 @@ void SimBot::answerPopups() {
 }
 
 void SimBot::rebirthWhenStalled(double dt) {
+    visitClock_ += dt;
+    if (!triedEarlyRebirth_ && visitClock_ >= kRebirthEarlyInVisit) {
+        triedEarlyRebirth_ = true;
+        if (shopper_.rebirth()) return;
+    }
     const int stage =
         DayManager::getInstance()->GetDayNumber() * 100 + DayManager::getInstance()->GetDayLevel();
     if (stage != lastStage_) {
@@ -130,6 +139,7 @@ void SimBot::rebirthWhenStalled(double dt) {
     }
     stalledFor_ += dt;
     if (stalledFor_ < kRebirthAfterStall) return;
+    if (visitLength_ - visitClock_ < kRebirthTimeToClimb) return;
     if (shopper_.rebirth()) stalledFor_ = 0.0;
 }
 

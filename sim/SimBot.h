@@ -15,11 +15,17 @@ class SimBot {
     static constexpr double kSpendEvery = 2.0;
     /// Active play without a stage cleared before a rebirth is worth its fresh start.
     static constexpr double kRebirthAfterStall = 60.0;
+    /// A life that can be reborn is reborn this early in an active visit (the offline popup
+    /// answered), so that the new life has the whole visit to climb back.
+    static constexpr double kRebirthEarlyInVisit = 10.0;
+    /// A stalled life is reborn only with this much of the visit left to climb back in.
+    static constexpr double kRebirthTimeToClimb = 300.0;
 
     explicit SimBot(SimShopper& shopper) : shopper_(shopper) {}
 
-    /// A new visit to `scene`: active visits tap and swipe, the others only collect and spend.
-    void beginVisit(GameScene* scene, bool active);
+    /// A new visit to `scene` of `seconds`: active visits tap and swipe, the others only collect
+    /// and spend.
+    void beginVisit(GameScene* scene, bool active, double seconds);
     /// The input of the frame about to run; `dt` is the frame's length.
     void act(double dt);
     /// Taps made since the last call.
@@ -45,6 +51,9 @@ class SimBot {
     long taps_ = 0;
     /// Active seconds since a stage was last cleared, and the stage that was.
     double stalledFor_ = 0.0;
+    double visitClock_ = 0.0;
+    double visitLength_ = 0.0;
+    bool triedEarlyRebirth_ = false;
     int lastStage_ = 0;
     bool tapDown_ = false;
     int swipeFrames_ = 0;

@@ -82,7 +82,7 @@ SimOutcome runSimulation(const SimPlan& plan, const SimProgress& progress) {
             break;
         }
         shopper.setTapsPerSecond(visit.active ? SimBot::kTapsPerSecond : 0.0);
-        bot.beginVisit(session.scene(), visit.active);
+        bot.beginVisit(session.scene(), visit.active, visit.length);
         const double close = visit.start + visit.length;
         while (session.elapsed() + SimSession::kStep / 2 < close) {
             bot.act(SimSession::kStep);

@@ -147,10 +147,16 @@ std::vector<SimShopper::Offer> SimShopper::cubeShopOffers() const {
              [] { tapRow(menu_cubeshop, buttontype::btn_cube, 0); }}};
 }
 
-bool SimShopper::rebirth() const {
+bool SimShopper::rebirth() {
     // The row asks for a day, not coins: it opens its question from day 101 on.
     constexpr int kRebirthDay = 101;
-    if (DayManager::getInstance()->GetDayNumber() < kRebirthDay) return false;
+    constexpr int kDaysPastLastRebirth = 10;
+    constexpr double kWorthwhileGain = 1.25;
+    const int day = DayManager::getInstance()->GetDayNumber();
+    if (day < std::max(kRebirthDay, lastRebirthDay_ + kDaysPastLastRebirth)) return false;
+    const double lives = data().GetDaddyLevel(daddy_button_type::rebirth);
+    if ((1.0 + 3.0 * lives) / (1.0 + 3.0 * (lives - 1.0)) < kWorthwhileGain) return false;
+    lastRebirthDay_ = day;
     tapRow(menu_daddy, buttontype::btn_daddy, static_cast<int>(daddy_button_type::rebirth));
     return true;
 }

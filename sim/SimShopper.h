@@ -27,8 +27,11 @@ class SimShopper {
     /// Every offer affordable now, best first.
     std::vector<Offer> affordableOffers() const;
 
-    /// Taps the rebirth row when it is open to the player; whether it was.
-    bool rebirth() const;
+    /// Taps the rebirth row when a rebirth would speed the run up; whether it did. A rebirth is
+    /// open from day 101; it pays when the new life's bonus is a quarter or more above the old
+    /// one's (+300 % a life: 4x, 1.75x, 1.43x, 1.3x, then less) and this life has gone at least
+    /// ten days past the day the last one was reborn on.
+    bool rebirth();
     /// Rents the first item on offer when no rental buff runs: rentals cost nothing.
     void rentWhenFree() const;
 
@@ -41,4 +44,5 @@ class SimShopper {
     double coinsPerDamage() const;
 
     double tapsPerSecond_;
+    int lastRebirthDay_ = 0;
 };
