@@ -41,8 +41,8 @@ double nextValue(daddy_button_type row) {
     return data().GetNextDaddyValue(row).toDouble();
 }
 
-double balance(bool cubes) {
-    return cubes ? data().GetCube().toDouble() : data().GetCoin().toDouble();
+const BigInteger& balance(bool cubes) {
+    return cubes ? data().GetCube() : data().GetCoin();
 }
 
 /// The damage one tap on the food does on average, for a critical chance and bonus in percent.
@@ -92,7 +92,7 @@ std::vector<SimShopper::Offer> SimShopper::heroOffers() const {
             i < 3 ? perTap[i] * tapsPerSecond_
                   : d * (nextValue(R::dash_damage) - value(R::dash_damage)) / 100.0 / kSwipeEvery;
         offers.push_back({names[i], data().GetDaddyPayType(row) == paytype::pay_cube,
-                          data().GetDaddyLevelUpPrice(row, data().GetDaddyLevel(row)).toDouble(),
+                          data().GetDaddyLevelUpPrice(row, data().GetDaddyLevel(row)),
                           perSecond * perDamage,
                           [i] { tapRow(menu_daddy, buttontype::btn_daddy, i); }});
     }
@@ -110,7 +110,7 @@ std::vector<SimShopper::Offer> SimShopper::goldBoxOffers() const {
                              boxes.GetGoldBoxReward(box, level).toDouble()) /
                             boxes.GetMaxTime(box);
         offers.push_back({"gold box " + std::to_string(box), false,
-                          boxes.GetGoldBoxPrice(box, level).toDouble(), more,
+                          boxes.GetGoldBoxPrice(box, level), more,
                           [box] { tapRow(menu_goldbox, buttontype::btn_goldbox, box); }});
     }
     return offers;
@@ -132,8 +132,8 @@ std::vector<SimShopper::Offer> SimShopper::friendOffers() const {
         if (level >= 5) continue;
         const double more =
             Friend::GetBonusValue(who, level + 1) - Friend::GetBonusValue(who, level);
-        offers.push_back({Friend::GetTitle(who), true,
-                          data().GetFriendLevelupPrice(who, level).toDouble(), more * perBonus[i],
+        offers.push_back({Friend::GetTitle(who), true, data().GetFriendLevelupPrice(who, level),
+                          more * perBonus[i],
                           [i] { tapRow(menu_friend, buttontype::btn_friend, i); }});
     }
     return offers;
@@ -142,7 +142,7 @@ std::vector<SimShopper::Offer> SimShopper::friendOffers() const {
 std::vector<SimShopper::Offer> SimShopper::cubeShopOffers() const {
     const CubeShopManager& shop = *CubeShopManager::getInstance();
     const auto bag = cubeshopitem::cubeitem_coin;
-    return {{"coin bag", true, static_cast<double>(shop.GetCubeItemPrice(bag)),
+    return {{"coin bag", true, BigInteger(shop.GetCubeItemPrice(bag)),
              shop.GetCoinAmountByCubeNow().toDouble() / kOneOffSpread,
              [] { tapRow(menu_cubeshop, buttontype::btn_cube, 0); }}};
 }
@@ -172,10 +172,11 @@ std::vector<SimShopper::Offer> SimShopper::affordableOffers() const {
     for (auto more : {goldBoxOffers(), friendOffers(), cubeShopOffers()})
         offers.insert(offers.end(), more.begin(), more.end());
     std::erase_if(offers, [](const Offer& o) {
-        return o.price <= 0.0 || o.gain <= 0.0 || o.price > balance(o.paidInCubes);
+        return o.price.sign() <= 0 || o.gain <= 0.0 || o.price > balance(o.paidInCubes);
     });
-    std::sort(offers.begin(), offers.end(),
-              [](const Offer& a, const Offer& b) { return a.gain / a.price > b.gain / b.price; });
+    std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) {
+        return a.gain / a.price.toDouble() > b.gain / b.price.toDouble();
+    });
     return offers;
 }
 

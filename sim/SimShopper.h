@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/BigInteger.h"
+
 class SimShopper {
   public:
     /// One thing the player could buy now.
     struct Offer {
         std::string name;
         bool paidInCubes = false;
-        double price = 0.0;
+        /// Exact: near a balance, a double cannot tell one coin more from one less.
+        BigInteger price = 0;
         /// Coins per second the purchase adds, as the bot plays.
         double gain = 0.0;
         std::function<void()> buy;
