@@ -25,7 +25,7 @@ class SimShopper {
     explicit SimShopper(double tapsPerSecond) : tapsPerSecond_(tapsPerSecond) {}
 
     void setTapsPerSecond(double taps) { tapsPerSecond_ = taps; }
-    /// Buys the best affordable offers, one currency at a time, up to a few per call.
+    /// Buys the best affordable offers (coins and cubes ranked together), a few per call.
     void spend();
     /// Every offer affordable now, best first.
     std::vector<Offer> affordableOffers() const;
