@@ -1,5 +1,7 @@
 // What each kind of popup holds: its buttons, picture and text, in the order they are made.
 
+#include <algorithm>
+
 #include "core/FillText.h"
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
@@ -85,7 +87,9 @@ void PopupDialog::addContent() {
         case popuptype::popup_really_exit:
             setBgOpacity(200);
             addOkCancelButtons();
-            addPicture("food_1.png", {10.f, h / 3.f - 60.f}, 40.f);
+            // Our berry is taller than the picture this layout was made for: its foot stays
+            // clear of the text below.
+            addPicture("food_1.png", {10.f, h / 3.f - 60.f}, 40.f, 40.f);
             addAlertText(alert("Really Exit?"), 0.86f, {0.f, -10.f});
             break;
         case popuptype::popup_review:
@@ -123,9 +127,13 @@ void PopupDialog::addOkCancelButtons() {
     addButton(kCancelTag, kCancelColour, {-width_ * 0.25f + 5.f, y}, 1000.f, "Cancel", 120);
 }
 
-void PopupDialog::addPicture(std::string_view image, eng::Vec2 position, float scale) {
+void PopupDialog::addPicture(std::string_view image, eng::Vec2 position, float scale,
+                             std::optional<float> lowestEdge) {
     eng::Sprite* picture = createPixelSprite(image);
     picture->setPosition(position);
+    const float height = picture->getContentSize().height;
+    if (lowestEdge && height > 0.f)
+        scale = std::min(scale, 2.f * (position.y - *lowestEdge) / height);
     picture->setScale(scale);
     addChild(picture);
     showWithDelay(picture, kContentDelay);

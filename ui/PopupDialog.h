@@ -5,6 +5,7 @@
 // first) and adds it to the scene; the menus hand it the touches.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -70,7 +71,10 @@ class PopupDialog : public eng::Node {
     void addOkCancelButtons();
     RectButton* addButton(int tag, eng::Color3B colour, eng::Vec2 position, float width,
                           std::string_view titleKey, std::uint8_t opacity);
-    void addPicture(std::string_view image, eng::Vec2 position, float scale);
+    /// A picture centred at `position`; with `lowestEdge` it is made smaller when its lower edge
+    /// would reach below that height.
+    void addPicture(std::string_view image, eng::Vec2 position, float scale,
+                    std::optional<float> lowestEdge = std::nullopt);
     void addAlertText(std::string_view text, float lineWidthShare, eng::Vec2 position);
     std::string cloudText(std::string_view key) const;
     std::string rebirthMessage() const;
