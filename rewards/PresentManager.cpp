@@ -1,6 +1,8 @@
 // When a present comes, how it flies in, bobs, and leaves unopened.
 #include "rewards/PresentManager.h"
 
+#include <algorithm>
+
 #include "app/GameScene.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
@@ -203,7 +205,12 @@ void PresentManager::removePresentBox() {
 void PresentManager::followBox() {
     if (box_ && holdText_) holdText_->setPosition(box_->getPosition() + kHoldTextBelowBox);
     if (!openBox_ || !barFront_ || !barBack_) return;
-    const eng::Vec2 bar = openBox_->getPosition() + kBarBelowOpenBox;
+    eng::Vec2 bar = openBox_->getPosition() + kBarBelowOpenBox;
+    // Our box art is taller than the box this layout was made for: the bar stays below the
+    // open box's lower edge, where it can be seen, shaking or not.
+    const float boxBottom =
+        openBox_->getPositionY() - openBox_->getContentSize().height * openBox_->getScaleY() * 0.5f;
+    bar.y = std::min(bar.y, boxBottom - kBarHeight);
     barFront_->setPosition(bar);
     barBack_->setPosition(bar);
     if (percentText_) percentText_->setPosition(bar + kPercentFromBar);
