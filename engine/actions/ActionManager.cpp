@@ -39,7 +39,7 @@ void ActionManager::addAction(Action* action, Node* target) {
     if (old != actions.end()) {
         if (stepping_) {
             old->reset();
-            needsSweep_ = true;
+            markForSweep(target);
         } else {
             actions.erase(old);
         }
@@ -53,7 +53,7 @@ void ActionManager::removeAction(Action* action) {
     Node* target = action->getTarget();
     action->stop();
     if (stepping_) {
-        needsSweep_ = true;
+        markForSweep(target);
     } else {
         sweepTarget(target);
     }
@@ -72,7 +72,7 @@ void ActionManager::stopWhere(Node* target, Pick pick) {
     }
     if (!stopped) return;
     if (stepping_) {
-        needsSweep_ = true;
+        markForSweep(target);
     } else {
         sweepTarget(target);
     }
@@ -118,7 +118,7 @@ void ActionManager::update(float dt) {
             action->step(dt);
             if (runsOn(action, raw) && action->isDone()) {
                 action->stop();
-                needsSweep_ = true;
+                markForSweep(raw);
             }
         }
     }
@@ -133,11 +133,13 @@ void ActionManager::forgetTarget(Node* target) {
     if (slot != targets_.end()) {
         if (stepping_) {
             *slot = nullptr;
+            hasEmptySlots_ = true;
             needsSweep_ = true;
         } else {
             targets_.erase(slot);
         }
     }
+    std::erase(toSweep_, target);
     for (Ref<Action>& action : target->actions_) {
         if (runsOn(action, target)) action->forgetTarget();
         graveyard_.push_back(std::move(action));
@@ -151,15 +153,26 @@ std::size_t ActionManager::targetCount() const {
         std::count_if(targets_.begin(), targets_.end(), [](Node* n) { return n != nullptr; }));
 }
 
+void ActionManager::markForSweep(Node* target) {
+    toSweep_.push_back(target);
+    needsSweep_ = true;
+}
+
 void ActionManager::sweep() {
     needsSweep_ = false;
-    std::erase_if(targets_, [this](Node* target) {
-        if (!target) return true;
+    bool dropSlots = hasEmptySlots_;
+    hasEmptySlots_ = false;
+    for (Node* target : toSweep_) {
         moveDeadToGraveyard(target);
-        if (!target->actions_.empty()) return false;
-        target->hasActionSlot_ = false;
-        return true;
-    });
+        if (target->actions_.empty() && target->hasActionSlot_) {
+            target->hasActionSlot_ = false;
+            dropSlots = true;
+        }
+    }
+    toSweep_.clear();
+    // The order of the targets that keep actions stays as it was.
+    if (dropSlots)
+        std::erase_if(targets_, [](Node* target) { return !target || !target->hasActionSlot_; });
     buryDead();
 }
 

@@ -39,15 +39,22 @@ class ActionManager {
   private:
     template <class Pick>
     void stopWhere(Node* target, Pick pick);
+    /// After the pass: settles the targets marked during it.
     void sweep();
+    /// During the pass: `target` has stopped actions to settle after it.
+    void markForSweep(Node* target);
     void sweepTarget(Node* target);
     void moveDeadToGraveyard(Node* target);
     void buryDead();
 
     std::vector<Node*> targets_;
+    /// Targets whose actions stopped during the pass; only these are swept, not every target.
+    std::vector<Node*> toSweep_;
     std::vector<Ref<Action>> graveyard_;
     bool stepping_ = false;
     bool needsSweep_ = false;
+    /// A target was forgotten during the pass and left an empty slot in `targets_`.
+    bool hasEmptySlots_ = false;
 };
 
 }  // namespace eng
