@@ -53,7 +53,8 @@ class DripManager : public SceneManager {
     /// Seconds that must pass between two showings; 0 for the occasions without a gap.
     static float MinimumGap(Drip occasion);
 
-    /// A new label for one text, placed, coloured and already animating; not yet added.
+    /// A new label for one text, placed, coloured and already animating; the caller adds it to
+    /// the scene.
     eng::Label* getLabel(Drip occasion, const std::string& text) const;
     float getFontSizeForDisplayText(Drip occasion) const;
     eng::Vec2 getTextPosition(Drip occasion) const;

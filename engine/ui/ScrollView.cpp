@@ -60,6 +60,9 @@ void ScrollView::onEnter() {
         each([](ScrollView& v, Touch& t) { v.touchEnded(t.getId(), t.getLocation()); });
     listener->onTouchesCancelled =
         each([](ScrollView& v, Touch& t) { v.touchCancelled(t.getId()); });
+    listener->claimsTouch = [this](const Touch& t) {
+        return swallowTouches_ && isShown() && viewContains(convertToNodeSpace(t.getLocation()));
+    };
     listener_ = listener;
     EventDispatcher::instance().addListener(listener, 0, this);
 }

@@ -57,9 +57,9 @@ class ScrollView : public Layout {
     Rect getScrollBarRect() const;
     std::uint8_t getScrollBarDisplayedOpacity() const;
 
-    /// Whether a touch that starts inside the view should be kept from other listeners. Off (the
-    /// default) lets the same touch reach them too, so rows can act on it. The event dispatcher
-    /// delivers every touch to every listener today, so on is recorded but not yet enforced.
+    /// Whether a touch that starts inside the shown view is kept from other listeners (the view
+    /// claims it as it begins). Off (the default) lets the same touch reach them too, so rows
+    /// can act on it.
     void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
     bool isSwallowTouches() const { return swallowTouches_; }
 

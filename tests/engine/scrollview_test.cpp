@@ -198,6 +198,33 @@ TEST_F(ScrollViewTest, TouchesArriveThroughTheEventDispatcherWhileItRuns) {
     view_->cleanup();
 }
 
+TEST_F(ScrollViewTest, ASwallowingViewKeepsTouchesThatStartInsideItFromLaterListeners) {
+    auto& events = eng::EventDispatcher::instance();
+    view_->onEnter();
+    int heard = 0;
+    auto* later = eng::TouchListener::create();
+    later->onTouchesBegan = [&](const std::vector<eng::Touch*>& t) { heard += int(t.size()); };
+    events.addListener(later, 1);
+    const auto tapAt = [&](int id, Vec2 at) {
+        const eng::TouchPoint p{id, at};
+        events.dispatchTouches(eng::TouchPhase::Began, std::span(&p, 1));
+        events.dispatchTouches(eng::TouchPhase::Ended, std::span(&p, 1));
+    };
+    tapAt(1, {500.f, 300.f});
+    EXPECT_EQ(heard, 1) << "off by default: the touch reaches both";
+    view_->setSwallowTouches(true);
+    tapAt(2, {500.f, 300.f});
+    EXPECT_EQ(heard, 1) << "inside the view the view keeps it";
+    tapAt(3, {500.f, 50.f});
+    EXPECT_EQ(heard, 2) << "below the view it is not the view's";
+    view_->setVisible(false);
+    tapAt(4, {500.f, 300.f});
+    EXPECT_EQ(heard, 3) << "a hidden view keeps nothing";
+    events.removeListener(later);
+    view_->onExit();
+    view_->cleanup();
+}
+
 }  // namespace
 
 namespace {
