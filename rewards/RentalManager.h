@@ -18,8 +18,8 @@ class RentalManager : public SceneManager {
 
     /// Keeps the scene, reads the item table and makes the first offer.
     void Init(GameScene* scene) override;
-    /// Counts toward the next offer; the count waits while a menu is open, and each new offer is
-    /// announced with a notice.
+    /// Counts toward the next offer; one due while a menu is open comes as the menus close, with
+    /// a notice.
     void Update(float dt) override;
     /// Reads the Rental Items table; a missing file leaves no items.
     void readCSV();
