@@ -39,12 +39,14 @@ constexpr const char* kUsage =
     "  --report FILE.md              time to days 10, 25, 50, 100, 200, 299, to the first\n"
     "                                rebirth, the longest active stretch without a stage\n"
     "                                cleared, and the pacing targets met or missed\n"
+    "  --from-csv FILE               play nothing: the plot and the report of a CSV an earlier\n"
+    "                                run wrote (--strategy names the targets to check)\n"
     "  --help                        this text\n"
     "Flags take their value as --flag VALUE or --flag=VALUE.\n";
 
 struct SimFlags {
     SimPlan plan;
-    std::string from, csv, plot, report;
+    std::string from, csv, plot, report, fromCsv;
     bool help = false;
 };
 
@@ -108,6 +110,8 @@ std::optional<SimFlags> parseFlags(int argc, char** argv, std::string& error) {
             f.plot = *value;
         } else if (name == "--report") {
             f.report = *value;
+        } else if (name == "--from-csv") {
+            f.fromCsv = *value;
         } else {
             error = "unknown flag " + name;
             return std::nullopt;
@@ -134,6 +138,50 @@ void printProgress(double game, int day, double wall) {
     if (!isatty(STDERR_FILENO)) std::fputc('\n', stderr);
 }
 
+/// The CSV, the report and the plot the flags ask for, of `samples`; false when one failed.
+bool writeOutputs(const SimFlags& flags, const std::vector<SimSample>& samples) {
+    bool ok = true;
+    if (!flags.csv.empty())
+        ok = writeFile(flags.csv, "CSV", [&](std::ostream& o) { writeSimCsv(o, samples); }) && ok;
+    const std::string name = simStrategyName(flags.plan.strategy);
+    if (!flags.report.empty()) {
+        const std::string text = pacingReport(computePacing(samples), name);
+        ok = writeFile(flags.report, "report", [&](std::ostream& o) { o << text; }) && ok;
+    }
+    if (flags.plot.empty()) return ok;
+    // gnuplot reads a CSV: the one asked for, or one of our own in a private folder, so that no
+    // file of the player's is written over.
+    const eng::TemporaryFolder scratch("yarvel-plot");
+    std::string csv = !flags.fromCsv.empty() ? flags.fromCsv : flags.csv;
+    if (csv.empty()) {
+        if (scratch.path().empty()) return false;
+        csv = (fs::path(scratch.path()) / "rows.csv").string();
+        ok = writeFile(csv, "CSV", [&](std::ostream& o) { writeSimCsv(o, samples); }) && ok;
+    }
+    std::string plotError;
+    if (!plotSimCsv(csv, flags.plot, name + " play", plotError)) {
+        std::fprintf(stderr, "yarvel sim: %s\n", plotError.c_str());
+        ok = false;
+    }
+    return ok;
+}
+
+/// --from-csv: the rows of an earlier run, read back and checked.
+int reportFromCsv(const SimFlags& flags) {
+    std::ifstream in(flags.fromCsv);
+    if (!in) {
+        std::fprintf(stderr, "yarvel sim: cannot read %s\n", flags.fromCsv.c_str());
+        return 2;
+    }
+    std::string error;
+    const std::optional<std::vector<SimSample>> samples = readSimCsv(in, error);
+    if (!samples) {
+        std::fprintf(stderr, "yarvel sim: %s: %s\n", flags.fromCsv.c_str(), error.c_str());
+        return 2;
+    }
+    return writeOutputs(flags, *samples) ? 0 : 1;
+}
+
 }  // namespace
 
 int runSimCommand(int argc, char** argv) {
@@ -147,6 +195,7 @@ int runSimCommand(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (!flags->fromCsv.empty()) return reportFromCsv(*flags);
     SimPlan plan = flags->plan;
     const eng::TemporaryFolder folder("yarvel-sim");
     if (folder.path().empty()) return 1;
@@ -178,30 +227,5 @@ int runSimCommand(int argc, char** argv) {
                  outcome.wallSeconds,
                  outcome.wallSeconds > 0 ? outcome.playedSeconds / outcome.wallSeconds : 0.0);
 
-    bool ok = true;
-    if (!flags->csv.empty())
-        ok = writeFile(flags->csv, "CSV",
-                       [&](std::ostream& o) { writeSimCsv(o, outcome.samples); }) &&
-             ok;
-    const std::string name = simStrategyName(plan.strategy);
-    if (!flags->report.empty()) {
-        const std::string text = pacingReport(computePacing(outcome.samples), name);
-        ok = writeFile(flags->report, "report", [&](std::ostream& o) { o << text; }) && ok;
-    }
-    if (!flags->plot.empty()) {
-        // The plot is drawn from a CSV; without --csv a temporary one serves.
-        const fs::path csv = flags->csv.empty() ? fs::path(flags->plot).replace_extension(".csv")
-                                                : fs::path(flags->csv);
-        if (flags->csv.empty())
-            ok = writeFile(csv.string(), "CSV",
-                           [&](std::ostream& o) { writeSimCsv(o, outcome.samples); }) &&
-                 ok;
-        std::string plotError;
-        if (!plotSimCsv(csv.string(), flags->plot, name + " play", plotError)) {
-            std::fprintf(stderr, "yarvel sim: %s\n", plotError.c_str());
-            ok = false;
-        }
-        if (flags->csv.empty()) fs::remove(csv);
-    }
-    return ok ? 0 : 1;
+    return writeOutputs(*flags, outcome.samples) ? 0 : 1;
 }

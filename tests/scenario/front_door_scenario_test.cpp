@@ -128,5 +128,34 @@ TEST_F(FrontDoor, AHeadlessTryOutLeavesThePlayersOwnSaveAloneAndCleansUpAfterIts
     EXPECT_TRUE(fs::is_empty(path("tmp"))) << "the fresh data folder was left behind";
 }
 
+TEST_F(FrontDoor, TheSimWritesItsFilesAndLeavesEveryOtherFileAlone) {
+    fs::create_directories(path("out"));
+    // A file beside the plot, named as a temporary CSV for it would be: it must survive.
+    { std::ofstream(path("out/pacing.csv")) << "the player's own notes\n"; }
+    const Said played = run({"sim", "--hours=0.02", "--seed", "3", "--csv", path("out/rows.csv"),
+                             "--report", path("out/report.md"), "--plot", path("out/pacing.png")});
+    ASSERT_EQ(played.code, 0) << played.text;
+    EXPECT_NE(played.text.find("done: day "), std::string::npos) << played.text;
+    EXPECT_TRUE(fs::file_size(path("out/pacing.png")) > 0);
+    std::ifstream notes(path("out/pacing.csv"));
+    std::string line;
+    std::getline(notes, line);
+    EXPECT_EQ(line, "the player's own notes");
+
+    // The report of those rows, made again from the CSV alone, is the same report.
+    const Said again =
+        run({"sim", "--from-csv", path("out/rows.csv"), "--report", path("out/again.md")});
+    ASSERT_EQ(again.code, 0) << again.text;
+    const auto text = [](const std::string& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(text(path("out/again.md")), text(path("out/report.md")));
+    EXPECT_EQ(run({"sim", "--from-csv", path("out/pacing.csv"), "--report", path("x.md")}).code, 2)
+        << "not rows of a run";
+    EXPECT_EQ(run({"sim", "--strategy", "lazy"}).code, 2);
+    EXPECT_EQ(run({"sim", "--data-dir", path("nothing-here")}).code, 2);
+}
+
 }  // namespace
 }  // namespace scenario
