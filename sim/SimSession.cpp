@@ -48,6 +48,7 @@ bool SimSession::open() {
     const std::string folder = eng::host::dataDir();
     GameService::install(std::make_unique<LocalGameService>(folder + "cloud"));
     Analytics::install(std::make_unique<NoAnalytics>());
+    frames_.emplace();
     eng::Scene* scene = GameScene::createScene();
     if (!scene) return false;
     eng::Director::instance().runWithScene(scene);
@@ -58,6 +59,7 @@ bool SimSession::open() {
 }
 
 void SimSession::close() {
+    frames_.reset();
     if (!scene_) return;
     scene_ = nullptr;
     eng::Director::instance().shutdown();
@@ -75,5 +77,6 @@ void SimSession::step() {
     eng::Clock::instance().advance(kStep);
     eng::Director::instance().tick(static_cast<float>(kStep));
     eng::ReleasePool::current().drain();
+    eng::SettingsStore::endFrame();
     elapsed_ += kStep;
 }

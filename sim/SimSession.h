@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+
+#include "engine/store/SettingsStore.h"
 
 class GameScene;
 
@@ -37,5 +40,7 @@ class SimSession {
     std::filesystem::path dataDir_;
     std::uint32_t seed_;
     GameScene* scene_ = nullptr;
+    /// While the game is open the store writes once a frame, as in the app.
+    std::optional<eng::SettingsStore::FrameFlushes> frames_;
     double elapsed_ = 0.0;
 };

@@ -18,7 +18,7 @@ std::string SavedGamePath() {
 bool BackupSavedGame() {
     eng::SettingsStore& store = eng::SettingsStore::shared();
     if (!store.isPersistent() || store.keys().empty()) return true;
-    store.flush();
+    store.flushNow();
     std::error_code ec;
     if (!std::filesystem::exists(store.path(), ec)) return true;
     const std::string made = SavedGameBackups().add(store.path(), eng::Clock::instance().now());

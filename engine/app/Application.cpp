@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ class FrameLoop {
                     logWarn("app", "the frame loop was stopped in a headless run; ending it");
                     break;
                 }
+                // In the background the frame's writes still land, and a busy store is retried.
+                SettingsStore::endFrame();
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
                 continue;
@@ -104,6 +107,7 @@ class FrameLoop {
             renderer.present();
         }
         ReleasePool::current().drain();
+        SettingsStore::endFrame();
     }
 
     bool captureDue() const {
@@ -183,6 +187,8 @@ int Application::run(AppDelegate& delegate, const LaunchOptions& options,
     }
     requestSurface(delegate.surfaceAttributes());
     Audio::install(Audio::create(options.headless));
+    // From the launch on, the store writes once a frame and never waits for a lock.
+    const SettingsStore::FrameFlushes oneWritePerFrame;
     if (!delegate.applicationDidFinishLaunching()) {
         logError("app", "the app did not finish launching");
         shutdownEngine();

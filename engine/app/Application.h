@@ -2,7 +2,8 @@
 // Runs the app: SDL and audio up, the delegate's launch, then the frame loop until the end, then
 // the delegate's last word.
 // Each frame: input (desktop events, the replay script, accelerometer samples), the world tick,
-// drawing, frame captures, then the release pool is drained. A window runs in real time at the
+// drawing, frame captures, then the release pool is drained and the frame's store writes land in
+// one transaction. A window runs in real time at the
 // Director's interval; a headless run steps by exactly that interval, as fast as it can.
 
 #include <vector>

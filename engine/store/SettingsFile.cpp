@@ -240,10 +240,15 @@ SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValue
     return Outcome::Ok;
 }
 
-bool SettingsFile::write(const SettingChanges& changes) {
+SettingsFile::WriteResult SettingsFile::write(const SettingChanges& changes, int waitMs) {
+    if (waitMs != waitMs_) {
+        sqlite3_busy_timeout(db_, waitMs);
+        waitMs_ = waitMs;
+    }
     if (!step(begin_)) {
-        logWarn("store", "cannot start a flush: ", sqlite3_errmsg(db_));
-        return false;
+        error_ = sqlite3_errmsg(db_);
+        return (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ? WriteResult::Busy
+                                                            : WriteResult::Failed;
     }
     bool ok = true;
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
@@ -258,10 +263,10 @@ bool SettingsFile::write(const SettingChanges& changes) {
             ok = step(erase_);
         }
     }
-    if (ok && step(commit_)) return true;
-    logWarn("store", "flush failed, nothing written: ", sqlite3_errmsg(db_));
+    if (ok && step(commit_)) return WriteResult::Written;
+    error_ = sqlite3_errmsg(db_);
     step(rollback_);
-    return false;
+    return WriteResult::Failed;
 }
 
 }  // namespace eng

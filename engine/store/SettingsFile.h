@@ -29,8 +29,12 @@ class SettingsFile {
     static std::optional<SettingValues> readOnly(const std::string& path);
     ~SettingsFile();
 
-    /// Writes all changes in one transaction; false (rolled back, logged) on failure.
-    bool write(const SettingChanges& changes);
+    enum class WriteResult { Written, Busy, Failed };
+    /// Writes all changes in one transaction, waiting at most `waitMs` for another connection's
+    /// write lock. Busy when that lock was still held (nothing written), Failed (rolled back) on
+    /// any other error; `lastError()` says why.
+    WriteResult write(const SettingChanges& changes, int waitMs);
+    const std::string& lastError() const { return error_; }
 
   private:
     SettingsFile() = default;
@@ -45,6 +49,8 @@ class SettingsFile {
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
+    int waitMs_ = -1;
+    std::string error_;
 };
 
 }  // namespace eng

@@ -17,6 +17,17 @@ std::unique_ptr<SettingsStore>& sharedStore() {
     return store;
 }
 
+/// How many FrameFlushes live: while any does, the frame loop runs on this thread.
+int& frameLoops() {
+    static int count = 0;
+    return count;
+}
+
+// While the frame loop runs nothing waits for another program's lock: a busy store is tried
+// again next frame. Outside it (the store tools, the last write as the store closes) a short wait
+// lets a brief write of another program finish first.
+constexpr int kWaitOutsideTheLoopMs = 2000;
+
 /// A number held by a bool, int, float or double value; nullopt for text and bytes.
 std::optional<double> numberOf(const SettingValue& v) {
     switch (typeOf(v)) {
@@ -62,7 +73,10 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
 }
 
 SettingsStore::~SettingsStore() {
-    if (file_) flush();
+    if (!file_ || pending_.empty()) return;
+    if (!write(kWaitOutsideTheLoopMs))
+        logError("store", pending_.size(), " changes could not be saved in ", path_, ": ",
+                 file_->lastError());
 }
 
 const SettingValue* SettingsStore::find(std::string_view key) const {
@@ -129,10 +143,59 @@ std::vector<std::pair<std::string, SettingType>> SettingsStore::keys() const {
 
 bool SettingsStore::flush() {
     if (!file_) return false;
-    if (pending_.empty() || groupDepth_ > 0) return true;
-    if (!file_->write(pending_)) return false;
-    pending_.clear();
-    return true;
+    if (pending_.empty()) return true;
+    flushDue_ = true;
+    if (groupDepth_ > 0 || flushesWaitForFrameEnd()) return true;
+    return write(kWaitOutsideTheLoopMs);
+}
+
+bool SettingsStore::flushNow() {
+    if (!file_) return false;
+    if (pending_.empty()) return true;
+    flushDue_ = true;
+    if (groupDepth_ > 0) return true;
+    return write(flushesWaitForFrameEnd() ? 0 : kWaitOutsideTheLoopMs);
+}
+
+bool SettingsStore::flushesWaitForFrameEnd() const {
+    return frameLoops() > 0 && sharedStore().get() == this;
+}
+
+bool SettingsStore::write(int waitMs) {
+    const SettingsFile::WriteResult result = file_->write(pending_, waitMs);
+    if (result == SettingsFile::WriteResult::Written) {
+        if (troubleLogged_)
+            logInfo("store", "the settings store ", path_,
+                    " is written again; every delayed change is in it");
+        troubleLogged_ = false;
+        pending_.clear();
+        flushDue_ = false;
+        return true;
+    }
+    if (!troubleLogged_) {
+        if (result == SettingsFile::WriteResult::Busy)
+            logWarn("store", "the settings store ", path_,
+                    " is locked by another program; saves are delayed and kept until it is free");
+        else
+            logWarn("store", "cannot write the settings store ", path_, ": ", file_->lastError(),
+                    "; the changes are kept and tried again");
+        troubleLogged_ = true;
+    }
+    return false;
+}
+
+SettingsStore::FrameFlushes::FrameFlushes() {
+    ++frameLoops();
+}
+
+SettingsStore::FrameFlushes::~FrameFlushes() {
+    endFrame();
+    --frameLoops();
+}
+
+void SettingsStore::endFrame() {
+    SettingsStore* store = sharedStore().get();
+    if (store && store->file_ && store->flushDue_ && store->groupDepth_ == 0) store->write(0);
 }
 
 }  // namespace eng

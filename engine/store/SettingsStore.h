@@ -2,7 +2,9 @@
 // The player's persistent typed key-value store (settings and saved progress).
 //
 // Reads and writes go to memory; `flush()` writes every change since the last flush to the file
-// `settings.db` in one transaction, so a crash loses at most what was not flushed. A numeric key
+// `settings.db` in one transaction, so a crash loses at most what was not flushed. While the frame
+// loop runs, the shared store's flushes are gathered and written once at the end of the frame
+// (`FrameFlushes`): a kill loses at most the frame under way. A numeric key
 // read through another numeric getter converts (a double read as a float is float(double); bool
 // reads as 0 or 1); text and bytes read through another getter give the default.
 
@@ -66,8 +68,12 @@ class SettingsStore {
 
     /// Writes the changes since the last flush in one transaction. False when they could not be
     /// written (they stay pending and the next flush tries again) or the store has no file.
-    /// Inside a `FlushGroup` it only waits for the group's end.
+    /// Inside a `FlushGroup` it only waits for the group's end; on the shared store while
+    /// `FrameFlushes` lives it only asks for the write at the end of the frame (true).
     bool flush();
+    /// Writes at once even in the middle of a frame (for a copy of the file that must hold every
+    /// change); inside a `FlushGroup` it too waits for the group's end.
+    bool flushNow();
 
     /// While one lives, flushes wait; the outermost group's end writes every change made in it
     /// in one transaction, so a group of savers lands in the file together or not at all.
@@ -83,17 +89,43 @@ class SettingsStore {
       private:
         SettingsStore& store_;
     };
+
+    /// While one lives (the frame loop holds one), the shared store writes at most once a frame:
+    /// `endFrame()` writes what the frame's flushes asked for in one transaction. A store that
+    /// another program holds locked is never waited for: the changes stay pending, every later
+    /// frame tries again, and the log says once that saves are delayed and once that they are
+    /// written again. Its end writes what is left.
+    class FrameFlushes {
+      public:
+        FrameFlushes();
+        ~FrameFlushes();
+        FrameFlushes(const FrameFlushes&) = delete;
+        FrameFlushes& operator=(const FrameFlushes&) = delete;
+    };
+    /// The end of a frame: the shared store (when open) writes what this frame's flushes asked
+    /// for, or what an earlier frame could not write.
+    static void endFrame();
+
     bool hasUnflushedChanges() const { return !pending_.empty(); }
     /// False when the store runs in memory only.
     bool isPersistent() const { return file_ != nullptr; }
     const std::string& path() const { return path_; }
 
   private:
+    /// True while the frame loop gathers this store's flushes.
+    bool flushesWaitForFrameEnd() const;
+    /// Writes the pending changes, waiting at most `waitMs` for another program's lock.
+    bool write(int waitMs);
+
     std::string path_;
     SettingValues values_;
     SettingChanges pending_;
     std::unique_ptr<SettingsFile> file_;
     int groupDepth_ = 0;
+    /// A flush was asked for and is not written yet.
+    bool flushDue_ = false;
+    /// The last write failed (busy or otherwise): said once, and once more when one succeeds.
+    bool troubleLogged_ = false;
 };
 
 }  // namespace eng
