@@ -15,6 +15,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreBackup.h"
 #include "engine/time/Clock.h"
 #include "tests/engine/ScopedAppIdentity.h"
 #include "tests/engine/ScopedEnv.h"
@@ -36,7 +37,9 @@ class StoreWritingApp : public AppDelegate {
         Director::instance().setView(std::move(view));
         folder = host::dataDir();
         SettingsStore::shared().setInt("runs", 1);
+        SettingsStore::shared().flush();
         scene = make<Scene>(Size(100.f, 100.f));
+        if (onFrame) scene->schedule(onFrame, 0.f, "frame");
         Director::instance().runWithScene(scene.get());
         return true;
     }
@@ -47,6 +50,8 @@ class StoreWritingApp : public AppDelegate {
         lastWordsWritten = fs::is_regular_file(folder + "last-words.txt");
     }
 
+    /// Runs in every frame's tick, when set.
+    std::function<void(float)> onFrame;
     bool launched = false;
     bool lastWordsWritten = false;
     std::string folder;
@@ -147,6 +152,38 @@ TEST_F(Launch, ADataFolderNamedByTheFlagIsTheOneAHeadlessRunKeeps) {
     EXPECT_EQ(headless.folder, out_ / "saves/");
     EXPECT_EQ(SettingsStore(out_ / "saves/settings.db").getInt("runs"), 1);
     EXPECT_TRUE(fs::is_regular_file(out_ / "saves/last-words.txt"));
+}
+
+TEST_F(Launch, EachFramesWritesLandTogetherAtTheFramesEnd) {
+    StoreWritingApp app;
+    const std::string path = out_ / "saves/settings.db";
+    // What a kill at this moment would leave: the frame number the file holds.
+    const auto frameInTheFile = [&] {
+        const auto values = readStoreFile(path);
+        const auto found = values ? values->find("frame") : SettingValues::const_iterator{};
+        return values && found != values->end() ? std::get<std::int32_t>(found->second) : 0;
+    };
+    int frame = 0;
+    std::vector<int> before, afterFlushes;
+    app.onFrame = [&](float) {
+        before.push_back(frameInTheFile());
+        ++frame;
+        SettingsStore& store = SettingsStore::shared();
+        store.setInt("frame", frame);
+        store.flush();
+        store.setInt("twice", frame * 2);
+        store.flush();
+        afterFlushes.push_back(frameInTheFile());
+    };
+    ASSERT_EQ(launchWith(app, {"--headless", "--frames", "4", "--data-dir", out_ / "saves"}).status,
+              0);
+    const std::vector<int> lastFrames{0, 1, 2, 3};
+    EXPECT_EQ(before, lastFrames) << "each frame's writes landed at its end";
+    EXPECT_EQ(afterFlushes, lastFrames) << "and not before";
+    SettingsStore after(path);
+    EXPECT_EQ(after.getInt("frame"), 4);
+    EXPECT_EQ(after.getInt("twice"), 8);
+    EXPECT_EQ(after.getInt("runs"), 1) << "the launch's write landed too";
 }
 
 }  // namespace
