@@ -142,19 +142,20 @@ std::vector<std::pair<std::string, SettingType>> SettingsStore::keys() const {
 }
 
 bool SettingsStore::flush() {
-    if (!file_) return false;
-    if (pending_.empty()) return true;
-    flushDue_ = true;
-    if (groupDepth_ > 0 || flushesWaitForFrameEnd()) return true;
-    return write(kWaitOutsideTheLoopMs);
+    return askForWrite(false);
 }
 
 bool SettingsStore::flushNow() {
+    return askForWrite(true);
+}
+
+bool SettingsStore::askForWrite(bool evenMidFrame) {
     if (!file_) return false;
     if (pending_.empty()) return true;
     flushDue_ = true;
-    if (groupDepth_ > 0) return true;
-    return write(flushesWaitForFrameEnd() ? 0 : kWaitOutsideTheLoopMs);
+    const bool inFrames = flushesWaitForFrameEnd();
+    if (groupDepth_ > 0 || (inFrames && !evenMidFrame)) return true;
+    return write(inFrames ? 0 : kWaitOutsideTheLoopMs);
 }
 
 bool SettingsStore::flushesWaitForFrameEnd() const {

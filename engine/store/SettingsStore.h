@@ -94,7 +94,7 @@ class SettingsStore {
     /// `endFrame()` writes what the frame's flushes asked for in one transaction. A store that
     /// another program holds locked is never waited for: the changes stay pending, every later
     /// frame tries again, and the log says once that saves are delayed and once that they are
-    /// written again. Its end writes what is left.
+    /// written again. Its end writes what the flushes asked for and is still unwritten.
     class FrameFlushes {
       public:
         FrameFlushes();
@@ -114,6 +114,9 @@ class SettingsStore {
   private:
     /// True while the frame loop gathers this store's flushes.
     bool flushesWaitForFrameEnd() const;
+    /// flush() and flushNow(): the write at once unless a group or (`evenMidFrame` false) the
+    /// frame's end is to make it.
+    bool askForWrite(bool evenMidFrame);
     /// Writes the pending changes, waiting at most `waitMs` for another program's lock.
     bool write(int waitMs);
 
