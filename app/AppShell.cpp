@@ -37,7 +37,8 @@ float scaleFrom(eng::Size size) {
 eng::AppIdentity AppShell::identity() {
     return {.name = "yarvel",
             .logVariable = "YARVEL_LOG",
-            .assetMarker = "Data/" + std::string(TextManager::kTableFile)};
+            .assetMarker = "Data/" + std::string(TextManager::kTableFile),
+            .windowIcon = "Icons/app_icon_128.png"};
 }
 
 void AppShell::addSearchFolders() {

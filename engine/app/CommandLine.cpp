@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/files/FileUtils.h"
+
 namespace eng {
 namespace {
 
@@ -115,11 +117,13 @@ void CommandLine::addEngineFlags() {
                 o.language = a[0];
                 return std::string();
             });
-    addFlag("--assets", {"DIR"}, "root of the generated asset folders (default: the build's)",
-            [&o](const auto& a) {
-                o.assets = a[0];
-                return std::string();
-            });
+    addFlag(
+        "--assets", {"DIR"},
+        "root of the generated asset folders (default:\n" + FileUtils::instance().assetRoot() + ")",
+        [&o](const auto& a) {
+            o.assets = a[0];
+            return std::string();
+        });
     addSwitch("--help", "this text (also -h)", [&o] { o.help = true; });
 }
 

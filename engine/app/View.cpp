@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/WindowIcon.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -29,6 +30,7 @@ std::unique_ptr<View> View::create(const std::string& title, bool headless, int 
         logError("app", "cannot open a window: ", SDL_GetError());
         return nullptr;
     }
+    showAppIcon(window);
     auto renderer = SdlRenderer::forWindow(window);
     if (!renderer) {
         SDL_DestroyWindow(window);

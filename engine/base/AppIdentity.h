@@ -19,6 +19,9 @@ struct AppIdentity {
     /// A file, relative to the asset root, that every real asset folder holds; empty: any folder
     /// will do.
     std::string assetMarker{};
+    /// An image, relative to the asset root, that desktop windows show as their icon; empty:
+    /// the system's own.
+    std::string windowIcon{};
 };
 
 /// Takes the identity and the log level its variable names.

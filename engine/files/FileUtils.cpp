@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/files/AssetRoot.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -15,7 +16,7 @@ FileUtils& FileUtils::instance() {
     return utils;
 }
 
-FileUtils::FileUtils() : root_(ENGINE_DEFAULT_ASSET_DIR) {}
+FileUtils::FileUtils() : root_(defaultAssetRoot()) {}
 
 void FileUtils::setAssetRoot(std::string root) {
     root_ = std::move(root);

@@ -14,7 +14,7 @@ class FileUtils {
   public:
     static FileUtils& instance();
 
-    /// Folder that relative search folders live under (default: the build's generated assets).
+    /// Folder that relative search folders live under (default: defaultAssetRoot()).
     void setAssetRoot(std::string root);
     const std::string& assetRoot() const { return root_; }
 

@@ -75,10 +75,16 @@ Progress storedProgress(const StoreDump& store) {
 
 int runExecutable(const std::vector<std::string>& args, const std::string& outPath,
                   const std::string& errPath) {
+    return runProgram(YARVEL_EXECUTABLE, args, outPath, errPath);
+}
+
+int runProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& outPath, const std::string& errPath,
+               const std::string& workingDir) {
     // A run started by hand outside ctest needs no screen or sound device either.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::vector<std::string> words{YARVEL_EXECUTABLE};
+    std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
@@ -90,6 +96,7 @@ int runExecutable(const std::vector<std::string>& args, const std::string& outPa
                                      0644);
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
+    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&files, workingDir.c_str());
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);

@@ -41,6 +41,10 @@ BigInteger storedAmount(const StoreDump& store, const std::string& key);
 /// same file for both is fine); the exit code, 128 + the signal when it was killed.
 int runExecutable(const std::vector<std::string>& args, const std::string& outPath,
                   const std::string& errPath);
+/// The same for any program, started in `workingDir` (empty: this process's own folder).
+int runProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::string& outPath, const std::string& errPath,
+               const std::string& workingDir = {});
 
 /// Bytes as `yarvel store` writes and reads them: two hex digits each.
 std::string hexOf(const std::vector<std::uint8_t>& bytes);

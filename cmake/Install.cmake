@@ -1,0 +1,13 @@
+# What `cmake --install BUILD --prefix P` puts where: the game in P/bin/, every generated asset
+# under P/share/yarvel/ (the game finds them from its own folder), the menu entry and the icons
+# in the freedesktop places.
+install(TARGETS yarvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${YARVEL_ASSET_OUT}/ DESTINATION ${YARVEL_INSTALL_ASSET_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/yarvel.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The art tool draws the icon at these sizes (tools/artgen/families/appicon.cpp).
+foreach(size 64 128 256)
+    install(FILES ${YARVEL_ASSET_OUT}/Icons/app_icon_${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${PROJECT_NAME}.png)
+endforeach()

@@ -1,0 +1,31 @@
+#include "engine/app/WindowIcon.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+#include "engine/base/AppIdentity.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace eng {
+
+void showAppIcon(SDL_Window* window) {
+    const std::string& icon = appIdentity().windowIcon;
+    if (icon.empty()) return;
+    const std::string path = FileUtils::instance().fullPathFor(icon);
+    if (path.empty()) {
+        logWarn("app", "no window icon: ", icon, " is not among the assets");
+        return;
+    }
+    SDL_Surface* image = IMG_Load(path.c_str());
+    if (!image) {
+        logWarn("app", "no window icon: cannot read ", path, ": ", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, image);
+    SDL_FreeSurface(image);
+}
+
+}  // namespace eng
