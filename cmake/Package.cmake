@@ -7,7 +7,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "idle tapping game: a dad with a sword against food monsters")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "The hero fights food monsters stage after stage, ten stages a day with a boss at the end. "
     "Coins and cubes buy upgrades, helper friends, gold boxes that pay idle income and shop "
     "items; rebirth trades progress for a lasting bonus, and the game pays for the time it was "
