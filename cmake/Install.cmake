@@ -2,7 +2,10 @@
 # under P/share/yarvel/ (the game finds them from its own folder), the menu entry and the icons
 # in the freedesktop places.
 install(TARGETS yarvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${YARVEL_ASSET_OUT}/ DESTINATION ${YARVEL_INSTALL_ASSET_DIR})
+# Build folders made before the asset rules kept their own files apart still hold those, and
+# the music's intermediate WAVs, beside the assets.
+install(DIRECTORY ${YARVEL_ASSET_OUT}/ DESTINATION ${YARVEL_INSTALL_ASSET_DIR}
+    PATTERN CMakeFiles EXCLUDE PATTERN *.cmake EXCLUDE PATTERN tunes EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/yarvel.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The art tool draws the icon at these sizes (tools/artgen/families/appicon.cpp).

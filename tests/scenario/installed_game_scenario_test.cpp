@@ -93,9 +93,9 @@ TEST_F(InstalledGame, PutsTheGameItsAssetsTheMenuEntryAndTheIconsInPlace) {
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/Data/Yarvel Data - Text.vux"));
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/font/04b.ttf"));
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/Bgm/audiostock_68002.mp3"));
-    // The build's own bookkeeping is no asset.
-    EXPECT_FALSE(fs::exists(p / "share/yarvel/CMakeFiles"));
-    EXPECT_FALSE(fs::exists(p / "share/yarvel/cmake_install.cmake"));
+    // The build's own bookkeeping and intermediates are no assets.
+    for (const char* name : {"CMakeFiles", "cmake_install.cmake", "tunes"})
+        EXPECT_FALSE(fs::exists(p / "share/yarvel" / name)) << name;
 
     const std::string entry = readAll(prefix() + "/share/applications/yarvel.desktop");
     for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nExec=yarvel\n",
