@@ -12,8 +12,8 @@
 
 class AppShell : public eng::AppDelegate {
   public:
-    /// What the engine calls the game: its data folder, log variable, and the file that proves
-    /// an asset folder is the game's.
+    /// What the engine calls the game: its data folder, log variable, the file that proves an
+    /// asset folder is the game's, and its window's icon.
     static eng::AppIdentity identity();
     /// The asset search folders, in the order every bare file name is looked up.
     static void addSearchFolders();
