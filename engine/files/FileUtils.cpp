@@ -1,8 +1,6 @@
 #include "engine/files/FileUtils.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -44,21 +42,13 @@ std::string FileUtils::fullPathFor(std::string_view fileName) const {
     return fs::is_regular_file(inRoot, ec) ? inRoot.string() : std::string();
 }
 
-bool readFileAt(const std::string& path, std::vector<std::uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 std::vector<std::uint8_t> FileUtils::readBytes(std::string_view fileName) const {
     std::vector<std::uint8_t> bytes;
     const std::string path = fullPathFor(fileName);
     if (path.empty()) {
         logDebug("files", "not found in the search folders: ", fileName);
-    } else if (!readFileAt(path, bytes)) {
-        logDebug("files", "could not read ", path);
-        bytes.clear();
+    } else if (std::string why; !readFileAt(path, bytes, kMaxFileBytes, &why)) {
+        logWarn("files", "cannot read ", path, ": ", why);
     }
     return bytes;
 }

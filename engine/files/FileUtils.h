@@ -29,7 +29,8 @@ class FileUtils {
     std::string fullPathFor(std::string_view fileName) const;
     bool exists(std::string_view fileName) const { return !fullPathFor(fileName).empty(); }
 
-    /// The whole file; a missing or unreadable file reads as empty (with a debug log line).
+    /// The whole file; a missing file reads as empty (a debug log line), one that is there but
+    /// cannot be read too (a warning with the reason).
     std::vector<std::uint8_t> readBytes(std::string_view fileName) const;
     std::string readText(std::string_view fileName) const;
 
@@ -49,7 +50,21 @@ bool writeFileAtomically(const std::string& path, std::string_view text);
 /// Creates `dir` and every missing folder above it with mode 0700; true when it exists after.
 bool createFolders(const std::string& dir);
 
-/// Reads a file at a plain path (no search folders); false when it cannot be read.
-bool readFileAt(const std::string& path, std::vector<std::uint8_t>& out);
+/// The most readFileAt takes by default: far above the largest asset (the music, a few MB).
+inline constexpr std::size_t kMaxFileBytes = 64u << 20;
+/// The most a small document a player can touch (a profile, a saved-game slot, an export) may
+/// be: a real one is a few KB.
+inline constexpr std::size_t kMaxDocumentBytes = 4u << 20;
+
+/// Reads a regular file at a plain path (no search folders) in one go. A folder, a FIFO, a device
+/// or a file larger than `maxBytes` is refused without reading it or waiting on it. False when it
+/// cannot be read, with the reason in `why` ("is a folder", "is larger than 4 MB", the system's
+/// "No such file or directory"...).
+bool readFileAt(const std::string& path, std::vector<std::uint8_t>& out,
+                std::size_t maxBytes = kMaxFileBytes, std::string* why = nullptr);
+
+/// Moves a damaged file out of the way as PATH.corrupt-TIME (UTC, with -2, -3... when taken), so
+/// a new one can start without losing the old. The new name, or empty when it could not be moved.
+std::string moveAside(const std::string& path);
 
 }  // namespace eng

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "engine/time/Clock.h"
+#include "engine/files/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -31,14 +31,11 @@ bool meansNotAStore(int rc) {
 }
 
 /// Moves the unreadable file (and its write-ahead log, which belongs to it) out of the way.
-std::string moveAside(const std::string& path) {
+std::string moveStoreAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    std::string target = path + ".corrupt-" + utcStamp(Clock::instance().now());
-    for (int n = 2; fs::exists(target, ec); ++n)
-        target = path + ".corrupt-" + utcStamp(Clock::instance().now()) + "-" + std::to_string(n);
-    fs::rename(path, target, ec);
-    if (ec) return {};
+    const std::string target = moveAside(path);
+    if (target.empty()) return {};
     if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", target + "-wal", ec);
     fs::remove(path + "-shm", ec);
     return target;
@@ -155,7 +152,7 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const std::string& path, Settin
     }
     file.reset(new SettingsFile);
     values.clear();
-    const std::string aside = moveAside(path);
+    const std::string aside = moveStoreAside(path);
     if (aside.empty()) {
         logError("store", "the settings store ", path,
                  " is not readable and could not be moved aside; settings stay in memory only");

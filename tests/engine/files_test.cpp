@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <set>
 
 #include "tests/engine/TempFolder.h"
 
@@ -96,6 +97,64 @@ TEST(AtomicWrite, AFailedWriteKeepsTheOldContent) {
     std::vector<std::uint8_t> back;
     ASSERT_TRUE(eng::readFileAt(path, back));
     EXPECT_EQ(std::string(back.begin(), back.end()), "kept");
+}
+
+// Whatever is at the path, the read answers at once: a folder, a FIFO with no writer or an endless
+// device is refused, not read or waited on.
+TEST(ReadFileAt, RefusesWhatIsNotARegularFileOfAFittingSize) {
+    TempFolder dir;
+    writeTestFile(dir / "ten.txt", "0123456789");
+    writeTestFile(dir / "empty.txt", "");
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero-link");
+    std::filesystem::create_symlink(dir / "loop", dir / "loop");
+    struct Case {
+        std::string path;
+        std::size_t maxBytes;
+        bool read;
+        std::string why;
+    };
+    const Case cases[] = {
+        {dir / "ten.txt", 10, true, ""},
+        {dir / "empty.txt", 10, true, ""},
+        {dir / "ten.txt", 9, false, "is larger than 9 bytes"},
+        {dir / "folder", eng::kMaxFileBytes, false, "is a folder, not a file"},
+        {dir / "fifo", eng::kMaxFileBytes, false, "is a pipe, not a file"},
+        {"/dev/zero", eng::kMaxFileBytes, false, "is a device, not a file"},
+        {dir / "zero-link", eng::kMaxFileBytes, false, "is a device, not a file"},
+        {dir / "missing", eng::kMaxFileBytes, false, "No such file or directory"},
+        {dir / "loop", eng::kMaxFileBytes, false, "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<std::uint8_t> bytes{1, 2, 3};
+        std::string why;
+        EXPECT_EQ(eng::readFileAt(c.path, bytes, c.maxBytes, &why), c.read);
+        EXPECT_EQ(why, c.why);
+        if (!c.read) EXPECT_TRUE(bytes.empty());
+    }
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(eng::readFileAt(dir / "ten.txt", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0123456789");
+}
+
+TEST(MoveAside, KeepsEveryDamagedCopyUnderItsOwnName) {
+    TempFolder dir;
+    const std::string path = dir / "profile.json";
+    std::set<std::string> names;
+    for (const char* content : {"first", "second"}) {
+        writeTestFile(path, content);
+        const std::string aside = eng::moveAside(path);
+        ASSERT_TRUE(aside.starts_with(path + ".corrupt-")) << aside;
+        EXPECT_FALSE(std::filesystem::exists(path));
+        names.insert(aside);
+    }
+    ASSERT_EQ(names.size(), 2u);  // the second, in the same second, did not replace the first
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(eng::readFileAt(*names.begin(), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "first");
+    EXPECT_EQ(eng::moveAside(dir / "missing"), "");
 }
 
 TEST(Folders, CreatesEveryMissingLevelPrivately) {
