@@ -1,10 +1,23 @@
 #include "engine/time/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
 namespace eng {
+namespace {
+
+/// A time kept to the years 1000 to 9999, in whole seconds: any double converts without overflow,
+/// and a stamp made of it is always a valid name of one length. Not a number counts as 0.
+std::time_t calendarSeconds(double unixSeconds) {
+    constexpr double kFirst = -30610224000.0;
+    constexpr double kLast = 253402300799.0;
+    const double kept = std::isnan(unixSeconds) ? 0.0 : std::clamp(unixSeconds, kFirst, kLast);
+    return static_cast<std::time_t>(std::floor(kept));
+}
+
+}  // namespace
 
 Clock& Clock::instance() {
     static Clock clock;
@@ -22,7 +35,7 @@ CalendarTime Clock::localTime() const {
 }
 
 CalendarTime Clock::localTimeAt(double unixSeconds) {
-    const std::time_t t = static_cast<std::time_t>(std::floor(unixSeconds));
+    const std::time_t t = calendarSeconds(unixSeconds);
     std::tm tm{};
     localtime_r(&t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
@@ -30,7 +43,7 @@ CalendarTime Clock::localTimeAt(double unixSeconds) {
 }
 
 std::string utcStamp(double unixSeconds) {
-    const auto t = static_cast<std::time_t>(std::floor(unixSeconds));
+    const std::time_t t = calendarSeconds(unixSeconds);
     std::tm tm{};
     gmtime_r(&t, &tm);
     char text[32];

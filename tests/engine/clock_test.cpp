@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "engine/time/RandomEngine.h"
 
@@ -83,6 +84,34 @@ TEST(RandomEngine, SeedingRepeatsTheSameDraws) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::randomEngine()(), first[i]);
     std::mt19937 reference(42);
     EXPECT_EQ(first[0], reference());  // it is the standard Mersenne twister
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged or absurd time still makes a well-formed stamp and a calendar date, never an overflow.
+TEST_F(ClockTest, TimesOutsideTheCalendarAreKeptToItsEnds) {
+    const struct {
+        double time;
+        const char* stamp;
+    } cases[] = {
+        {0.0, "19700101T000000Z"},
+        {1735689600.5, "20250101T000000Z"},
+        {253402300799.0, "99991231T235959Z"},
+        {1e300, "99991231T235959Z"},
+        {std::numeric_limits<double>::infinity(), "99991231T235959Z"},
+        {-std::numeric_limits<double>::infinity(), "10000101T000000Z"},
+        {std::numeric_limits<double>::quiet_NaN(), "19700101T000000Z"},
+        {-5.0, "19691231T235955Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        EXPECT_EQ(eng::utcStamp(c.time), c.stamp);
+        const eng::CalendarTime date = Clock::localTimeAt(c.time);
+        EXPECT_GE(date.year, 1000);
+        EXPECT_LE(date.year, 9999);
+    }
 }
 
 }  // namespace
