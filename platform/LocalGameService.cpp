@@ -56,6 +56,11 @@ void LocalGameService::saveGameData(const std::string& slot, const std::string& 
         pending_.push_back({"save", slot, "", "invalid slot name"});
         return;
     }
+    if (text.size() > eng::kMaxDocumentBytes) {
+        // It could never be read back.
+        pending_.push_back({"save", slot, "", "slot " + slot + " would be larger than 4 MB"});
+        return;
+    }
     const bool ok = eng::writeFileAtomically(slotPath(slot), text);
     pending_.push_back({"save", slot, "", ok ? "" : "could not write slot " + slot});
 }
@@ -66,8 +71,14 @@ void LocalGameService::loadGameData(const std::string& slot) {
         return;
     }
     std::vector<std::uint8_t> bytes;
-    if (!eng::readFileAt(slotPath(slot), bytes)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(slotPath(slot), ec))) {
         pending_.push_back({"load", slot, "", "slot " + slot + " has never been saved"});
+        return;
+    }
+    if (std::string why; !eng::readFileAt(slotPath(slot), bytes, eng::kMaxDocumentBytes, &why)) {
+        eng::logWarn(kTag, "cannot read slot ", slotPath(slot), ": ", why);
+        pending_.push_back({"load", slot, "", "slot " + slot + " cannot be read: " + why});
         return;
     }
     std::string text(bytes.begin(), bytes.end());
@@ -135,23 +146,61 @@ void LocalGameService::deliverPending() {
 }
 
 void LocalGameService::loadProfile() {
+    const std::string path = folder_ + "/" + kProfileFile;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
     std::vector<std::uint8_t> bytes;
-    if (!eng::readFileAt(folder_ + "/" + kProfileFile, bytes)) return;
-    rapidjson::Document doc;
-    doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        eng::logWarn(kTag, "profile ", folder_, "/", kProfileFile,
-                     " is damaged; starting a new one");
+    std::string why;
+    if (!eng::readFileAt(path, bytes, eng::kMaxDocumentBytes, &why)) {
+        keepDamagedProfile(path, why);
         return;
     }
-    if (auto it = doc.FindMember("best"); it != doc.MemberEnd() && it->value.IsObject()) {
-        for (const auto& m : it->value.GetObject())
-            if (m.value.IsInt64()) best_[m.name.GetString()] = m.value.GetInt64();
+    rapidjson::Document doc;
+    // Iterative: a hostile file nested a million deep cannot exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(bytes.data()),
+                                              bytes.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        keepDamagedProfile(path, doc.HasParseError() ? "not valid JSON" : "not a JSON object");
+        return;
     }
-    if (auto it = doc.FindMember("achievements"); it != doc.MemberEnd() && it->value.IsArray()) {
-        for (const auto& v : it->value.GetArray())
-            if (v.IsString()) unlocked_.insert(v.GetString());
+    // What can be read is kept; anything else marks the file damaged, and it is kept aside
+    // before a save writes only what was understood.
+    bool damaged = false;
+    const auto text = [](const rapidjson::Value& v) {
+        return std::string(v.GetString(), v.GetStringLength());
+    };
+    if (auto it = doc.FindMember("best"); it != doc.MemberEnd()) {
+        damaged |= !it->value.IsObject();
+        if (it->value.IsObject()) {
+            for (const auto& m : it->value.GetObject()) {
+                damaged |= !m.value.IsInt64();
+                if (m.value.IsInt64()) best_[text(m.name)] = m.value.GetInt64();
+            }
+        }
     }
+    if (auto it = doc.FindMember("achievements"); it != doc.MemberEnd()) {
+        damaged |= !it->value.IsArray();
+        if (it->value.IsArray()) {
+            for (const auto& v : it->value.GetArray()) {
+                damaged |= !v.IsString();
+                if (v.IsString()) unlocked_.insert(text(v));
+            }
+        }
+    }
+    if (damaged) keepDamagedProfile(path, "a value of the wrong kind");
+}
+
+void LocalGameService::keepDamagedProfile(const std::string& path, const std::string& why) {
+    const std::string aside = eng::moveAside(path);
+    if (aside.empty()) {
+        // Never write over what could not be kept: this run's scores stay in memory.
+        profileWritable_ = false;
+        eng::logWarn(kTag, "profile ", path, " is damaged (", why,
+                     ") and cannot be moved aside; it is left as it is and not written");
+        return;
+    }
+    eng::logWarn(kTag, "profile ", path, " is damaged (", why, "); kept it as ", aside,
+                 " and started a new one");
 }
 
 void LocalGameService::saveProfile() const {
@@ -171,6 +220,7 @@ void LocalGameService::saveProfile() const {
         w.String(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
     w.EndArray();
     w.EndObject();
+    if (!profileWritable_) return;
     eng::writeFileAtomically(folder_ + "/" + kProfileFile,
                              std::string_view(out.GetString(), out.GetSize()));
 }

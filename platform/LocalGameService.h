@@ -49,11 +49,15 @@ class LocalGameService final : public GameService {
 
     std::string slotPath(const std::string& slot) const;
     void loadProfile();
+    /// Moves a profile that cannot be read aside (as the store does), so no save overwrites it.
+    void keepDamagedProfile(const std::string& path, const std::string& why);
     void saveProfile() const;
     void present(const GameServiceBoard& board) const;
 
     std::string folder_;
     bool signedIn_ = false;
+    /// False when a damaged profile could not be moved aside: it is then never written over.
+    bool profileWritable_ = true;
     std::map<std::string, long long> best_;
     std::set<std::string> unlocked_;
     GameServiceListener* listener_ = nullptr;

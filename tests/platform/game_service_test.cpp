@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -125,14 +126,105 @@ TEST_F(LocalGameServiceTest, BestScoresAndAchievementsSurviveARestart) {
     EXPECT_NE(shown.lines[6].find("locked"), std::string::npos);
 }
 
-TEST_F(LocalGameServiceTest, ADamagedProfileStartsFresh) {
-    std::filesystem::create_directories(folder());
-    std::ofstream(folder() + "/profile.json") << "{not json";
+/// The files in `folder` whose names start with `prefix`.
+std::vector<std::string> filesStartingWith(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix))
+            names.push_back(entry.path().string());
+    return names;
+}
+
+// Whatever is at profile.json, the service starts at once, keeps what it could read, and moves
+// the damaged file aside (as the settings store does) rather than writing over it.
+TEST_F(LocalGameServiceTest, ADamagedProfileIsMovedAsideNeverOverwritten) {
+    const std::string deep = std::string(200000, '[');
+    const struct {
+        const char* name;
+        std::string content;  // empty: made by `make` below
+        long long best;
+        bool unlocked;
+    } cases[] = {
+        {"not json", "{not json", 0, false},
+        {"nested 200,000 deep", deep, 0, false},
+        {"a number out of range", R"({"best":{"Max Day":77},"achievements":["Day 25"],"x":1e999})",
+         0, false},
+        {"one score of the wrong kind",
+         R"({"best":{"Max Day":77,"Other":1.5},"achievements":["Day 25"]})", 77, true},
+        {"achievements not a list", R"({"best":{"Max Day":77},"achievements":"Day 25"})", 77,
+         false},
+        {"larger than 4 MB",
+         R"({"best":{"Max Day":77}, "pad":")" + std::string(5 << 20, 'x') + "\"}", 0, false},
+        {"a folder", "", 0, false},
+        {"a FIFO", "", 0, false},
+        {"a link to /dev/zero", "", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        const std::string cloud = temp / "cloud";
+        const std::string profile = cloud + "/profile.json";
+        std::filesystem::create_directories(cloud);
+        const std::string kind = c.name;
+        if (kind == "a folder") {
+            std::filesystem::create_directory(profile);
+        } else if (kind == "a FIFO") {
+            ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
+        } else if (kind == "a link to /dev/zero") {
+            std::filesystem::create_symlink("/dev/zero", profile);
+        } else {
+            writeTestFile(profile, c.content);
+        }
+        LocalGameService service(cloud);
+        EXPECT_EQ(service.bestScore("Max Day"), c.best);
+        EXPECT_EQ(service.isUnlocked("Day 25"), c.unlocked);
+        const auto aside = filesStartingWith(cloud, "profile.json.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        if (!c.content.empty()) {
+            std::vector<std::uint8_t> kept;
+            ASSERT_TRUE(eng::readFileAt(aside[0], kept, 16u << 20));
+            EXPECT_EQ(std::string(kept.begin(), kept.end()), c.content);
+        }
+        service.submitScore("Max Day", 100);
+        EXPECT_EQ(LocalGameService(cloud).bestScore("Max Day"), 100);
+    }
+}
+
+TEST_F(LocalGameServiceTest, NamesWithANulByteSurviveARestartWhole) {
+    const std::string board("Max\0Day", 7);
+    const std::string achievement(
+        "Day\0"
+        "25",
+        6);
+    {
+        LocalGameService service(folder());
+        service.submitScore(board, 9);
+        service.unlockAchievement(achievement);
+    }
+    LocalGameService restarted(folder());
+    EXPECT_EQ(restarted.bestScore(board), 9);
+    EXPECT_EQ(restarted.bestScore("Max"), 0);
+    EXPECT_TRUE(restarted.isUnlocked(achievement));
+    EXPECT_FALSE(restarted.isUnlocked("Day"));
+    EXPECT_TRUE(filesStartingWith(folder(), "profile.json.corrupt-").empty());
+}
+
+TEST_F(LocalGameServiceTest, ASlotThatIsNotAFileOfAFittingSizeIsRefused) {
     LocalGameService service(folder());
-    EXPECT_EQ(service.bestScore("Max Day"), 0);
-    service.submitScore("Max Day", 3);
-    LocalGameService again(folder());
-    EXPECT_EQ(again.bestScore("Max Day"), 3);
+    std::filesystem::create_directory(folder() + "/gamedata.slot");
+    std::filesystem::create_symlink("/dev/zero", folder() + "/savetime.slot");
+    writeTestFile(folder() + "/big.slot", std::string((4u << 20) + 1, 'x'));
+    Recorder rec;
+    service.setListener(&rec);
+    for (const char* slot : {"gamedata", "savetime", "big"}) service.loadGameData(slot);
+    service.saveGameData("huge", std::string((4u << 20) + 1, 'x'));
+    service.deliverPending();
+    ASSERT_EQ(rec.answers.size(), 4u);
+    for (const Answer& a : rec.answers) {
+        EXPECT_NE(a.error, "") << a.slot;
+        EXPECT_EQ(a.data, "") << a.slot;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/huge.slot"));
 }
 
 TEST(Utf8, AcceptsTextAndRejectsBrokenSequences) {
