@@ -1,7 +1,5 @@
 #include "engine/app/InputReplay.h"
 
-#include <algorithm>
-
 #include "engine/app/AccelerometerFeed.h"
 #include "engine/events/EventDispatcher.h"
 
@@ -10,43 +8,47 @@ namespace {
 constexpr double kDue = 1e-9;  // rounding of the summed frame times
 }
 
-int InputReplay::freeTouchId() const {
-    for (int id = 0;; ++id) {
-        const bool used = std::any_of(touches_.begin(), touches_.end(),
-                                      [id](const ScriptTouch& t) { return t.id == id; });
-        if (!used) return id;
-    }
+int InputReplay::takeTouchId() {
+    if (freeIds_.empty()) return nextId_++;
+    const int id = freeIds_.back();
+    freeIds_.pop_back();
+    return id;
 }
 
 void InputReplay::moveTouches(double time, EventDispatcher& dispatcher) {
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        const ScriptEvent& e = it->event;
+    // Kept touches slide down in place: one pass, however many lift.
+    std::size_t kept = 0;
+    for (ScriptTouch& touch : touches_) {
+        const ScriptEvent& e = touch.event;
         const double end = e.time + e.duration;
         const bool over = e.kind == ScriptEvent::Kind::Tap || time + kDue >= end;
         Vec2 at = e.kind == ScriptEvent::Kind::Tap ? e.from : e.to;
         if (!over) at = e.from + (e.to - e.from) * static_cast<float>((time - e.time) / e.duration);
-        const TouchPoint point{it->id, at};
+        const TouchPoint point{touch.id, at};
         if (e.kind == ScriptEvent::Kind::Drag)
             dispatcher.dispatchTouches(TouchPhase::Moved, {&point, 1});
         if (over) {
             dispatcher.dispatchTouches(TouchPhase::Ended, {&point, 1});
-            it = touches_.erase(it);
+            freeIds_.push_back(touch.id);
         } else {
-            ++it;
+            touches_[kept++] = touch;
         }
     }
+    touches_.resize(kept);
 }
 
 void InputReplay::deliver(double time, EventDispatcher& dispatcher,
                           AccelerometerFeed& accelerometer) {
     // Touches already down move (or lift) before new events, so a tap is never up in its own frame.
     moveTouches(time, dispatcher);
-    for (; next_ < events_.size() && events_[next_].time <= time + kDue; ++next_) {
+    for (std::size_t started = 0; started < kMaxEventsPerFrame && next_ < events_.size() &&
+                                  events_[next_].time <= time + kDue;
+         ++started, ++next_) {
         const ScriptEvent& e = events_[next_];
         switch (e.kind) {
             case ScriptEvent::Kind::Tap:
             case ScriptEvent::Kind::Drag: {
-                const TouchPoint point{freeTouchId(), e.from};
+                const TouchPoint point{takeTouchId(), e.from};
                 touches_.push_back({point.id, e});
                 dispatcher.dispatchTouches(TouchPhase::Began, {&point, 1});
                 break;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 #include "engine/app/AccelerometerFeed.h"
@@ -149,6 +150,34 @@ TEST_F(Replay, TapsLiftInTheNextFrameAndDragsEndWhereTheyWereTold) {
     };
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(replay.isFinished());
+}
+
+// Before, each new touch searched every held id for every candidate: 8,000 taps at one moment
+// took most of a minute and 20,000 never ended.
+TEST_F(Replay, ACrowdOfTapsAtOneMomentPlaysOverFramesWithFewIds) {
+    std::string script;
+    for (int i = 0; i < 20000; ++i) script += "0.5 tap " + std::to_string(i % 1000) + " 5\n";
+    InputReplay replay(parseInputScript(script, "crowd.txt"));
+    std::map<int, int> beganPerFrame;
+    int highestId = -1;
+    auto* counter = TouchListener::create();
+    counter->onTouchesBegan = [&](const std::vector<Touch*>& touches) {
+        beganPerFrame[std::stoi(frame)] += static_cast<int>(touches.size());
+        for (Touch* t : touches) highestId = std::max(highestId, t->getId());
+    };
+    events.addListener(counter, 0);
+    const int frames = 30 + 20000 / static_cast<int>(InputReplay::kMaxEventsPerFrame) + 2;
+    run(replay, frames);
+    EXPECT_TRUE(replay.isFinished());
+    int began = 0;
+    for (const auto& [f, n] : beganPerFrame) {
+        EXPECT_LE(n, static_cast<int>(InputReplay::kMaxEventsPerFrame)) << "frame " << f;
+        began += n;
+    }
+    EXPECT_EQ(began, 20000);
+    EXPECT_EQ(beganPerFrame.begin()->first, 30);  // the first start at 0.5 s
+    // A tap lifts in the next frame, so its id is free again for the frame after.
+    EXPECT_LT(highestId, static_cast<int>(2 * InputReplay::kMaxEventsPerFrame));
 }
 
 TEST_F(Replay, UpsideDownShowsInTheSamplesAtTheAskedInterval) {
