@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/base/Printable.h"
 #include "engine/files/FileUtils.h"
 
 namespace eng {
@@ -20,8 +21,13 @@ bool parseNumber(const std::string& text, T& out) {
     return true;
 }
 
+// The calendar's four-digit years: a clock beyond them overflows the game's time arithmetic and
+// names its files with nonsense dates.
+constexpr double kEarliestClock = 0.0;
+constexpr double kLatestClock = 253402300799.0;
+
 std::string notA(const std::string& what, const std::string& text) {
-    return "\"" + text + "\" is not " + what;
+    return "\"" + printable(text) + "\" is not " + what;
 }
 
 }  // namespace
@@ -87,7 +93,9 @@ void CommandLine::addEngineFlags() {
             "start the wall clock at that Unix time; it then moves with game time",
             [&o](const auto& a) {
                 double epoch = 0;
-                if (!parseNumber(a[0], epoch) || epoch < 0) return notA("a Unix time", a[0]);
+                if (!parseNumber(a[0], epoch) || epoch < kEarliestClock || epoch > kLatestClock)
+                    return notA("a Unix time from 0 (1970) to 253402300799 (the end of 9999)",
+                                a[0]);
                 o.clock = epoch;
                 return std::string();
             });
@@ -151,7 +159,7 @@ bool CommandLine::parse(int argc, char** argv, int first, std::string& error) {
         if (!word.starts_with("-")) {
             const Command* command = findCommand(word);
             if (!command) {
-                error = "unknown command \"" + word + "\"";
+                error = "unknown command \"" + printable(word) + "\"";
                 for (const Command& c : commands_)
                     error += (&c == &commands_.front() ? " (commands: " : ", ") + c.word;
                 if (!commands_.empty()) error += ")";
@@ -166,7 +174,7 @@ bool CommandLine::parse(int argc, char** argv, int first, std::string& error) {
         const std::string name = word.substr(0, equals);
         const Flag* flag = findFlag(name);
         if (!flag) {
-            error = "unknown flag \"" + name + "\"";
+            error = "unknown flag \"" + printable(name) + "\"";
             return false;
         }
         std::vector<std::string> args;
@@ -182,7 +190,7 @@ bool CommandLine::parse(int argc, char** argv, int first, std::string& error) {
                 error = flag->name + " needs";
                 for (const std::string& a : flag->arguments) error += " " + a;
                 if (i + 1 < argc)
-                    error += ", and \"" + std::string(argv[i + 1]) + "\" is a flag, not " +
+                    error += ", and \"" + printable(argv[i + 1]) + "\" is a flag, not " +
                              flag->arguments[args.size()];
                 return false;
             }

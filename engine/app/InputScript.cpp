@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/base/Printable.h"
 #include "engine/files/FileUtils.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ class LineParser {
 
     [[noreturn]] void fail(const std::string& what) const {
         std::ostringstream out;
-        out << file_ << ':' << number_ << ": " << what;
+        out << printable(file_) << ':' << number_ << ": " << what;
         throw InputScriptError(out.str());
     }
 
@@ -37,7 +38,7 @@ class LineParser {
         double value = 0.0;
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-            fail(std::string(what) + " is not a number: \"" + std::string(word) + "\"");
+            fail(std::string(what) + " is not a number: \"" + printable(word) + "\"");
         return value;
     }
 
@@ -80,7 +81,7 @@ ScriptEvent parseLine(const std::vector<std::string_view>& w, const LineParser& 
         if (w[2] != "on" && w[2] != "off") p.fail("upsidedown takes on or off");
         e.on = w[2] == "on";
     } else {
-        p.fail("unknown event \"" + std::string(kind) + "\" (tap, drag, back, upsidedown)");
+        p.fail("unknown event \"" + printable(kind) + "\" (tap, drag, back, upsidedown)");
     }
     return e;
 }
@@ -107,7 +108,8 @@ std::vector<ScriptEvent> parseInputScript(std::string_view text, const std::stri
 
 std::vector<ScriptEvent> loadInputScript(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    if (!readFileAt(path, bytes)) throw InputScriptError(path + ": cannot read the input script");
+    if (std::string why; !readFileAt(path, bytes, kMaxFileBytes, &why))
+        throw InputScriptError(printable(path) + ": cannot read the input script: " + why);
     return parseInputScript(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/base/Printable.h"
+
 namespace eng {
 namespace {
 
@@ -58,8 +60,10 @@ void logLine(LogLevel level, std::string_view tag, std::string_view message) {
         currentSink()(level, tag, message);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()),
-                 tag.data(), static_cast<int>(message.size()), message.data());
+    // Messages echo names and lines from files: their control bytes must not reach the terminal.
+    const std::string shown = printable(message);
+    std::fprintf(stderr, "[%s] %.*s: %s\n", levelName(level), static_cast<int>(tag.size()),
+                 tag.data(), shown.c_str());
 }
 
 }  // namespace eng

@@ -66,6 +66,7 @@ TEST(CommandLine, AValueAfterAnEqualsSignIsTheSameAsTheNextWord) {
         {{"--screenshot", "x=y.png"}, {"--screenshot=x=y.png"}},  // only the first '=' splits
         {{"--window", "64x48", "--lang", "ja"}, {"--window=64x48", "--lang=ja"}},
         {{"--seed", "7", "--clock", "5"}, {"--seed=7", "--clock=5"}},
+        {{"--clock", "253402300799"}, {"--clock=253402300799"}},  // the last second of 9999
         {{"--assets", "a", "--input", "i"}, {"--assets=a", "--input=i"}},
         {{"--data-dir", ""}, {"--data-dir="}},
     };
@@ -104,6 +105,15 @@ TEST(CommandLine, RejectsUnknownFlagsBadValuesAndForgottenValues) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--help=1"}, "--help takes no value"},
         {{"play"}, "unknown command \"play\""},
+        {{"--clock", "1e300"}, "is not a Unix time"},
+        {{"--clock", "253402300800"}, "is not a Unix time"},
+        {{"--clock", "-1"}, "is not a Unix time"},
+        // What is echoed shows its control bytes, never sends them to the terminal.
+        {{"--seed", "1\x1b[2J"}, "\"1\\x1b[2J\" is not a seed"},
+        {{"--what\r"}, "unknown flag \"--what\\x0d\""},
+        {{"pl\x07"
+          "ay"},
+         "unknown command \"pl\\x07ay\""},
     };
     for (const Case& c : bad) {
         CommandLine flags;

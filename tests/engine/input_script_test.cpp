@@ -70,6 +70,8 @@ TEST(InputScript, ABadLineIsAnErrorNamingTheFileAndTheLine) {
         {"1 jump", "unknown event \"jump\""},
         {"1", "missing"},
         {"nan back", "not a number"},
+        {"1 t\x1b[31map 1 2", "unknown event \"t\\x1b[31map\""},
+        {"1 tap \x08\x08 2", "X is not a number: \"\\x08\\x08\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -83,6 +85,24 @@ TEST(InputScript, ABadLineIsAnErrorNamingTheFileAndTheLine) {
         }
     }
     EXPECT_THROW(loadInputScript("/no/such/script.txt"), InputScriptError);
+}
+
+// A folder or an endless device is refused at once with the reason, not read until memory ends.
+TEST(InputScript, AScriptThatIsNotAFileIsRefusedWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp", "/tmp: cannot read the input script: is a folder, not a file"},
+        {"/dev/zero", "/dev/zero: cannot read the input script: is a device, not a file"},
+        {"/no/such/script.txt",
+         "/no/such/script.txt: cannot read the input script: No such file or directory"},
+    };
+    for (const auto& [path, says] : cases) {
+        try {
+            loadInputScript(path);
+            ADD_FAILURE() << path << " accepted";
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), says);
+        }
+    }
 }
 
 /// Records what the dispatcher delivers, frame by frame.
