@@ -69,11 +69,7 @@ void AppShell::startPlatformServices() const {
 }
 
 void AppShell::guardSavedGame() {
-    const std::string folder = eng::host::dataDir();
-    if (folder.empty()) return;
-    storeLock_ = eng::StoreLock::tryAcquire(folder);
-    if (!storeLock_)
-        eng::logError("app", "another game is running on ", folder, "; both write the same save");
+    if (eng::host::dataDir().empty()) return;
     SavedGameBackups().add(SavedGamePath(), eng::Clock::instance().now());
 }
 

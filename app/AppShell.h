@@ -8,7 +8,6 @@
 #include "engine/app/AppDelegate.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Types.h"
-#include "engine/store/StoreLock.h"
 
 class AppShell : public eng::AppDelegate {
   public:
@@ -31,9 +30,8 @@ class AppShell : public eng::AppDelegate {
 
   private:
     void startPlatformServices() const;
-    /// Claims the data folder and keeps a copy of the save as it was before this run.
+    /// Keeps a copy of the save as it was before this run (the launcher has claimed the folder).
     void guardSavedGame();
 
     bool analyticsEnabled_ = true;
-    std::unique_ptr<eng::StoreLock> storeLock_;
 };

@@ -1,6 +1,7 @@
 #include "engine/app/Launcher.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,10 +10,12 @@
 #include "engine/app/LaunchChecks.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreLock.h"
 #include "engine/time/Clock.h"
 #include "engine/time/RandomEngine.h"
 
@@ -50,13 +53,31 @@ class RunDataFolder {
     std::optional<TemporaryFolder> fresh_;
 };
 
+/// Makes sure the run's data folder can hold the player's files and claims it, so that no two
+/// copies of the app write the same save. Empty when it is the run's; otherwise what is wrong.
+std::string claimDataFolder(const LaunchOptions& o, std::unique_ptr<StoreLock>& lock) {
+    if (std::string why; !o.dataDir.empty() && !createFolders(o.dataDir, &why))
+        return "--data-dir: the folder \"" + printable(o.dataDir) +
+               "\" cannot be used: " + printable(why);
+    const std::string folder = host::dataDir();
+    if (folder.empty()) return "no data folder for the player (the log says why); --data-dir DIR";
+    StoreLock::Refusal refusal{};
+    lock = StoreLock::tryAcquire(folder, &refusal);
+    if (!lock && refusal == StoreLock::Refusal::HeldElsewhere)
+        return appIdentity().name + " is already running on the data folder \"" +
+               printable(folder) + "\"; close it first, or give this one another --data-dir";
+    // A folder that cannot be locked (read-only, say) cannot be written either: play on.
+    if (!lock) logWarn("app", "playing without the lock of ", folder);
+    return {};
+}
+
 }  // namespace
 
 int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine& commandLine) {
     const std::string program = argc > 0 ? argv[0] : appIdentity().name;
     const auto fail = [&](const std::string& message) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(), message.c_str(),
-                     program.c_str());
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(),
+                     printable(message).c_str(), program.c_str());
         return 2;
     };
     std::string error;
@@ -75,12 +96,17 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
         try {
             script = loadInputScript(o.inputFile);
         } catch (const InputScriptError& e) {
-            std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), printable(e.what()).c_str());
             return 2;
         }
     }
     RunDataFolder data(o);
     if (!data.ready()) return 1;
+    std::unique_ptr<StoreLock> folderLock;
+    if (std::string problem = claimDataFolder(o, folderLock); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
+        return 2;
+    }
     if (!o.language.empty()) host::setLanguageOverride(o.language);
     if (o.seed) seedRandomEngine(*o.seed);
     // A headless run keeps time by its frames, so its wall clock does too.

@@ -48,7 +48,8 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 bool writeFileAtomically(const std::string& path, std::string_view text);
 
 /// Creates `dir` and every missing folder above it with mode 0700; true when it exists after.
-bool createFolders(const std::string& dir);
+/// Otherwise the reason goes to `why`, or to the log when `why` is null.
+bool createFolders(const std::string& dir, std::string* why = nullptr);
 
 /// The most readFileAt takes by default: far above the largest asset (the music, a few MB).
 inline constexpr std::size_t kMaxFileBytes = 64u << 20;

@@ -13,21 +13,28 @@
 
 namespace eng {
 
-std::unique_ptr<StoreLock> StoreLock::tryAcquire(const std::string& folder) {
+std::unique_ptr<StoreLock> StoreLock::tryAcquire(const std::string& folder, Refusal* refusal) {
+    const auto refuse = [&](Refusal why) {
+        if (refusal) *refusal = why;
+        return nullptr;
+    };
     if (!createFolders(folder)) {
         logWarn("store", "no data folder at ", folder, " to lock");
-        return nullptr;
+        return refuse(Refusal::CannotLock);
     }
     const std::string path = (std::filesystem::path(folder) / kFileName).string();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         logWarn("store", "cannot open the lock ", path, ": ", std::strerror(errno));
-        return nullptr;
+        return refuse(Refusal::CannotLock);
     }
     // An advisory lock of the open file: a second holder in this very process is refused too.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return nullptr;
+        if (error == EWOULDBLOCK) return refuse(Refusal::HeldElsewhere);
+        logWarn("store", "cannot lock ", path, ": ", std::strerror(error));
+        return refuse(Refusal::CannotLock);
     }
     return std::unique_ptr<StoreLock>(new StoreLock(fd));
 }

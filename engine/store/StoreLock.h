@@ -13,9 +13,18 @@ class StoreLock {
     /// The lock file's name in the data folder.
     static constexpr const char* kFileName = "settings.lock";
 
-    /// The lock on the data folder `folder`, or nullptr when another holder has it (or the lock
-    /// file cannot be made, logged).
-    static std::unique_ptr<StoreLock> tryAcquire(const std::string& folder);
+    /// Why a lock was not had.
+    enum class Refusal {
+        /// Another program (or another lock in this one) holds it: the game runs on the folder.
+        HeldElsewhere,
+        /// The lock file cannot be made or locked (a read-only folder, say); logged.
+        CannotLock,
+    };
+
+    /// The lock on the data folder `folder`, or nullptr when another holder has it or the lock
+    /// file cannot be made; `refusal` then says which.
+    static std::unique_ptr<StoreLock> tryAcquire(const std::string& folder,
+                                                 Refusal* refusal = nullptr);
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;

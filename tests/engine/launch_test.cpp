@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreBackup.h"
+#include "engine/store/StoreLock.h"
 #include "engine/time/Clock.h"
 #include "tests/engine/ScopedAppIdentity.h"
 #include "tests/engine/ScopedEnv.h"
@@ -184,6 +185,39 @@ TEST_F(Launch, EachFramesWritesLandTogetherAtTheFramesEnd) {
     EXPECT_EQ(after.getInt("frame"), 4);
     EXPECT_EQ(after.getInt("twice"), 8);
     EXPECT_EQ(after.getInt("runs"), 1) << "the launch's write landed too";
+}
+
+// A data folder the run cannot use or must not share stops it at start, named, and nothing of the
+// player's is written anywhere else (before, the files went into the current folder).
+TEST_F(Launch, AnUnusableOrClaimedDataFolderStopsTheRunAtStart) {
+    writeTestFile(out_ / "plain-file", "not a folder");
+    const std::string tooLong = out_ / std::string(5000, 'a');
+    const auto game = StoreLock::tryAcquire(out_ / "taken");
+    ASSERT_TRUE(game);
+    const struct {
+        std::string dataDir;
+        std::string message;
+    } cases[] = {
+        {out_ / "plain-file",
+         "--data-dir: the folder \"" + out_ / "plain-file" + "\" cannot be used: "},
+        {tooLong, "--data-dir: the folder \"" + tooLong + "\" cannot be used: "},
+        {out_ / "taken", "tapper is already running on the data folder \"" + out_ / "taken/" +
+                             "\"; close it first"},
+    };
+    TempFolder current;
+    const fs::path savedCurrent = fs::current_path();
+    fs::current_path(current.path());
+    for (const auto& c : cases) {
+        StoreWritingApp app;
+        const Outcome run =
+            launchWith(app, {"--headless", "--frames", "2", "--data-dir", c.dataDir});
+        EXPECT_EQ(run.status, 2) << run.errors;
+        EXPECT_FALSE(app.launched);
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+    fs::current_path(savedCurrent);
+    EXPECT_TRUE(fs::is_empty(current.path()));
+    EXPECT_FALSE(fs::exists(out_ / "taken/settings.db"));
 }
 
 }  // namespace
