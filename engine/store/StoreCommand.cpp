@@ -4,14 +4,17 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/AppIdentity.h"
+#include "engine/base/Printable.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreLock.h"
 
 namespace eng {
 namespace {
@@ -37,7 +40,8 @@ std::string helpText() {
            "--help, -h       this text\n"
            "--               what follows is KEY TYPE VALUE even if it starts with --\n"
            "\n"
-           "A running game keeps its own copy of the settings: set keys while it is closed.\n";
+           "A running game keeps its own copy of the settings: set refuses while one runs on\n"
+           "the folder.\n";
 }
 
 struct Arguments {
@@ -69,7 +73,8 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& words, s
             }
             host::setDataDir(dir);
         } else if (a.starts_with("--")) {
-            err << command() << ": unknown option " << a << " (see " << command() << " --help)\n";
+            err << command() << ": unknown option " << printable(a) << " (see " << command()
+                << " --help)\n";
             return std::nullopt;
         } else {
             args.words.emplace_back(a);
@@ -220,19 +225,19 @@ int set(SettingsStore& store, const std::vector<std::string>& words, std::ostrea
     const std::string& key = words[1];
     const auto type = settingTypeFromName(words[2]);
     if (!type) {
-        err << command() << " set: unknown type \"" << words[2]
+        err << command() << " set: unknown type \"" << printable(words[2])
             << "\" (bool, int, float, double, text or bytes)\n";
         return 2;
     }
     const auto value = parseValue(*type, words[3]);
     if (!value) {
-        err << command() << " set: \"" << words[3] << "\" is not a valid " << words[2]
+        err << command() << " set: \"" << printable(words[3]) << "\" is not a valid " << words[2]
             << " value\n";
         return 2;
     }
     store.set(key, *value);
     if (!store.flush()) {
-        err << command() << " set: could not write " << store.path() << "\n";
+        err << command() << " set: could not write " << printable(store.path()) << "\n";
         return 1;
     }
     return 0;
@@ -264,11 +269,29 @@ int runStoreCommand(const std::vector<std::string>& words, std::ostream& out, st
         err << command() << ": no data folder for the player\n";
         return 1;
     }
-    const std::string path = folder + "settings.db";
-    if (isDump && !std::filesystem::exists(path)) return 0;  // nothing saved yet: nothing to list
+    const std::string path = folder + SettingsStore::kFileName;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (isDump && status.type() == std::filesystem::file_type::not_found)
+        return 0;  // nothing saved yet: nothing to list
+    if (ec && status.type() != std::filesystem::file_type::not_found) {
+        err << command() << ": cannot open " << printable(path) << ": " << ec.message() << "\n";
+        return 1;
+    }
+    // A running game keeps its own copy of every key and would write over the change.
+    std::unique_ptr<StoreLock> lock;
+    if (isSet) {
+        StoreLock::Refusal refusal{};
+        lock = StoreLock::tryAcquire(folder, &refusal);
+        if (!lock && refusal == StoreLock::Refusal::HeldElsewhere) {
+            err << command() << " set: the game is running on " << printable(folder)
+                << "; close it first\n";
+            return 2;
+        }
+    }
     SettingsStore store(path);
     if (!store.isPersistent()) {
-        err << command() << ": cannot open " << store.path() << "\n";
+        err << command() << ": cannot open " << printable(store.path()) << "\n";
         return 1;
     }
     return isDump ? dump(store, out) : set(store, plain, err);

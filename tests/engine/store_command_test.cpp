@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreLock.h"
 #include "tests/engine/ScopedAppIdentity.h"
 #include "tests/engine/TempFolder.h"
 
@@ -124,6 +126,38 @@ TEST_F(StoreCommand, TheDataDirOptionChoosesTheFolder) {
     EXPECT_EQ(run({"--data-dir=" + (dir_ / "elsewhere"), "set", "k", "int", "4"}).code, 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "elsewhere/settings.db"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "player"));
+}
+
+}  // namespace
+
+namespace {
+
+// Before, a symlink loop at the store's place threw out of std::filesystem::exists and aborted.
+TEST_F(StoreCommand, AStoreThatCannotBeLookedAtIsAnErrorNotAnAbort) {
+    std::filesystem::create_directories(dir_ / "player");
+    std::filesystem::create_symlink("settings.db", dir_ / "player/settings.db");
+    for (const std::vector<std::string> words :
+         {std::vector<std::string>{"dump"}, {"set", "vux_CoinData", "text", "5"}}) {
+        const Result r = inFolder(words);
+        EXPECT_EQ(r.code, 1) << words[0];
+        EXPECT_NE(r.err.find("Too many levels of symbolic links"), std::string::npos) << r.err;
+    }
+}
+
+// The running game holds the folder's lock and would write its own copy over any change.
+TEST_F(StoreCommand, SetRefusesWhileAGameRunsOnTheFolderAndDumpStillReads) {
+    ASSERT_EQ(inFolder({"set", "vux_CoinData", "text", "5"}).code, 0);
+    {
+        const auto game = eng::StoreLock::tryAcquire(dir_ / "player");
+        ASSERT_TRUE(game);
+        const Result refused = inFolder({"set", "vux_CoinData", "text", "999"});
+        EXPECT_EQ(refused.code, 2);
+        EXPECT_NE(refused.err.find("the game is running on"), std::string::npos) << refused.err;
+        const Result dump = inFolder({"dump"});
+        EXPECT_EQ(dump.code, 0);
+        EXPECT_NE(dump.out.find("\"value\": \"5\""), std::string::npos) << dump.out;
+    }
+    EXPECT_EQ(inFolder({"set", "vux_CoinData", "text", "999"}).code, 0);
 }
 
 }  // namespace
