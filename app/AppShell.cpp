@@ -5,6 +5,7 @@
 
 #include "app/LoadingScene.h"
 #include "app/ServiceBoardOverlay.h"
+#include "app/TableCheck.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/app/View.h"
@@ -38,7 +39,8 @@ eng::AppIdentity AppShell::identity() {
     return {.name = "yarvel",
             .logVariable = "YARVEL_LOG",
             .assetMarker = "Data/" + std::string(TextManager::kTableFile),
-            .windowIcon = "Icons/app_icon_128.png"};
+            .windowIcon = "Icons/app_icon_128.png",
+            .assetProblem = tableProblem};
 }
 
 void AppShell::addSearchFolders() {

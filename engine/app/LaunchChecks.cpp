@@ -37,6 +37,7 @@ std::string launchProblem(const LaunchOptions& o, const std::string& assetRoot) 
                marker + "\" in it)" +
                (o.assets.empty() ? "; --assets DIR names the folder a build generates"
                                  : "; --assets wants the folder a build generates");
+    if (const auto& check = appIdentity().assetProblem) return check(assetRoot);
     return {};
 }
 

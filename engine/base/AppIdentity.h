@@ -5,6 +5,7 @@
 //
 //   eng::setAppIdentity({.name = "mygame", .logVariable = "MYGAME_LOG"});
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -22,6 +23,9 @@ struct AppIdentity {
     /// An image, relative to the asset root, that desktop windows show as their icon; empty:
     /// the system's own.
     std::string windowIcon{};
+    /// Checks the app's own files under the asset root before it starts (its data tables, say):
+    /// what is wrong, naming the file, or empty. None: nothing more is checked.
+    std::function<std::string(const std::string& assetRoot)> assetProblem{};
 };
 
 /// Takes the identity and the log level its variable names.
