@@ -12,7 +12,7 @@
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
 #include "state/SavedBlobs.h"
-#include "state/UpgradeLimits.h"
+#include "state/SavedRanges.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -34,13 +34,6 @@ BigInteger savedAmount(const char* key) {
         return 0;
     }
     return amount;
-}
-
-int savedLevel(const char* key, int fallback, int low, int high) {
-    const int stored = store().getInt(key, fallback);
-    const int level = std::clamp(stored, low, high);
-    if (level != stored) eng::logWarn(kTag, key, " holds level ", stored, "; using ", level);
-    return level;
 }
 
 // One entry per box, whatever the blob held: boxes it lacks stay fresh, extra entries go, and
@@ -91,6 +84,7 @@ void DataManager::Init(GameScene* scene) {
 }
 
 void DataManager::LoadAllData() {
+    mendSavedNumbers(store());
     loadBalances();
     eng::logDebug(kTag, "coin & cube");
     loadLevels();
@@ -108,12 +102,12 @@ void DataManager::loadBalances() {
 }
 
 void DataManager::loadLevels() {
+    // In range already: LoadAllData mended them first.
     for (int i = 0; i < kDaddyRowCount; ++i)
-        daddyLevels_[i] = savedLevel(savekey::kDaddyLevels[i], savekey::kDefaultDaddyLevel, 1,
-                                     maxSavedDaddyLevel(static_cast<daddy_button_type>(i)));
+        daddyLevels_[i] = store().getInt(savekey::kDaddyLevels[i], savekey::kDefaultDaddyLevel);
     eng::logDebug(kTag, "daddy!!!");
     for (int i = 0; i < kFriendCount; ++i) {
-        friendLevels_[i] = savedLevel(savekey::kFriendLevels[i], 0, 0, kMaxFriendLevel);
+        friendLevels_[i] = store().getInt(savekey::kFriendLevels[i], 0);
         eng::logDebug(kTag, i, " friend level = ", friendLevels_[i]);
     }
     eng::logDebug(kTag, "friend!!");

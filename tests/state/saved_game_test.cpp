@@ -12,6 +12,7 @@
 #include "rewards/GoldBoxManager.h"
 #include "state/SaveKeys.h"
 #include "state/SavedBlobs.h"
+#include "state/SavedRanges.h"
 #include "tests/state/StateFixture.h"
 #include "world/DayManager.h"
 
@@ -266,6 +267,71 @@ TEST_F(SavedGameTest, DamagedValuesLoadAsTheNearestValidOneWithALogLine) {
              EXPECT_FLOAT_EQ(GoldBoxManager::getInstance()->GetRemainingTime(2), 5.f);
              EXPECT_FLOAT_EQ(GoldBoxManager::getInstance()->GetRemainingTime(3), 10.f);
          }},
+        {"stage 1000 on day 1", savekey::kDayLevel,
+         [](eng::SettingsStore& s) { s.setInt(savekey::kDayLevel, 1000); },
+         [](const DataManager&) { EXPECT_EQ(store().getInt(savekey::kDayLevel), 10); }},
+        {"stage 2147483647 on day 40", savekey::kDayLevel,
+         [](eng::SettingsStore& s) {
+             s.setInt(savekey::kDayNumber, 40);
+             s.setInt(savekey::kDayLevel, std::numeric_limits<std::int32_t>::max());
+         },
+         [](const DataManager&) { EXPECT_EQ(store().getInt(savekey::kDayLevel), 10); }},
+        {"stage 2147483647 on the last day", savekey::kDayLevel,
+         [](eng::SettingsStore& s) {
+             s.setInt(savekey::kDayNumber, DayManager::kLastDay);
+             s.setInt(savekey::kDayLevel, std::numeric_limits<std::int32_t>::max());
+         },
+         [](const DataManager&) {
+             EXPECT_EQ(store().getInt(savekey::kDayLevel), kLastDayMostStages);
+         }},
+        {"stage 0", savekey::kDayLevel,
+         [](eng::SettingsStore& s) { s.setInt(savekey::kDayLevel, 0); },
+         [](const DataManager&) { EXPECT_EQ(store().getInt(savekey::kDayLevel), 1); }},
+        {"day 5000 at stage 14", savekey::kDayNumber,
+         [](eng::SettingsStore& s) {
+             s.setInt(savekey::kDayNumber, 5000);
+             s.setInt(savekey::kDayLevel, 14);  // a valid stage of the last day it becomes
+         },
+         [](const DataManager&) {
+             EXPECT_EQ(store().getInt(savekey::kDayNumber), DayManager::kLastDay);
+             EXPECT_EQ(store().getInt(savekey::kDayLevel), 14);
+         }},
+        {"day -7", savekey::kDayNumber,
+         [](eng::SettingsStore& s) { s.setInt(savekey::kDayNumber, -7); },
+         [](const DataManager&) { EXPECT_EQ(store().getInt(savekey::kDayNumber), 1); }},
+        {"snow time of infinity", savekey::kSnowTime,
+         [](eng::SettingsStore& s) {
+             s.setFloat(savekey::kSnowTime, std::numeric_limits<float>::infinity());
+         },
+         [](const DataManager&) { EXPECT_EQ(store().getFloat(savekey::kSnowTime), 300.f); }},
+        {"snow time of 1e30", savekey::kSnowTime,
+         [](eng::SettingsStore& s) { s.setFloat(savekey::kSnowTime, 1e30f); },
+         [](const DataManager&) { EXPECT_EQ(store().getFloat(savekey::kSnowTime), 300.f); }},
+        {"snow time that is no number", savekey::kSnowTime,
+         [](eng::SettingsStore& s) {
+             s.setFloat(savekey::kSnowTime, std::numeric_limits<float>::quiet_NaN());
+         },
+         [](const DataManager&) {
+             EXPECT_EQ(store().getFloat(savekey::kSnowTime, savekey::kDefaultSnowTime), 300.f);
+         }},
+        {"snow time of -5", savekey::kSnowTime,
+         [](eng::SettingsStore& s) { s.setFloat(savekey::kSnowTime, -5.f); },
+         [](const DataManager&) { EXPECT_EQ(store().getFloat(savekey::kSnowTime), 0.f); }},
+        {"dog count of 99", savekey::kDooDoongCount,
+         [](eng::SettingsStore& s) { s.setInt(savekey::kDooDoongCount, 99); },
+         [](const DataManager&) {
+             EXPECT_EQ(store().getInt(savekey::kDooDoongCount), DayManager::kMaxDooDoongPerDay);
+         }},
+        {"last play time of 1e300", savekey::kLastPlayTime,
+         [](eng::SettingsStore& s) { s.setDouble(savekey::kLastPlayTime, 1e300); },
+         [](const DataManager&) {
+             EXPECT_EQ(store().getDouble(savekey::kLastPlayTime, 5.0), 0.0);
+         }},
+        {"cloud save time of -1", savekey::kCloudSaveTime,
+         [](eng::SettingsStore& s) { s.setDouble(savekey::kCloudSaveTime, -1.0); },
+         [](const DataManager&) {
+             EXPECT_EQ(store().getDouble(savekey::kCloudSaveTime, 5.0), 0.0);
+         }},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,6 +344,28 @@ TEST_F(SavedGameTest, DamagedValuesLoadAsTheNearestValidOneWithALogLine) {
         c.check(d);
         EXPECT_EQ(warningsMentioning(c.key), 1);
     }
+}
+
+// The stage of the last day keeps counting past 10: a valid one is no damage.
+TEST_F(SavedGameTest, AStagePastTenOnTheLastDayIsKept) {
+    store().setInt(savekey::kDayNumber, DayManager::kLastDay);
+    store().setInt(savekey::kDayLevel, 57);
+    store().flush();
+    restart();
+    EXPECT_EQ(store().getInt(savekey::kDayLevel), 57);
+    EXPECT_TRUE(warnings_.empty());
+}
+
+// Before, a stage of 1000 on day 1 played as "DAY 1 (1000/10)" with a food of a billion hit
+// points, and 2147483647 overflowed the food's size sum.
+TEST_F(SavedGameTest, AStageFarPastTheDayPlaysAsItsBoss) {
+    store().setInt(savekey::kDayLevel, std::numeric_limits<std::int32_t>::max());
+    store().flush();
+    eng::SettingsStore::closeShared();
+    ASSERT_NE(startGame(), nullptr);
+    EXPECT_EQ(DayManager::getInstance()->GetDayLevel(), 10);
+    EXPECT_EQ(DayManager::getInstance()->GetDayNumber(), 1);
+    EXPECT_EQ(data().GetFoodHP(1, 10), FoodManager::getInstance()->GetCurrentFood()->GetMaxHp());
 }
 
 TEST_F(SavedGameTest, AZeroGoldBoxTimeIsTheFullPeriodAndAnEmptyBlobKeepsTheFreshBoxes) {
