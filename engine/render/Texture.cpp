@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/TextureImpl.h"
 
 namespace eng {
@@ -34,7 +36,19 @@ TextureImpl::~TextureImpl() {
 }
 
 Ref<Texture> Texture::loadFile(const std::string& path) {
-    SDL_Surface* pixels = IMG_Load(path.c_str());
+    std::vector<std::uint8_t> bytes;
+    if (std::string why; !readFileAt(path, bytes, kMaxFileBytes, &why)) {
+        logWarn("render", "cannot read the image ", path, ": ", why);
+        return {};
+    }
+    if (const auto size = pngSize(bytes)) {
+        if (std::string why = whyTooLarge(*size); !why.empty()) {
+            logWarn("render", "not decoding the image ", path, ": ", why);
+            return {};
+        }
+    }
+    SDL_Surface* pixels =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!pixels) {
         logWarn("render", "cannot read the image ", path, ": ", IMG_GetError());
         return {};

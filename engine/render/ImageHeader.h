@@ -1,0 +1,28 @@
+#pragma once
+// The size an image file claims, read from its header before anything is decoded: a small file
+// can claim 65535 x 65535 pixels and ask the decoder for 17 GB.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace eng {
+
+/// Far above the largest picture the game ships (600 x 880).
+inline constexpr int kMaxImageSide = 8192;
+inline constexpr std::int64_t kMaxImagePixels = 16 * 1024 * 1024;
+
+struct ImageSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+/// The width and height in a PNG file's header; nullopt when `bytes` do not start as a PNG.
+std::optional<ImageSize> pngSize(std::span<const std::uint8_t> bytes);
+
+/// Why an image of `size` is not decoded ("65535 x 65535 pixels is more than ..."); empty when
+/// it may be.
+std::string whyTooLarge(ImageSize size);
+
+}  // namespace eng
