@@ -14,6 +14,18 @@
 namespace eng {
 namespace {
 
+// SDL turns coordinates into ints and fixed-point numbers inside; far beyond any screen (a drag
+// to y = 1e12) they overflow and crash it. Nothing SDL is given lies further out than this.
+constexpr float kFarPixels = 1 << 20;
+
+bool isNear(float v) {
+    return v >= -kFarPixels && v <= kFarPixels;  // false for NaN too
+}
+
+float keptNear(float v) {
+    return std::isnan(v) ? 0.f : std::clamp(v, -kFarPixels, kFarPixels);
+}
+
 std::uint64_t gNextSerial = 1;
 
 SDL_BlendMode sdlBlend(BlendMode blend) {
@@ -115,6 +127,9 @@ void SdlRenderer::drawTexture(const TextureDraw& d) {
     const SDL_Rect src{static_cast<int>(d.source.origin.x), static_cast<int>(d.source.origin.y),
                        static_cast<int>(d.source.size.width),
                        static_cast<int>(d.source.size.height)};
+    // A picture reaching that far out cannot be cut to the screen without distorting it, and
+    // no real one does: it is not drawn.
+    if (!isNear(p.x) || !isNear(p.y) || !isNear(p.x + p.width) || !isNear(p.y + p.height)) return;
     SDL_FRect dst{p.x, p.y, p.width, p.height};
     if (p.angle == 0.0) {
         // Whole-pixel edges, so sprites laid edge to edge (ground tiles) meet without a seam.
@@ -155,7 +170,7 @@ void SdlRenderer::drawTriangles(SDL_Texture* tex, const TextureDraw& d, const Af
     const SDL_Color c = sdlColor(d.color);
     const auto vertex = [&](float x, float y, float u, float v) {
         const Vec2 at = toPixels.apply(Vec2(x, y));
-        return SDL_Vertex{{at.x, at.y}, c, {u, v}};
+        return SDL_Vertex{{keptNear(at.x), keptNear(at.y)}, c, {u, v}};
     };
     const SDL_Vertex v[4] = {vertex(0.f, 0.f, u0, vBottom), vertex(d.size.width, 0.f, u1, vBottom),
                              vertex(0.f, d.size.height, u0, vTop),
@@ -175,10 +190,11 @@ void SdlRenderer::fillRect(const Affine& transform, Size size, const QuadColors&
     const bool axisAligned = m.b == 0.f && m.c == 0.f;
     if (colors.isSolid() && axisAligned) {
         // Whole-pixel edges, like unturned textures.
-        const float x0 = std::round(std::min(corners[0].x, corners[3].x));
-        const float y0 = std::round(std::min(corners[0].y, corners[3].y));
-        const float x1 = std::round(std::max(corners[0].x, corners[3].x));
-        const float y1 = std::round(std::max(corners[0].y, corners[3].y));
+        // Cut to the far bounds, an upright rectangle still covers exactly what it did on screen.
+        const float x0 = std::round(keptNear(std::min(corners[0].x, corners[3].x)));
+        const float y0 = std::round(keptNear(std::min(corners[0].y, corners[3].y)));
+        const float x1 = std::round(keptNear(std::max(corners[0].x, corners[3].x)));
+        const float y1 = std::round(keptNear(std::max(corners[0].y, corners[3].y)));
         const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         const Color4B c = colors.bottomLeft;
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
@@ -190,15 +206,16 @@ void SdlRenderer::fillRect(const Affine& transform, Size size, const QuadColors&
     const Color4B cs[4] = {colors.bottomLeft, colors.bottomRight, colors.topLeft, colors.topRight};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = SDL_Vertex{{corners[i].x, corners[i].y}, sdlColor(cs[i]), {}};
+        v[i] = SDL_Vertex{{keptNear(corners[i].x), keptNear(corners[i].y)}, sdlColor(cs[i]), {}};
     const int indices[6] = {0, 1, 2, 1, 3, 2};
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {
-    const Vec2 a = view_.apply(designRect.origin);
-    const Vec2 b = view_.apply(Vec2(designRect.maxX(), designRect.maxY()));
+    Vec2 a = view_.apply(designRect.origin);
+    Vec2 b = view_.apply(Vec2(designRect.maxX(), designRect.maxY()));
+    for (Vec2* corner : {&a, &b}) *corner = Vec2(keptNear(corner->x), keptNear(corner->y));
     const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
     const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
     const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));

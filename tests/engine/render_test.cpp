@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/LookActions.h"
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -121,6 +124,37 @@ TEST_F(SurfaceDrawing, NearestFilteringKeepsPixelArtEdgesSharp) {
     EXPECT_EQ(at(15, 8), Color4B(255, 0, 0, 255));
     EXPECT_EQ(at(16, 8), Color4B(0, 0, 255, 255));
     EXPECT_EQ(at(40, 8), Color4B(0, 0, 0, 255));  // outside the quad
+}
+
+// Before, a drag to y = 1e12 reached SDL as it stood and crashed it. What lies far off draws
+// nothing; a rectangle reaching in from far off still covers what it covers on the surface.
+TEST_F(SurfaceDrawing, CoordinatesFarOffTheSurfaceNeitherCrashNorSpill) {
+    const Color4B green(0, 255, 0, 255);
+    const Color4B red(255, 0, 0, 255);
+    const float far[] = {1e12f, -1e12f, 3e38f, std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
+    auto t = redBlue();
+    for (float f : far) {
+        SCOPED_TRACE(f);
+        base().fillRect(Affine{1.f, 0.f, 0.f, 1.f, 10.f, f}, Size(20.f, 20.f),
+                        QuadColors::solid(red), BlendMode::Normal);
+        base().fillRect(Affine{1.f, 0.f, 0.f, 1.f, f, 10.f}, Size(20.f, 20.f),
+                        QuadColors::vertical(red, green), BlendMode::Normal);
+        base().fillRect(Affine{0.8f, 0.6f, -0.6f, 0.8f, 10.f, f}, Size(20.f, 20.f),
+                        QuadColors::solid(red), BlendMode::Normal);
+        renderer->drawTexture(quad(t.get(), Vec2(10.f, f), Size(20.f, 20.f)));
+        renderer->drawTexture(quad(t.get(), Vec2(0.f, 0.f), Size(f, 20.f)));
+        renderer->pushClip(Rect(0.f, f, 64.f, 64.f));
+        renderer->popClip();
+    }
+    EXPECT_EQ(at(20, 30), Color4B(0, 0, 0, 255));
+    // From far below to far above, over the middle column.
+    base().fillRect(Affine{1.f, 0.f, 0.f, 1.f, 30.f, -1e12f}, Size(4.f, 2e12f),
+                    QuadColors::solid(green), BlendMode::Normal);
+    EXPECT_EQ(at(31, 0), green);
+    EXPECT_EQ(at(31, 63), green);
+    EXPECT_EQ(at(29, 30), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(at(34, 30), Color4B(0, 0, 0, 255));
 }
 
 TEST_F(SurfaceDrawing, FlipXMirrorsAndColourModulates) {
@@ -239,6 +273,47 @@ TEST_F(TextureCacheTest, LoadsAnImageOnceAndRemembersAMissingOne) {
     EXPECT_EQ(tile->getAnchorPoint(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(tile->getContentSize(), Size(3.f, 2.f));
     cache.clear();
+}
+
+/// A PNG that claims `width` x `height` pixels but holds only its header and a little data.
+std::string claimingPng(std::uint32_t width, std::uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(v >> shift);
+    png += std::string("\x08\x06\0\0\0", 5) + std::string(16 * 1024, '\0');
+    return png;
+}
+
+// Before, 16 KB claiming 65535 x 65535 asked the decoder for 17 GB and exhausted the memory.
+TEST_F(TextureCacheTest, AnImageClaimingHugeSizesIsNotDecoded) {
+    EXPECT_FALSE(pngSize(std::span(reinterpret_cast<const std::uint8_t*>("\x89PNG"), 4)));
+    const struct {
+        std::uint32_t width, height;
+        bool refused;
+    } cases[] = {{600, 880, false},  {8192, 2048, false},  {8193, 1, true},      {1, 8193, true},
+                 {8192, 8192, true}, {65535, 65535, true}, {0xffffffff, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::string png = claimingPng(c.width, c.height);
+        const auto size =
+            pngSize(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, c.width);
+        EXPECT_EQ(size->height, c.height);
+        EXPECT_EQ(whyTooLarge(*size).empty(), !c.refused);
+    }
+    ScopedAssetRoot assets;
+    writeTestFile(assets.root() / "bomb.png", claimingPng(65535, 65535));
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel, std::string_view, std::string_view m) { warnings.emplace_back(m); });
+    TextureCache::instance().clear();
+    EXPECT_EQ(TextureCache::instance().get("bomb.png"), nullptr);
+    setLogSink({});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("65535 x 65535 pixels is more than an image may have"),
+              std::string::npos)
+        << warnings[0];
+    TextureCache::instance().clear();
 }
 
 TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
