@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -59,7 +60,10 @@ class MixerAudio final : public Audio {
     ~MixerAudio() override {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
-        for (auto& [name, music] : music_) Mix_FreeMusic(music);
+        for (auto& [name, loaded] : music_) {
+            Mix_FreeMusic(loaded.music);
+            if (loaded.source) SDL_RWclose(loaded.source);
+        }
         for (auto& [name, chunk] : effects_) Mix_FreeChunk(chunk);
         for (auto& [key, chunk] : pitched_) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
@@ -107,21 +111,50 @@ class MixerAudio final : public Audio {
 
   private:
     Mix_Music* music(std::string_view file) {
-        if (auto it = music_.find(file); it != music_.end()) return it->second;
-        const std::string path = FileUtils::instance().fullPathFor(file);
-        Mix_Music* m = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
-        if (!m) logWarn("audio", "cannot load music ", file, path.empty() ? ": not found" : "");
-        music_.emplace(std::string(file), m);  // a failure is remembered, so it is logged once
-        return m;
+        if (auto it = music_.find(file); it != music_.end()) return it->second.music;
+        LoadedMusic loaded;
+        std::string why;
+        if (readSound(file, loaded.bytes, why)) {
+            loaded.source =
+                SDL_RWFromConstMem(loaded.bytes.data(), static_cast<int>(loaded.bytes.size()));
+            loaded.music = Mix_LoadMUS_RW(loaded.source, 0);
+            if (!loaded.music) why = Mix_GetError();
+        }
+        if (!loaded.music) logWarn("audio", "cannot load music ", file, ": ", why);
+        // A failure is remembered, so it is logged once.
+        return music_.emplace(std::string(file), std::move(loaded)).first->second.music;
     }
 
     Mix_Chunk* effect(std::string_view file) {
         if (auto it = effects_.find(file); it != effects_.end()) return it->second;
-        const std::string path = FileUtils::instance().fullPathFor(file);
-        Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-        if (!c) logWarn("audio", "cannot load effect ", file, path.empty() ? ": not found" : "");
+        std::vector<std::uint8_t> bytes;
+        std::string why;
+        Mix_Chunk* c = nullptr;
+        if (readSound(file, bytes, why)) {
+            // Closed here rather than by the mixer, which leaks it when the bytes are no sound.
+            SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            c = Mix_LoadWAV_RW(source, 0);
+            if (!c) why = Mix_GetError();
+            SDL_RWclose(source);
+        }
+        if (!c) logWarn("audio", "cannot load effect ", file, ": ", why);
         effects_.emplace(std::string(file), c);
         return c;
+    }
+
+    /// The bytes of a sound file through the search folders; false with the reason otherwise.
+    static bool readSound(std::string_view file, std::vector<std::uint8_t>& bytes,
+                          std::string& why) {
+        const std::string path = FileUtils::instance().fullPathFor(file);
+        if (path.empty()) {
+            why = "not found in the search folders";
+            return false;
+        }
+        if (!readFileAt(path, bytes, kMaxFileBytes, &why)) {
+            why = path + " " + why;
+            return false;
+        }
+        return true;
     }
 
     /// Pitches are cached in steps of 1/100.
@@ -134,7 +167,13 @@ class MixerAudio final : public Audio {
         return c;
     }
 
-    std::map<std::string, Mix_Music*, std::less<>> music_;
+    /// The mixer streams music from its bytes while it plays: they live as long as it.
+    struct LoadedMusic {
+        Mix_Music* music = nullptr;
+        SDL_RWops* source = nullptr;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::map<std::string, LoadedMusic, std::less<>> music_;
     std::map<std::string, Mix_Chunk*, std::less<>> effects_;
     std::map<std::pair<std::string, int>, Mix_Chunk*> pitched_;
     float musicVolume_ = 1.f;

@@ -12,7 +12,9 @@ namespace eng {
 double SilentAudio::lengthOf(std::string_view file) {
     if (auto it = lengths_.find(file); it != lengths_.end()) return it->second;
     const double seconds = measureSoundLength(FileUtils::instance().readBytes(file));
-    if (seconds <= 0.0) logWarn("audio", "no playable sound in ", file);
+    if (seconds <= 0.0)
+        logWarn("audio", "no playable sound in ", file,
+                FileUtils::instance().exists(file) ? "" : ": not found in the search folders");
     lengths_.emplace(std::string(file), seconds);
     return seconds;
 }

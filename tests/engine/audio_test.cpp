@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/SoundLength.h"
+#include "engine/base/Log.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -169,6 +171,39 @@ TEST(AudioBackends, HeadlessIsSilentAndTheMixerOpensOnTheDummyDevice) {
     eng::Audio::install(std::move(mixer));
     EXPECT_EQ(dynamic_cast<eng::SilentAudio*>(&eng::Audio::instance()), nullptr);
     eng::Audio::install(eng::Audio::create(true));  // closes the device
+}
+
+// Every sound that fails to load says why: before, only "cannot load effect attack1.wav".
+TEST(AudioBackends, ASoundThatCannotLoadIsLoggedWithItsReason) {
+    ScopedAssetRoot assets;
+    writeTestFile(assets.root() / "junk.wav", "junk");
+    writeTestFile(assets.root() / "song.mp3", mp3(40));
+    std::filesystem::create_directory(assets.root() / "folder.wav");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    std::unique_ptr<eng::Audio> mixer = eng::Audio::create(false);
+    ASSERT_NE(mixer, nullptr);
+    if (dynamic_cast<eng::SilentAudio*>(mixer.get())) GTEST_SKIP() << "no audio device at all";
+    std::vector<std::string> warnings;
+    eng::setLogSink(
+        [&](eng::LogLevel, std::string_view, std::string_view m) { warnings.emplace_back(m); });
+    for (const char* effect : {"junk.wav", "missing.wav"}) mixer->preloadEffect(effect);
+    mixer->playMusic("missing.mp3", false);
+    mixer->playMusic("song.mp3", false);  // a good one still plays from its bytes
+    const bool songPlays = mixer->isMusicPlaying();
+    mixer->stopMusic();
+    eng::setLogSink({});
+    const std::vector<std::string> expected = {
+        "cannot load effect junk.wav: ",  // SDL_mixer's own reason follows
+        "cannot load effect missing.wav: not found in the search folders",
+        "cannot load music missing.mp3: not found in the search folders",
+    };
+    ASSERT_EQ(warnings.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(warnings[i].starts_with(expected[i])) << warnings[i];
+        EXPECT_GT(warnings[i].size(), std::string("cannot load effect junk.wav: ").size());
+    }
+    EXPECT_TRUE(songPlays);
+    eng::Audio::install(eng::Audio::create(true));
 }
 
 }  // namespace
