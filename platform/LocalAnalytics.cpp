@@ -3,7 +3,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/time/Clock.h"
@@ -77,15 +79,23 @@ void LocalAnalytics::dispatchHits() {
     if (pending_.empty()) return;
     std::FILE* f = std::fopen(path_.c_str(), "ab");
     if (!f) {
-        eng::logWarn("analytics", "cannot append to ", path_, "; ", pending_.size(),
-                     " records dropped");
+        eng::logWarn("analytics", "cannot append to ", path_, ": ", std::strerror(errno), "; ",
+                     pending_.size(), " records dropped");
         pending_.clear();
         return;
     }
-    for (const std::string& line : pending_) {
-        std::fputs(line.c_str(), f);
-        std::fputc('\n', f);
+    bool written = true;
+    for (const std::string& line : pending_)
+        written = written && std::fputs(line.c_str(), f) >= 0 && std::fputc('\n', f) != EOF;
+    // A full disk shows only when the buffer goes out, at the latest on closing.
+    written = std::fflush(f) == 0 && written;
+    int error = errno;
+    if (std::fclose(f) != 0 && written) {
+        written = false;
+        error = errno;
     }
-    std::fclose(f);
+    if (!written)
+        eng::logWarn("analytics", "cannot append to ", path_, ": ", std::strerror(error), "; ",
+                     pending_.size(), " records may be lost");
     pending_.clear();
 }

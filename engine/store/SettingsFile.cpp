@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/store/SqliteReason.h"
 
 namespace eng {
 namespace {
@@ -190,22 +192,27 @@ bool SettingsFile::prepare(const char* sql, sqlite3_stmt*& statement) {
 }
 
 bool SettingsFile::step(sqlite3_stmt* statement) {
+    errno = 0;
     const int rc = sqlite3_step(statement);
+    const int error = errno;
+    const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    // Taken before the reset, which forgets the system's reason (a full disk, say).
+    if (!ok) error_ = sqliteReason(db_, error);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    return ok;
 }
 
 SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValues& values) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        logError("store", "cannot open ", path, ": ", db_ ? sqlite3_errmsg(db_) : "out of memory");
+        logError("store", "cannot open ", path, ": ", sqliteReason(db_));
         return Outcome::Unusable;
     }
     sqlite3_busy_timeout(db_, 2000);
     const auto failed = [&](const char* what) {
         const int rc = sqlite3_errcode(db_);
-        logWarn("store", what, " ", path, ": ", sqlite3_errmsg(db_));
+        logWarn("store", what, " ", path, ": ", sqliteReason(db_));
         return meansNotAStore(rc) ? Outcome::NotAStore : Outcome::Unusable;
     };
     // WAL keeps every committed flush safe from a crash of the game; NORMAL sync skips the fsync
@@ -243,7 +250,6 @@ SettingsFile::WriteResult SettingsFile::write(const SettingChanges& changes, int
         waitMs_ = waitMs;
     }
     if (!step(begin_)) {
-        error_ = sqlite3_errmsg(db_);
         return (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ? WriteResult::Busy
                                                             : WriteResult::Failed;
     }
@@ -261,7 +267,6 @@ SettingsFile::WriteResult SettingsFile::write(const SettingChanges& changes, int
         }
     }
     if (ok && step(commit_)) return WriteResult::Written;
-    error_ = sqlite3_errmsg(db_);
     step(rollback_);
     return WriteResult::Failed;
 }

@@ -50,6 +50,7 @@ class SettingsFile {
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     int waitMs_ = -1;
+    /// Why the last statement failed, with the system's reason.
     std::string error_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/store/SqliteReason.h"
 #include "engine/time/Clock.h"
 
 namespace eng {
@@ -27,7 +28,7 @@ class Connection {
     Connection(const std::string& path, int flags) {
         if (sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) !=
             SQLITE_OK) {
-            logWarn(kTag, "cannot open ", path, ": ", db_ ? sqlite3_errmsg(db_) : "out of memory");
+            logWarn(kTag, "cannot open ", path, ": ", sqliteReason(db_));
             sqlite3_close(db_);
             db_ = nullptr;
             return;
@@ -49,7 +50,7 @@ class Connection {
 bool copyPages(const Connection& source, const Connection& target) {
     sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
     if (!backup) {
-        logWarn(kTag, "cannot start a copy: ", sqlite3_errmsg(target.get()));
+        logWarn(kTag, "cannot start a copy: ", sqliteReason(target.get()));
         return false;
     }
     int rc = SQLITE_OK;
@@ -60,7 +61,7 @@ bool copyPages(const Connection& source, const Connection& target) {
     }
     const int finished = sqlite3_backup_finish(backup);
     if (rc == SQLITE_DONE && finished == SQLITE_OK) return true;
-    logWarn(kTag, "copy failed: ", sqlite3_errstr(rc == SQLITE_DONE ? finished : rc));
+    logWarn(kTag, "copy failed: ", sqliteReason(rc == SQLITE_DONE ? finished : rc, target.get()));
     return false;
 }
 

@@ -291,7 +291,8 @@ int runStoreCommand(const std::vector<std::string>& words, std::ostream& out, st
     }
     SettingsStore store(path);
     if (!store.isPersistent()) {
-        err << command() << ": cannot open " << printable(store.path()) << "\n";
+        err << command() << ": cannot open " << printable(store.path())
+            << " (the store's line above says why)\n";
         return 1;
     }
     return isDump ? dump(store, out) : set(store, plain, err);
