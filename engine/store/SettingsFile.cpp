@@ -267,7 +267,10 @@ SettingsFile::WriteResult SettingsFile::write(const SettingChanges& changes, int
         }
     }
     if (ok && step(commit_)) return WriteResult::Written;
+    // SQLite may have rolled back already: the rollback's own complaint is not the reason.
+    const std::string reason = error_;
     step(rollback_);
+    error_ = reason;
     return WriteResult::Failed;
 }
 
