@@ -132,7 +132,9 @@ TEST(ReadFileAt, RefusesWhatIsNotARegularFileOfAFittingSize) {
         std::string why;
         EXPECT_EQ(eng::readFileAt(c.path, bytes, c.maxBytes, &why), c.read);
         EXPECT_EQ(why, c.why);
-        if (!c.read) EXPECT_TRUE(bytes.empty());
+        if (!c.read) {
+            EXPECT_TRUE(bytes.empty());
+        }
     }
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(eng::readFileAt(dir / "ten.txt", bytes));

@@ -136,7 +136,7 @@ namespace {
 TEST_F(StoreCommand, AStoreThatCannotBeLookedAtIsAnErrorNotAnAbort) {
     std::filesystem::create_directories(dir_ / "player");
     std::filesystem::create_symlink("settings.db", dir_ / "player/settings.db");
-    for (const std::vector<std::string> words :
+    for (const std::vector<std::string>& words :
          {std::vector<std::string>{"dump"}, {"set", "vux_CoinData", "text", "5"}}) {
         const Result r = inFolder(words);
         EXPECT_EQ(r.code, 1) << words[0];
