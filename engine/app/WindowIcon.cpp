@@ -1,13 +1,13 @@
 #include "engine/app/WindowIcon.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <string>
 
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/ImageFile.h"
 
 namespace eng {
 
@@ -19,9 +19,10 @@ void showAppIcon(SDL_Window* window) {
         logWarn("app", "no window icon: ", icon, " is not among the assets");
         return;
     }
-    SDL_Surface* image = IMG_Load(path.c_str());
+    std::string why;
+    SDL_Surface* image = decodeImageFile(path, why);
     if (!image) {
-        logWarn("app", "no window icon: cannot read ", path, ": ", IMG_GetError());
+        logWarn("app", "no window icon: cannot read ", path, ": ", why);
         return;
     }
     SDL_SetWindowIcon(window, image);

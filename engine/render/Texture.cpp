@@ -1,12 +1,9 @@
 #include "engine/render/Texture.h"
 
-#include <SDL_image.h>
-
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
-#include "engine/render/ImageHeader.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/TextureImpl.h"
 
 namespace eng {
@@ -36,21 +33,10 @@ TextureImpl::~TextureImpl() {
 }
 
 Ref<Texture> Texture::loadFile(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (std::string why; !readFileAt(path, bytes, kMaxFileBytes, &why)) {
-        logWarn("render", "cannot read the image ", path, ": ", why);
-        return {};
-    }
-    if (const auto size = pngSize(bytes)) {
-        if (std::string why = whyTooLarge(*size); !why.empty()) {
-            logWarn("render", "not decoding the image ", path, ": ", why);
-            return {};
-        }
-    }
-    SDL_Surface* pixels =
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    std::string why;
+    SDL_Surface* pixels = decodeImageFile(path, why);
     if (!pixels) {
-        logWarn("render", "cannot read the image ", path, ": ", IMG_GetError());
+        logWarn("render", "cannot read the image ", path, ": ", why);
         return {};
     }
     auto impl = std::make_unique<TextureImpl>(pixels);

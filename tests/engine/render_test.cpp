@@ -11,7 +11,7 @@
 #include "engine/actions/LookActions.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
-#include "engine/render/ImageHeader.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -310,7 +310,7 @@ TEST_F(TextureCacheTest, AnImageClaimingHugeSizesIsNotDecoded) {
     EXPECT_EQ(TextureCache::instance().get("bomb.png"), nullptr);
     setLogSink({});
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("65535 x 65535 pixels is more than an image may have"),
+    EXPECT_NE(warnings[0].find("bomb.png: 65535 x 65535 pixels is more than an image may have"),
               std::string::npos)
         << warnings[0];
     TextureCache::instance().clear();

@@ -1,11 +1,13 @@
 #pragma once
-// The size an image file claims, read from its header before anything is decoded: a small file
-// can claim 65535 x 65535 pixels and ask the decoder for 17 GB.
+// Decoding an image file only once the size its header claims is allowed: a small file can claim
+// 65535 x 65535 pixels and ask the decoder for 17 GB.
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+struct SDL_Surface;
 
 namespace eng {
 
@@ -24,5 +26,9 @@ std::optional<ImageSize> pngSize(std::span<const std::uint8_t> bytes);
 /// Why an image of `size` is not decoded ("65535 x 65535 pixels is more than ..."); empty when
 /// it may be.
 std::string whyTooLarge(ImageSize size);
+
+/// The pixels of the image file at `path` (free them with SDL_FreeSurface); null with the reason
+/// in `why` when it cannot be read, claims too many pixels or cannot be decoded.
+SDL_Surface* decodeImageFile(const std::string& path, std::string& why);
 
 }  // namespace eng

@@ -1,6 +1,11 @@
-#include "engine/render/ImageHeader.h"
+#include "engine/render/ImageFile.h"
+
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/files/FileUtils.h"
 
 namespace eng {
 
@@ -24,6 +29,19 @@ std::string whyTooLarge(ImageSize size) {
     return std::to_string(size.width) + " x " + std::to_string(size.height) +
            " pixels is more than an image may have (" + std::to_string(kMaxImageSide) +
            " a side, " + std::to_string(kMaxImagePixels) + " in all)";
+}
+
+SDL_Surface* decodeImageFile(const std::string& path, std::string& why) {
+    std::vector<std::uint8_t> bytes;
+    if (!readFileAt(path, bytes, kMaxFileBytes, &why)) return nullptr;
+    if (const auto size = pngSize(bytes)) {
+        why = whyTooLarge(*size);
+        if (!why.empty()) return nullptr;
+    }
+    SDL_Surface* pixels =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!pixels) why = IMG_GetError();
+    return pixels;
 }
 
 }  // namespace eng
