@@ -33,8 +33,19 @@ TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
         logError("render", "cannot start the font renderer: ", TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) logWarn("render", "cannot open the font ", path, ": ", TTF_GetError());
+    auto [file, first] = files_.try_emplace(path);
+    std::string why;
+    if (first && !readFileAt(path, file->second, kMaxFileBytes, &why))
+        logWarn("render", "cannot read the font ", path, ": ", why);
+    else if (first && file->second.empty())
+        logWarn("render", "cannot open the font ", path, ": the file is empty");
+    TTF_Font* font = nullptr;
+    if (!file->second.empty()) {
+        const std::vector<std::uint8_t>& bytes = file->second;
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                              pixelSize);
+        if (!font) logWarn("render", "cannot open the font ", path, ": ", TTF_GetError());
+    }
     fonts_.emplace(key, font);  // a font that failed is remembered too, so it is logged once
     return font;
 }
@@ -44,6 +55,7 @@ void FontCache::clear() {
         for (auto& [key, font] : fonts_)
             if (font) TTF_CloseFont(font);
     fonts_.clear();
+    files_.clear();  // after the fonts that read from them
     paths_.clear();
     missing_.clear();
 }

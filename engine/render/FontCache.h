@@ -3,11 +3,13 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -28,6 +30,9 @@ class FontCache {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, std::string, std::less<>> paths_;
     std::set<std::string, std::less<>> missing_;
+    /// Each font file read once, as a file (a pipe or a device among the fonts cannot block the
+    /// start); the open fonts read from these bytes until they are closed. Empty: unreadable.
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> files_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "engine/actions/LookActions.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Screen.h"
@@ -314,6 +316,27 @@ TEST_F(TextureCacheTest, AnImageClaimingHugeSizesIsNotDecoded) {
               std::string::npos)
         << warnings[0];
     TextureCache::instance().clear();
+}
+
+// A font that is a pipe would have blocked the first label for ever; each failure says why.
+TEST_F(TextureCacheTest, AFontThatIsNotAReadableFontFileIsRefusedWithItsReason) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.ttf").c_str(), 0600), 0);
+    writeTestFile(dir / "empty.ttf", "");
+    writeTestFile(dir / "junk.ttf", "not a font");
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel, std::string_view, std::string_view m) { warnings.emplace_back(m); });
+    FontCache& fonts = FontCache::instance();
+    for (const char* name : {"pipe.ttf", "empty.ttf", "junk.ttf"}) {
+        EXPECT_EQ(fonts.get(dir / name, 20), nullptr) << name;
+        EXPECT_EQ(fonts.get(dir / name, 30), nullptr) << name;
+    }
+    fonts.clear();
+    setLogSink({});
+    ASSERT_EQ(warnings.size(), 4u) << testing::PrintToString(warnings);
+    EXPECT_EQ(warnings[0], "cannot read the font " + dir / "pipe.ttf" + ": is a pipe, not a file");
+    EXPECT_EQ(warnings[1], "cannot open the font " + dir / "empty.ttf" + ": the file is empty");
+    EXPECT_TRUE(warnings[2].starts_with("cannot open the font " + dir / "junk.ttf" + ": "));
 }
 
 TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
