@@ -126,4 +126,28 @@ std::vector<std::string> wrapLines(std::string_view text, float maxWidth,
     return lines;
 }
 
+std::vector<TextRun> placeRuns(std::string_view line, const MarkTrim& trim,
+                               const MeasurePixels& measure) {
+    std::vector<TextRun> runs;
+    int x = 0;
+    std::size_t start = 0;
+    // A mark that ends the line has nothing after it to move up.
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] != '.' && line[i] != ',') continue;
+        const int cut = trim(line[i]);
+        if (cut <= 0) continue;
+        const std::string_view piece = line.substr(start, i + 1 - start);
+        runs.push_back({std::string(piece), x});
+        x += measure(piece) - cut;
+        start = i + 1;
+    }
+    runs.push_back({std::string(line.substr(start)), x});
+    return runs;
+}
+
+int placedWidth(std::string_view line, const MarkTrim& trim, const MeasurePixels& measure) {
+    const std::vector<TextRun> runs = placeRuns(line, trim, measure);
+    return runs.back().x + measure(runs.back().text);
+}
+
 }  // namespace eng

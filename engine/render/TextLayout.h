@@ -1,5 +1,6 @@
 #pragma once
-// Counting characters of UTF-8 text and breaking it into lines that fit a width.
+// Counting characters of UTF-8 text, breaking it into lines that fit a width, and setting a line's
+// full stops and commas closer to what follows them.
 
 #include <cstddef>
 #include <functional>
@@ -20,5 +21,24 @@ using MeasureText = std::function<float(std::string_view)>;
 /// characters may break anywhere; a word wider than a whole line is cut between characters.
 std::vector<std::string> wrapLines(std::string_view text, float maxWidth,
                                    const MeasureText& measure);
+
+/// Pixels to take off the room a '.' or ',' gets in a font (0: none).
+using MarkTrim = std::function<int(char mark)>;
+/// Width in pixels of a piece of a line as the font sets it.
+using MeasurePixels = std::function<int(std::string_view)>;
+
+/// A piece of a line and where it starts, in pixels from the line's left edge.
+struct TextRun {
+    std::string text;
+    int x = 0;
+};
+
+/// `line` cut after every '.' and ',', each piece set where the one before it ends less that
+/// piece's last mark's trim: a pixel font that gives a full stop a digit's whole cell would
+/// otherwise show "1.192" as "1. 192". Without marks to trim, the line is one piece at 0.
+std::vector<TextRun> placeRuns(std::string_view line, const MarkTrim& trim,
+                               const MeasurePixels& measure);
+/// Where the last piece of placeRuns ends: the line's width.
+int placedWidth(std::string_view line, const MarkTrim& trim, const MeasurePixels& measure);
 
 }  // namespace eng
