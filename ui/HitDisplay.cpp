@@ -13,6 +13,10 @@ namespace {
 constexpr std::uint8_t kBarOpacity = 175;
 constexpr std::uint8_t kChipOpacity = 135;
 constexpr float kChipFall = -400.f;
+// The palette's darkest colour, a little taller than the bar so it frames it.
+constexpr eng::Color3B kBackingColour{24, 20, 37};
+constexpr std::uint8_t kBackingOpacity = 235;
+constexpr float kBackingFrame = 36.f;
 
 // Channels are truncated and kept to their low 8 bits, as the bar always drew them.
 eng::Color3B channels(float r, float g, float b) {
@@ -47,6 +51,18 @@ void HitDisplay::build(eng::Node* scene, float width, float heightTuning) {
     width_ = width;
     heightTuning_ = heightTuning;
     const eng::Vec2 at(width * 0.5f, kBarY - heightTuning);
+    if (!backing_) {
+        // Behind the whole length of a full bar, so the bar stands out from the grass it lies on
+        // and what a hit took away shows as dark.
+        backing_ = createPixelSprite("onepixel.png");
+        backing_->setColor(kBackingColour);
+        backing_->setPosition(at);
+        const float contentWidth = backing_->getContentSize().width;
+        backing_->setScale(contentWidth > 0.f ? width / contentWidth : 0.f,
+                           kBarHeight + 2.f * kBackingFrame);
+        backing_->setOpacity(kBackingOpacity);
+        scene->addChild(backing_, kZ);
+    }
     if (!bar_) {
         bar_ = createPixelSprite("onepixel.png");
         bar_->setColor({0, 255, 0});
@@ -63,6 +79,7 @@ void HitDisplay::build(eng::Node* scene, float width, float heightTuning) {
 }
 
 void HitDisplay::setVisible(bool visible) {
+    if (backing_) backing_->setVisible(visible);
     if (bar_) bar_->setVisible(visible);
     if (label_) label_->setVisible(visible);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The current food's hit points under the field: a bar that shrinks about the centre and turns
-// from green through red to dark blue, its number, and the chips that fall off its ends when a
-// hit takes some of it away.
+// The current food's hit points under the field: a bar on a dark backing that shrinks about the
+// centre and turns from green through red to dark blue, its number, and the chips that fall off
+// its ends when a hit takes some of it away.
 
 #include "battle/BattleTypes.h"
 #include "core/BigInteger.h"
@@ -36,6 +36,7 @@ class HitDisplay {
     void refresh(const BigInteger& hp, const BigInteger& maxHp, _damagetype kind);
 
     eng::Sprite* getBar() const { return bar_; }
+    eng::Sprite* getBacking() const { return backing_; }
     eng::Label* getLabel() const { return label_; }
     float getLastFraction() const { return lastFraction_; }
 
@@ -43,6 +44,7 @@ class HitDisplay {
     void dropChips(float from, float to, eng::Color3B colour, _damagetype kind);
 
     eng::Node* scene_ = nullptr;
+    eng::Sprite* backing_ = nullptr;
     eng::Sprite* bar_ = nullptr;
     eng::Label* label_ = nullptr;
     float width_ = 0.f;
