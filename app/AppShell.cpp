@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/LoadingScene.h"
+#include "app/SceneLayout.h"
 #include "app/ServiceBoardOverlay.h"
 #include "app/TableCheck.h"
 #include "core/TextManager.h"
@@ -12,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 #include "platform/Analytics.h"
 #include "platform/GameService.h"
@@ -89,8 +91,10 @@ bool AppShell::applicationDidFinishLaunching() {
     SoundManager::getInstance()->Preload();
     director.setAnimationInterval(1.0 / 60.0);
     director.setDesignResolution(kLaunchSize, eng::ResolutionPolicy::NoBorder);
-    eng::Screen::instance().setContentScaleFactor(
-        contentScaleFactorFor(eng::Screen::instance().frameSize().height));
+    director.setBarColor(kBarColour);
+    // The art is chosen for the play area as a phone screen one pixel per design unit, not for
+    // the window: every window shows the same picture, only larger or smaller.
+    eng::Screen::instance().setContentScaleFactor(contentScaleFactorFor(playAreaHeight()));
 
     eng::Scene* first = LoadingScene::createScene();
     if (!first) return false;

@@ -18,6 +18,8 @@ class AppShell : public eng::AppDelegate {
     static void addSearchFolders();
     /// Texture pixels per design unit for a screen `frameHeight` pixels high.
     static float contentScaleFactorFor(float frameHeight);
+    /// The bars beside the play area: the palette's "ink", quiet beside the field and the HUD.
+    static constexpr eng::Color4B kBarColour{38, 43, 68, 255};
 
     /// The --no-analytics choice.
     void setAnalyticsEnabled(bool enabled) { analyticsEnabled_ = enabled; }

@@ -89,6 +89,9 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void onTouchesMoved(const std::vector<eng::Touch*>& touches);
     void onTouchesEnded(const std::vector<eng::Touch*>& touches);
     void onKeyReleased(eng::KeyCode key);
+    /// A touch begun and ended on the middle of the current food, sent through the engine like
+    /// any other (the Space key); nothing without a food.
+    void tapTheFood();
     void onAcceleration(const eng::Acceleration& sample);
 
     // --- Game service -----------------------------------------------------------------------

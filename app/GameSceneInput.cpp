@@ -1,10 +1,14 @@
-// The game scene's input: touches, swipes, the back key and the accelerometer.
+// The game scene's input: touches, swipes, the keys (back, Space taps the food, M turns the
+// sound off and on) and the accelerometer.
 #include <algorithm>
 
 #include "app/GameScene.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
+#include "battle/Food.h"
+#include "battle/FoodManager.h"
 #include "battle/Friend.h"
+#include "engine/events/EventDispatcher.h"
 #include "rewards/GoldBoxManager.h"
 #include "rewards/PresentManager.h"
 #include "state/DataManager.h"
@@ -17,6 +21,8 @@ namespace {
 constexpr std::size_t kRoutedTouches = 2;
 // The accelerometer's y (in g) above which the device counts as upside down.
 constexpr double kUpsideDownY = 0.925;
+// The touch Space makes; far from the mouse's 0 and the fingers' small numbers.
+constexpr int kKeyTouchId = 1000;
 // The menu buttons only see touches in the top band of the screen.
 constexpr float kMenuBandHeight = 350.f;
 
@@ -93,6 +99,14 @@ void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
 }
 
 void GameScene::onKeyReleased(eng::KeyCode key) {
+    if (key == eng::KeyCode::Space) {
+        tapTheFood();
+        return;
+    }
+    if (key == eng::KeyCode::M) {
+        MenuManager::getInstance()->TurnAllSoundOver();
+        return;
+    }
     if (key != eng::KeyCode::Back) return;
     MenuManager* menus = MenuManager::getInstance();
     if (menus->IsMenuOn()) {
@@ -105,6 +119,18 @@ void GameScene::onKeyReleased(eng::KeyCode key) {
         menus->AddPopupDialog(exit);
         addChild(exit);
     }
+}
+
+void GameScene::tapTheFood() {
+    const Food* food = FoodManager::getInstance()->GetCurrentFood();
+    if (!food || !food->getParent()) return;
+    const eng::Rect box = food->getBoundingBox();
+    const eng::TouchPoint tap{
+        kKeyTouchId, food->getParent()->convertToWorldSpace(eng::Vec2(box.midX(), box.midY()))};
+    // The whole road of a touch, listeners and all, as a finger on the food would go.
+    eng::EventDispatcher& events = eng::EventDispatcher::instance();
+    events.dispatchTouches(eng::TouchPhase::Began, {&tap, 1});
+    events.dispatchTouches(eng::TouchPhase::Ended, {&tap, 1});
 }
 
 void GameScene::onAcceleration(const eng::Acceleration& sample) {

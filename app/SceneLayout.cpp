@@ -1,6 +1,7 @@
 #include "app/SceneLayout.h"
 
 #include "engine/app/Director.h"
+#include "engine/render/Screen.h"
 
 namespace {
 constexpr eng::Size kPlayArea{1000.f, 1156.f};
@@ -9,6 +10,10 @@ constexpr eng::Size kPlayArea{1000.f, 1156.f};
 eng::Size usePlayArea() {
     eng::Director::instance().setDesignResolution(kPlayArea, eng::ResolutionPolicy::FixedWidth);
     return eng::Director::instance().getVisibleSize();
+}
+
+float playAreaHeight() {
+    return kPlayArea.width * eng::Screen::instance().playShape();
 }
 
 eng::Scene* createSceneHolding(eng::Node* layer) {

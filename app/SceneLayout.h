@@ -6,8 +6,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
-/// Lays the screen out for the play area, 1000 design units wide (the height follows the
-/// screen's shape); returns the visible size.
+/// Lays the screen out for the play area, 1000 design units wide (the height follows the shape
+/// the play area took at start); returns the visible size.
 eng::Size usePlayArea();
+/// The play area's height in design units, for the shape it took at start.
+float playAreaHeight();
 /// A new scene of the visible size holding `layer`; nullptr when there is no layer.
 eng::Scene* createSceneHolding(eng::Node* layer);

@@ -30,15 +30,17 @@ bool signedIn() {
     return service.isConnected() && service.isSignedIn();
 }
 
-// One of the two mute choices turned over: shown on its row and saved at once. Returns the new
-// choice.
+// One of the two mute choices set: shown on its row and saved.
+void keepMuted(bool muted, RectButton* row, const char* key) {
+    if (row) row->MakeMuteBtn(muted);
+    eng::SettingsStore::shared().setBool(key, muted);
+}
+
+// One of the two mute choices turned over and saved at once. Returns the new choice.
 bool turnedOver(bool muted, RectButton* row, const char* key) {
-    const bool now = !muted;
-    if (row) row->MakeMuteBtn(now);
-    eng::SettingsStore& store = eng::SettingsStore::shared();
-    store.setBool(key, now);
-    store.flush();
-    return now;
+    keepMuted(!muted, row, key);
+    eng::SettingsStore::shared().flush();
+    return !muted;
 }
 
 }  // namespace
@@ -97,6 +99,20 @@ void MenuManager::onButtonTapped(buttontype type, int index) {
         case menu_none:
             return;
     }
+}
+
+void MenuManager::TurnAllSoundOver() {
+    SoundManager& sound = *SoundManager::getInstance();
+    // Both off, unless both are off already: then both on.
+    const bool muted = !(sound.IsMusicMuted() && sound.IsEffectsMuted());
+    RectButton* rows[3] = {};
+    for (RectButton* row : elements_[menu_option])
+        if (row->getIndex() == 1 || row->getIndex() == 2) rows[row->getIndex()] = row;
+    keepMuted(muted, rows[1], savekey::kBgmMute);
+    keepMuted(muted, rows[2], savekey::kSfxMute);
+    eng::SettingsStore::shared().flush();
+    sound.SetMusicMuted(muted);
+    sound.SetEffectsMuted(muted);
 }
 
 void MenuManager::onOptionTapped(int option) {

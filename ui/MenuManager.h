@@ -57,6 +57,10 @@ class MenuManager : public SceneManager {
     bool OnTouchMove(const eng::Touch& touch);
     bool OnTouchEnd(const eng::Touch& touch);
 
+    /// Music and effects off together (the M key), or on when both are off; saved like the
+    /// option rows' choices, which show it.
+    void TurnAllSoundOver();
+
     /// A confirmed tap on a row that may act.
     void onButtonTapped(buttontype type, int index);
     /// Prices and affordability of `menu`'s rows (index -1: all); `menu_none` refreshes the open

@@ -17,7 +17,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
@@ -53,6 +52,7 @@ class FrameLoop {
             View* view = director.getView();
             if (!view) break;
             input_.pollEvents(*view);
+            view->followSize();
             const double interval = director.getAnimationInterval();
             if (!director.isAnimating()) {
                 if (view->isHeadless()) {
@@ -101,7 +101,7 @@ class FrameLoop {
         // Nobody sees a headless frame unless it is captured, so only those are drawn.
         if (!view.isHeadless() || captureDue()) {
             Renderer& renderer = view.renderer();
-            renderer.beginFrame(Screen::instance().designToPixels(), Color4B(0, 0, 0, 255));
+            Director::instance().beginFrame(renderer);
             Director::instance().draw(renderer);
             capture(renderer);
             renderer.present();
@@ -201,6 +201,7 @@ int Application::run(AppDelegate& delegate, const LaunchOptions& options,
     }
     FrameLoop loop(delegate, gOptions, std::move(script));
     const bool ok = loop.run();
+    if (View* view = Director::instance().getView()) view->rememberPlacement();
     delegate.applicationWillTerminate();
     shutdownEngine();
     return ok ? 0 : 1;

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the app: SDL and audio up, the delegate's launch, then the frame loop until the end, then
-// the delegate's last word.
+// the delegate's last word; a window's size and place are kept for the next run.
 // Each frame: input (desktop events, the replay script, accelerometer samples), the world tick,
 // drawing, frame captures, then the release pool is drained and the frame's store writes land in
 // one transaction. A window runs in real time at the

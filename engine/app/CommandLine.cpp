@@ -34,6 +34,9 @@ std::string notA(const std::string& what, const std::string& text) {
 
 CommandLine::CommandLine() {
     addEngineFlags();
+    for (const char* key : {"mouse = touch", "Escape/Backspace = back", "F11 = full screen",
+                            "hold U = device upside down"})
+        keys_.emplace_back(key);
 }
 
 void CommandLine::addFlag(std::string name, std::vector<std::string> arguments, std::string help,
@@ -110,6 +113,7 @@ void CommandLine::addEngineFlags() {
                     return notA("a size like 540x960", s);
                 o.windowWidth = w;
                 o.windowHeight = h;
+                o.windowGiven = true;
                 return std::string();
             });
     addFlag("--data-dir", {"DIR"},
@@ -138,6 +142,10 @@ void CommandLine::addEngineFlags() {
 void CommandLine::addCommand(std::string word, std::string arguments, std::string help,
                              CommandRun run) {
     commands_.push_back({std::move(word), std::move(arguments), std::move(help), std::move(run)});
+}
+
+void CommandLine::addKey(std::string key, std::string meaning) {
+    keys_.push_back(std::move(key) + " = " + std::move(meaning));
 }
 
 const CommandLine::Flag* CommandLine::findFlag(const std::string& name) const {
@@ -227,9 +235,9 @@ std::string CommandLine::helpText(const std::string& program) const {
         for (const std::string& a : f.arguments) left += " " + a;
         entry(out, left, f.help);
     }
-    out << "\nA flag's value may also follow an '=': --data-dir=DIR, --shot=2 FILE.\n"
-           "\nKeys: mouse = touch, Escape/Backspace = back, hold U = device upside down, "
-           "F11 = full screen\n";
+    out << "\nA flag's value may also follow an '=': --data-dir=DIR, --shot=2 FILE.\n\nKeys:";
+    for (std::size_t i = 0; i < keys_.size(); ++i) out << (i == 0 ? " " : ", ") << keys_[i];
+    out << '\n';
     return out.str();
 }
 

@@ -40,6 +40,8 @@ struct LaunchOptions {
     std::optional<double> clock;
     int windowWidth = 540;
     int windowHeight = 960;
+    /// --window was given: its size wins over the one the window had in the last run.
+    bool windowGiven = false;
     std::string dataDir;
     std::string language;
     std::string assets;
@@ -68,6 +70,8 @@ class CommandLine {
     using CommandRun = std::function<int(const std::vector<std::string>& words)>;
     /// A command word; `arguments` is its usage for --help, for example "dump | set KEY VALUE".
     void addCommand(std::string word, std::string arguments, std::string help, CommandRun run);
+    /// A key for --help's list of keys, after the engine's own: "Space = tap the food".
+    void addKey(std::string key, std::string meaning);
 
     /// Reads argv[first..argc); false with `error` set at the first unknown flag or bad value.
     /// A command word ends the reading: `command` then says which one and with what.
@@ -102,6 +106,7 @@ class CommandLine {
 
     std::vector<Flag> flags_;
     std::vector<Command> commands_;
+    std::vector<std::string> keys_;
     LaunchOptions options_;
     CommandCall command_;
 };

@@ -7,6 +7,7 @@
 #include "engine/app/Director.h"
 #include "engine/app/View.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 namespace {
@@ -18,6 +19,18 @@ void dispatchTouch(TouchPhase phase, int id, Vec2 location) {
 
 Vec2 mouseAt(const View& view, Sint32 x, Sint32 y) {
     return view.windowToDesign(Vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
+// As on a phone, a touch starts only on the play area, and one that slides off it stays at its
+// edge: the bars around it are no part of the game.
+bool onPlayArea(Vec2 at) {
+    return Screen::instance().visibleRect().containsPoint(at);
+}
+
+Vec2 keptOnPlayArea(Vec2 at) {
+    const Rect play = Screen::instance().visibleRect();
+    return Vec2(std::clamp(at.x, play.minX(), play.maxX()),
+                std::clamp(at.y, play.minY(), play.maxY()));
 }
 
 KeyCode keyCode(SDL_Keycode key) {
@@ -32,6 +45,8 @@ KeyCode keyCode(SDL_Keycode key) {
             return KeyCode::Enter;
         case SDLK_SPACE:
             return KeyCode::Space;
+        case SDLK_m:
+            return KeyCode::M;
         case SDLK_UP:
             return KeyCode::Up;
         case SDLK_DOWN:
@@ -80,33 +95,40 @@ void DesktopInput::handle(const SDL_Event& event, View& view) {
         case SDL_KEYUP:
             handleKey(event.key, view);
             break;
-        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONDOWN: {
             // Fingers also arrive as mouse events on some systems; they are handled as fingers.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 break;
+            const Vec2 at = mouseAt(view, event.button.x, event.button.y);
+            if (!onPlayArea(at)) break;
             mouseDown_ = true;
-            dispatchTouch(TouchPhase::Began, 0, mouseAt(view, event.button.x, event.button.y));
+            dispatchTouch(TouchPhase::Began, 0, at);
             break;
+        }
         case SDL_MOUSEMOTION:
             if (!mouseDown_ || event.motion.which == SDL_TOUCH_MOUSEID) break;
-            dispatchTouch(TouchPhase::Moved, 0, mouseAt(view, event.motion.x, event.motion.y));
+            dispatchTouch(TouchPhase::Moved, 0,
+                          keptOnPlayArea(mouseAt(view, event.motion.x, event.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (!mouseDown_ || event.button.which == SDL_TOUCH_MOUSEID ||
                 event.button.button != SDL_BUTTON_LEFT)
                 break;
             mouseDown_ = false;
-            dispatchTouch(TouchPhase::Ended, 0, mouseAt(view, event.button.x, event.button.y));
+            dispatchTouch(TouchPhase::Ended, 0,
+                          keptOnPlayArea(mouseAt(view, event.button.x, event.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const Vec2 at = view.normalizedToDesign(Vec2(event.tfinger.x, event.tfinger.y));
             if (event.type == SDL_FINGERDOWN) {
-                dispatchTouch(TouchPhase::Began, touchIdFor(event.tfinger.fingerId), at);
+                if (onPlayArea(at))
+                    dispatchTouch(TouchPhase::Began, touchIdFor(event.tfinger.fingerId), at);
             } else if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
                 const bool up = event.type == SDL_FINGERUP;
-                dispatchTouch(up ? TouchPhase::Ended : TouchPhase::Moved, it->second, at);
+                dispatchTouch(up ? TouchPhase::Ended : TouchPhase::Moved, it->second,
+                              keptOnPlayArea(at));
                 if (up) fingers_.erase(it);
             }
             break;

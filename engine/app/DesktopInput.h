@@ -1,8 +1,10 @@
 #pragma once
 // Desktop events to the game's input: the left mouse button is touch 0 and each SDL finger another
-// touch (positions in design units); Escape, Backspace and the Android back key are the back key
-// (on release); holding U holds the device upside down; F11 toggles full screen. Minimising the
-// window sends the app to the background and restoring it brings it back; a focus loss does not.
+// touch (positions in design units; a touch starts only on the play area, not in the bars around
+// it); Escape, Backspace and the Android back key are the back key, and Space, Enter, M and the
+// arrows reach the game too (each on release); holding U holds the device upside down; F11
+// toggles full screen. Minimising the window sends the app to the background and restoring it
+// brings it back; a focus loss does not.
 
 #include <SDL.h>
 

@@ -78,6 +78,15 @@ void Director::tick(float dt) {
     tickWorld(dt);
 }
 
+void Director::beginFrame(Renderer& renderer) const {
+    const Screen& screen = Screen::instance();
+    renderer.beginFrame(screen.designToPixels(), barColor_);
+    const Rect play = screen.visibleRect();
+    renderer.fillRect(Affine{1.f, 0.f, 0.f, 1.f, play.origin.x, play.origin.y}, play.size,
+                      QuadColors::solid(Color4B(0, 0, 0, 255)));
+    renderer.pushClip(play);
+}
+
 void Director::draw(Renderer& renderer) {
     Scene* scene = getRunningScene();
     if (scene) scene->visit(renderer, DrawState{});

@@ -1,6 +1,7 @@
 #pragma once
 // The application's conductor: the view, the running scene and the hand-over to the next one
-// (a fade through black), the frame interval, stopping and restarting the frame loop, the end.
+// (a fade through black), the frame interval, the bars around the play area, stopping and
+// restarting the frame loop, the end.
 
 #include <memory>
 
@@ -53,6 +54,11 @@ class Director {
 
     /// One frame of the world: the fade, then actions, updates and timers.
     void tick(float dt);
+    /// The colour of the bars beside or above and below the play area (black until set).
+    void setBarColor(Color4B color) { barColor_ = color; }
+    /// Starts a frame on `renderer`: the bars, the play area cleared to black, and every drawing
+    /// after it kept inside the play area.
+    void beginFrame(Renderer& renderer) const;
     /// Draws the scene on screen and the fade over it.
     void draw(Renderer& renderer);
     /// Lets the scenes go and closes the view (the app is ending).
@@ -66,6 +72,7 @@ class Director {
     Ref<Scene> next_;
     float fadeDuration_ = 0.f;
     float fadeElapsed_ = 0.f;
+    Color4B barColor_{0, 0, 0, 255};
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool ended_ = false;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/app/WindowIcon.h"
 #include "engine/base/Log.h"
@@ -9,23 +11,52 @@
 #include "engine/render/SdlRenderer.h"
 
 namespace eng {
+namespace {
+
+// Of a remembered place, at least this much of the window (or all of a smaller one) must lie on
+// a screen that is there now; else the window opens in the middle, where the player can find it.
+constexpr int kMustShow = 64;
+
+bool isOnAScreen(const WindowPlacement& p) {
+    const SDL_Rect window{p.x, p.y, p.width, p.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        SDL_Rect both{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (SDL_IntersectRect(&window, &bounds, &both) && both.w >= std::min(kMustShow, p.width) &&
+            both.h >= std::min(kMustShow, p.height))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<View> View::create(const std::string& title) {
     const LaunchOptions& o = Application::options();
-    return create(title, o.headless, o.windowWidth, o.windowHeight);
+    if (o.headless || o.windowGiven)
+        return create(title, o.headless, o.windowWidth, o.windowHeight);
+    const std::optional<WindowPlacement> last = loadWindowPlacement(windowPlacementPath());
+    if (!last) return create(title, false, o.windowWidth, o.windowHeight);
+    const bool placed = isOnAScreen(*last);
+    std::unique_ptr<View> view = open(
+        title, placed ? last->x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
+        placed ? last->y : static_cast<int>(SDL_WINDOWPOS_CENTERED), last->width, last->height);
+    return view;
 }
 
 std::unique_ptr<View> View::create(const std::string& title, bool headless, int width, int height) {
-    if (headless) {
-        auto renderer = SdlRenderer::forSurface(width, height);
-        if (!renderer) return nullptr;
-        std::unique_ptr<View> view(new View(title, nullptr, std::move(renderer)));
-        view->refreshSize();
-        return view;
-    }
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!headless)
+        return open(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height);
+    auto renderer = SdlRenderer::forSurface(width, height);
+    if (!renderer) return nullptr;
+    std::unique_ptr<View> view(new View(title, nullptr, std::move(renderer)));
+    return view;
+}
+
+std::unique_ptr<View> View::open(const std::string& title, int x, int y, int width, int height) {
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         logError("app", "cannot open a window: ", SDL_GetError());
         return nullptr;
@@ -36,13 +67,18 @@ std::unique_ptr<View> View::create(const std::string& title, bool headless, int 
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    std::unique_ptr<View> view(new View(title, window, std::move(renderer)));
-    view->refreshSize();
-    return view;
+    return std::unique_ptr<View>(new View(title, window, std::move(renderer)));
 }
 
 View::View(std::string title, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
-    : title_(std::move(title)), window_(window), renderer_(std::move(renderer)) {}
+    : title_(std::move(title)), window_(window), renderer_(std::move(renderer)) {
+    // The play area takes the shape the window has now and keeps it for the run.
+    Screen::instance().setPlayShape(
+        Screen::playShapeFor(Size(static_cast<float>(renderer_->pixelWidth()),
+                                  static_cast<float>(renderer_->pixelHeight()))));
+    refreshSize();
+    if (window_) windowed_ = currentPlacement();
+}
 
 View::~View() {
     renderer_.reset();
@@ -59,11 +95,51 @@ void View::refreshSize() {
                                          static_cast<float>(renderer_->pixelHeight())));
 }
 
+void View::followSize() {
+    if (!window_) return;
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
+    const Size frame = Screen::instance().frameSize();
+    if (static_cast<float>(w) != frame.width || static_cast<float>(h) != frame.height)
+        refreshSize();
+}
+
+bool View::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+WindowPlacement View::currentPlacement() const {
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
+}
+
+std::optional<WindowPlacement> View::placement() const {
+    if (!window_) return std::nullopt;
+    return isFullscreen() ? windowed_ : currentPlacement();
+}
+
+void View::rememberPlacement() const {
+    if (const std::optional<WindowPlacement> p = placement())
+        saveWindowPlacement(windowPlacementPath(), *p);
+}
+
 void View::toggleFullscreen() {
     if (!window_) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        logWarn("app", "cannot switch full screen: ", SDL_GetError());
+    if (!isFullscreen()) {
+        windowed_ = currentPlacement();
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            logWarn("app", "cannot switch to full screen: ", SDL_GetError());
+    } else {
+        if (SDL_SetWindowFullscreen(window_, 0) != 0)
+            logWarn("app", "cannot leave full screen: ", SDL_GetError());
+        // Without a window manager nobody puts the window back as it was: it is done here, and
+        // with one it is already so.
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     refreshSize();
 }
 

@@ -9,7 +9,7 @@ namespace eng {
 
 /// Keys the game can hear about. The app layer maps Escape, Backspace and the Android back key to
 /// Back.
-enum class KeyCode { Unknown, Back, Menu, Enter, Space, Up, Down, Left, Right };
+enum class KeyCode { Unknown, Back, Menu, Enter, Space, Up, Down, Left, Right, M };
 
 /// One accelerometer sample: each axis in units of g; timestamp in seconds.
 struct Acceleration {

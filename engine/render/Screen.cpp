@@ -1,12 +1,48 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
+namespace {
+
+constexpr float kTallestShape = 20.f / 9.f;
+constexpr float kShortestShape = 16.f / 9.f;
+// A window a rounding away from a phone's shape (1080 x 1919) still counts as that phone.
+constexpr float kShapeSlack = 1e-3f;
+
+/// The largest rectangle of `shape` (height over width) inside `frame`, centred, its corner on
+/// a whole pixel so the bars have sharp edges.
+Rect fitted(Size frame, float shape) {
+    float width = frame.width;
+    float height = width * shape;
+    if (height > frame.height) {
+        height = frame.height;
+        width = height / shape;
+    }
+    return Rect(std::round((frame.width - width) * 0.5f),
+                std::round((frame.height - height) * 0.5f), width, height);
+}
+
+}  // namespace
 
 Screen& Screen::instance() {
     static Screen screen;
     return screen;
+}
+
+float Screen::playShapeFor(Size pixels) {
+    if (pixels.width <= 0.f || pixels.height <= 0.f) return kShortestShape;
+    const float shape = pixels.height / pixels.width;
+    if (shape < kShortestShape - kShapeSlack || shape > kTallestShape + kShapeSlack)
+        return kShortestShape;
+    return std::clamp(shape, kShortestShape, kTallestShape);
+}
+
+void Screen::setPlayShape(float heightPerWidth) {
+    if (heightPerWidth <= 0.f) return;
+    shape_ = heightPerWidth;
+    apply();
 }
 
 void Screen::setFrameSize(Size pixels) {
@@ -29,18 +65,23 @@ void Screen::apply() {
     if (frame_.width <= 0.f || frame_.height <= 0.f || requested_.width <= 0.f ||
         requested_.height <= 0.f)
         return;
+    playPixels_ = fitted(frame_, shape_);
+    const Size play = playPixels_.size;
+    // Measured from the window's bottom left, as design space is.
+    const Vec2 playOrigin(playPixels_.origin.x,
+                          frame_.height - playPixels_.origin.y - playPixels_.size.height);
     if (policy_ == ResolutionPolicy::FixedWidth) {
-        scale_ = frame_.width / requested_.width;
-        design_ = Size(requested_.width, frame_.height / scale_);
-        viewportOrigin_ = Vec2();
+        scale_ = play.width / requested_.width;
+        design_ = Size(requested_.width, requested_.width * shape_);
+        viewportOrigin_ = playOrigin;
         visible_ = Rect(0.f, 0.f, design_.width, design_.height);
         return;
     }
-    scale_ = std::max(frame_.width / requested_.width, frame_.height / requested_.height);
+    scale_ = std::max(play.width / requested_.width, play.height / requested_.height);
     design_ = requested_;
-    viewportOrigin_ = Vec2((frame_.width - design_.width * scale_) * 0.5f,
-                           (frame_.height - design_.height * scale_) * 0.5f);
-    const Size visible(frame_.width / scale_, frame_.height / scale_);
+    viewportOrigin_ = Vec2(playOrigin.x + (play.width - design_.width * scale_) * 0.5f,
+                           playOrigin.y + (play.height - design_.height * scale_) * 0.5f);
+    const Size visible(play.width / scale_, play.height / scale_);
     visible_ = Rect((design_.width - visible.width) * 0.5f,
                     (design_.height - visible.height) * 0.5f, visible.width, visible.height);
 }

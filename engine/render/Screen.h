@@ -1,15 +1,17 @@
 #pragma once
-// How design units map to the window's pixels: the design resolution and its policy, the content
-// scale factor of the art, and the part of the design space that is visible.
+// How design units map to the window's pixels. The game is laid out once for a phone-shaped play
+// area, chosen at start, and that picture is scaled to fit whatever the window is, whole, with
+// bars on the sides or at the top and bottom: resizing or going full screen scales the same
+// picture and never lays it out again. Also the content scale factor of the art.
 
 #include "engine/base/Types.h"
 
 namespace eng {
 
 enum class ResolutionPolicy {
-    /// The design width always spans the window; the height follows the window's aspect ratio.
+    /// The design width spans the play area; the height follows the play area's shape.
     FixedWidth,
-    /// Scaled uniformly until the window is covered; what overflows is cropped.
+    /// Scaled uniformly until the play area is covered; what overflows is cropped.
     NoBorder,
 };
 
@@ -17,12 +19,19 @@ class Screen {
   public:
     static Screen& instance();
 
+    /// The play area's shape (height over width) for a window of `pixels`: its own when it lies
+    /// between a 9:16 and a 9:20 phone, else 9:16.
+    static float playShapeFor(Size pixels);
+    /// Fixes the play area's shape (height over width) for the run; the policy is applied again.
+    void setPlayShape(float heightPerWidth);
+    float playShape() const { return shape_; }
+
     /// The drawable size of the window in pixels; the policy is applied again.
     void setFrameSize(Size pixels);
     Size frameSize() const { return frame_; }
 
     void setDesignResolution(Size design, ResolutionPolicy policy);
-    /// The design size in effect (fixed width: the height is the one the window gives).
+    /// The design size in effect (fixed width: the height is the one the play area's shape gives).
     Size designResolution() const { return design_; }
     ResolutionPolicy policy() const { return policy_; }
 
@@ -30,21 +39,24 @@ class Screen {
     void setContentScaleFactor(float factor);
     float contentScaleFactor() const { return contentScale_; }
 
-    /// The visible part of the design space.
+    /// The visible part of the design space: the play area.
     Size visibleSize() const { return visible_.size; }
     Vec2 visibleOrigin() const { return visible_.origin; }
     Rect visibleRect() const { return visible_; }
+    /// The play area in window pixels (y down); the rest of the window is bars.
+    Rect playAreaPixels() const { return playPixels_; }
 
     /// Window pixels per design unit.
     float pixelsPerUnit() const { return scale_; }
     /// Design space (y up) to window pixels (y down).
     Affine designToPixels() const;
-    /// A window pixel position to design space.
+    /// A window pixel position to design space (a point in the bars lands outside the play area).
     Vec2 pixelsToDesign(Vec2 pixel) const;
 
   private:
     void apply();
 
+    float shape_ = 16.f / 9.f;
     Size frame_{540.f, 960.f};
     Size requested_{540.f, 960.f};
     Size design_{540.f, 960.f};
@@ -53,6 +65,7 @@ class Screen {
     float scale_ = 1.f;
     Vec2 viewportOrigin_;
     Rect visible_{0.f, 0.f, 540.f, 960.f};
+    Rect playPixels_{0.f, 0.f, 540.f, 960.f};
 };
 
 }  // namespace eng

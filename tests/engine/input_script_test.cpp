@@ -117,6 +117,8 @@ class Replay : public ::testing::Test {
         auto* keys = KeyListener::create();
         keys->onKeyReleased = [this](KeyCode k) {
             if (k == KeyCode::Back) log.push_back(frame + " back");
+            if (k == KeyCode::Space) log.push_back(frame + " space");
+            if (k == KeyCode::M) log.push_back(frame + " m");
         };
         events.addListener(keys, 1);
         auto* tilt = AccelerationListener::create();
@@ -256,7 +258,8 @@ TEST_F(Replay, DesktopEventsBecomeTouchesKeysTiltAndBackground) {
     e.type = SDL_FINGERUP;
     e.tfinger.type = SDL_FINGERUP;
     push(e);
-    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a}) {
+    for (SDL_Keycode key :
+         {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_a, SDLK_SPACE, SDLK_m}) {
         e = {};
         e.type = SDL_KEYUP;
         e.key.type = SDL_KEYUP;
@@ -288,12 +291,59 @@ TEST_F(Replay, DesktopEventsBecomeTouchesKeysTiltAndBackground) {
         "0 back",
         "0 back",
         "0 back",
+        "0 space",
+        "0 m",
     };
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(accelerometer.isUpsideDown());
     EXPECT_EQ(app.background, 1);
     EXPECT_EQ(app.foreground, 1);
     view.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST_F(Replay, ATouchStartsOnlyOnThePlayAreaAndStaysOnItsEdge) {
+    // 1280 x 720: the 9:16 play area is pixels 438 to 843 across, with bars either side.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    std::unique_ptr<View> view = View::create("input test", true, 1280, 720);
+    ASSERT_TRUE(view);
+    Screen::instance().setDesignResolution(Size(1000.f, 1156.f), ResolutionPolicy::FixedWidth);
+    CountingApp app;
+    DesktopInput input(app, accelerometer);
+    const auto mouse = [](Uint32 type, Sint32 x, Sint32 y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion = {SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, x, y, 0, 0};
+        } else {
+            e.button = {type, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, x, y};
+        }
+        SDL_PushEvent(&e);
+    };
+    const auto finger = [](Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger = {type, 0, 1, 5, x, y, 0.f, 0.f, 1.f, 0};
+        SDL_PushEvent(&e);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 360);  // in the left bar: no touch, nor its move and end
+    mouse(SDL_MOUSEMOTION, 640, 360);
+    mouse(SDL_MOUSEBUTTONUP, 640, 360);
+    finger(SDL_FINGERDOWN, 0.95f, 0.5f);  // in the right bar
+    finger(SDL_FINGERUP, 0.95f, 0.5f);
+    mouse(SDL_MOUSEBUTTONDOWN, 640, 360);  // 202 pixels into the play area's 405
+    mouse(SDL_MOUSEMOTION, 1200, 360);     // slides off to the right
+    mouse(SDL_MOUSEBUTTONUP, 1200, 0);
+    frame = "0";
+    input.pollEvents(*view);
+    const std::vector<std::string> expected = {
+        "0 began 0 (498.8, 888.9)",
+        "0 moved 0 (1000.0, 888.9)",
+        "0 ended 0 (1000.0, 1777.8)",
+    };
+    EXPECT_EQ(log, expected);
+    view.reset();
+    Screen::instance().setFrameSize(Size(540.f, 960.f));
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 

@@ -18,6 +18,7 @@ using eng::Vec2;
 class ScreenTest : public ::testing::Test {
   protected:
     void TearDown() override {
+        screen.setPlayShape(16.f / 9.f);
         screen.setFrameSize(Size(540.f, 960.f));
         screen.setDesignResolution(Size(540.f, 960.f), ResolutionPolicy::FixedWidth);
         screen.setContentScaleFactor(1.f);
@@ -26,64 +27,47 @@ class ScreenTest : public ::testing::Test {
     Screen& screen = Screen::instance();
 };
 
-struct WindowCase {
-    float width, height;
-    float visibleHeight;
-};
-
-TEST_F(ScreenTest, FixedWidthSpansTheWidthAndTheHeightFollowsTheWindow) {
-    const WindowCase cases[] = {
-        {540.f, 960.f, 1777.78f},  {1080.f, 1920.f, 1777.78f}, {1000.f, 1000.f, 1000.f},
-        {768.f, 1024.f, 1333.33f}, {1920.f, 1080.f, 562.5f},   {320.f, 480.f, 1500.f},
-    };
-    for (const WindowCase& c : cases) {
-        screen.setFrameSize(Size(c.width, c.height));
-        screen.setDesignResolution(Size(1000.f, 1156.f), ResolutionPolicy::FixedWidth);
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        EXPECT_FLOAT_EQ(screen.visibleSize().width, 1000.f);
-        EXPECT_NEAR(screen.visibleSize().height, c.visibleHeight, 0.01f);
-        EXPECT_EQ(screen.visibleOrigin(), Vec2(0.f, 0.f));
-        EXPECT_FLOAT_EQ(screen.pixelsPerUnit(), c.width / 1000.f);
-        // The design corners land on the window's corners (pixels are y down).
-        const Vec2 bottomLeft = screen.designToPixels().apply(Vec2(0.f, 0.f));
-        const Vec2 topRight =
-            screen.designToPixels().apply(Vec2(1000.f, screen.visibleSize().height));
-        EXPECT_NEAR(bottomLeft.x, 0.f, 1e-3f);
-        EXPECT_NEAR(bottomLeft.y, c.height, 1e-3f);
-        EXPECT_NEAR(topRight.x, c.width, 1e-3f);
-        EXPECT_NEAR(topRight.y, 0.f, 1e-2f);
-    }
-}
-
-TEST_F(ScreenTest, AResizedWindowKeepsItsPolicy) {
+TEST_F(ScreenTest, AResizedWindowScalesTheSamePlayArea) {
+    screen.setPlayShape(Screen::playShapeFor(Size(540.f, 960.f)));
     screen.setFrameSize(Size(540.f, 960.f));
     screen.setDesignResolution(Size(1000.f, 1156.f), ResolutionPolicy::FixedWidth);
-    screen.setFrameSize(Size(900.f, 600.f));
-    EXPECT_EQ(screen.policy(), ResolutionPolicy::FixedWidth);
-    EXPECT_FLOAT_EQ(screen.visibleSize().width, 1000.f);
-    EXPECT_NEAR(screen.visibleSize().height, 666.67f, 0.01f);
+    const Size laidOut = screen.visibleSize();
+    for (const Size window : {Size(900.f, 600.f), Size(720.f, 1000.f), Size(3000.f, 200.f)}) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        screen.setFrameSize(window);
+        EXPECT_EQ(screen.policy(), ResolutionPolicy::FixedWidth);
+        EXPECT_EQ(screen.visibleSize(), laidOut) << "nothing is laid out again";
+        const eng::Rect play = screen.playAreaPixels();
+        EXPECT_LE(play.maxX(), window.width + 0.5f);
+        EXPECT_LE(play.maxY(), window.height + 0.5f);
+    }
     // A minimised window (0 x 0) leaves the last mapping in place.
+    const float scale = screen.pixelsPerUnit();
     screen.setFrameSize(Size(0.f, 0.f));
-    EXPECT_NEAR(screen.visibleSize().height, 666.67f, 0.01f);
+    EXPECT_FLOAT_EQ(screen.pixelsPerUnit(), scale);
 }
 
-TEST_F(ScreenTest, NoBorderCoversTheWindowAndCropsTheRest) {
+TEST_F(ScreenTest, NoBorderCoversThePlayAreaAndCropsTheRest) {
     screen.setFrameSize(Size(540.f, 960.f));
     screen.setDesignResolution(Size(480.f, 320.f), ResolutionPolicy::NoBorder);
     EXPECT_FLOAT_EQ(screen.pixelsPerUnit(), 3.f);  // max(540 / 480, 960 / 320)
     EXPECT_FLOAT_EQ(screen.visibleSize().width, 180.f);
     EXPECT_FLOAT_EQ(screen.visibleSize().height, 320.f);
     EXPECT_EQ(screen.visibleOrigin(), Vec2(150.f, 0.f));
-    // The visible rectangle fills the window exactly.
+    // The visible rectangle fills the play area exactly.
     const Vec2 left = screen.designToPixels().apply(screen.visibleOrigin());
     EXPECT_NEAR(left.x, 0.f, 1e-3f);
     EXPECT_NEAR(left.y, 960.f, 1e-3f);
 
+    // A landscape window shows the same 9:16 play area between bars.
     screen.setFrameSize(Size(1920.f, 1080.f));
-    EXPECT_FLOAT_EQ(screen.pixelsPerUnit(), 4.f);  // max(1920 / 480, 1080 / 320)
-    EXPECT_FLOAT_EQ(screen.visibleSize().width, 480.f);
-    EXPECT_FLOAT_EQ(screen.visibleSize().height, 270.f);
-    EXPECT_EQ(screen.visibleOrigin(), Vec2(0.f, 25.f));
+    EXPECT_FLOAT_EQ(screen.pixelsPerUnit(), 3.375f);  // max(607.5 / 480, 1080 / 320)
+    EXPECT_FLOAT_EQ(screen.visibleSize().width, 180.f);
+    EXPECT_FLOAT_EQ(screen.visibleSize().height, 320.f);
+    EXPECT_EQ(screen.visibleOrigin(), Vec2(150.f, 0.f));
+    const Vec2 corner = screen.designToPixels().apply(screen.visibleOrigin());
+    EXPECT_NEAR(corner.x, screen.playAreaPixels().minX(), 1e-2f);
+    EXPECT_NEAR(corner.y, 1080.f, 1e-2f);
 }
 
 TEST_F(ScreenTest, PixelsToDesignUndoesDesignToPixels) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/time/Clock.h"
 #include "state/DamageEventData.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -202,7 +204,8 @@ class HitDisplayTest : public HudFixture {
     std::vector<eng::Sprite*> chips() const {
         std::vector<eng::Sprite*> out;
         for (const auto& child : field_->getChildren())
-            if (child.get() != display_.getBar() && child.get() != display_.getLabel())
+            if (child.get() != display_.getBar() && child.get() != display_.getLabel() &&
+                child.get() != display_.getBacking())
                 out.push_back(static_cast<eng::Sprite*>(child.get()));
         return out;
     }
@@ -243,6 +246,42 @@ TEST_F(HitDisplayTest, AHitFrom80To60PercentDropsTwoChipsOneFromEachEnd) {
     display_.refresh(0, 0, _damagetype::hud_refresh);
     EXPECT_EQ(display_.getLabel()->getString(), "");
     EXPECT_EQ(display_.getBar()->getScaleX(), 0.f);
+}
+
+TEST_F(HitDisplayTest, TheBarLiesOnADarkBackingThatFramesItsWholeLength) {
+    display_.refresh(100, 100, _damagetype::hud_refresh);
+    const eng::Sprite* bar = display_.getBar();
+    const eng::Sprite* backing = display_.getBacking();
+    ASSERT_TRUE(backing);
+    EXPECT_EQ(bar->getColor(), (eng::Color3B{81, 255, 0})) << "the bar keeps its colours";
+    EXPECT_EQ(bar->getOpacity(), 175);
+    // Under the bar in drawing order, as long as a full bar and a little taller on both sides.
+    EXPECT_EQ(backing->getLocalZOrder(), bar->getLocalZOrder());
+    const auto drawnAt = [this](const eng::Node* node) {
+        const auto& children = field_->getChildren();
+        return std::find_if(children.begin(), children.end(),
+                            [node](const auto& child) { return child.get() == node; }) -
+               children.begin();
+    };
+    EXPECT_LT(drawnAt(backing), drawnAt(bar));
+    const eng::Rect full = bar->getBoundingBox();
+    const eng::Rect under = backing->getBoundingBox();
+    EXPECT_FLOAT_EQ(under.size.width, full.size.width);
+    EXPECT_FLOAT_EQ(under.midX(), full.midX());
+    EXPECT_FLOAT_EQ(under.midY(), full.midY());
+    EXPECT_GT(under.minY(), full.minY() - 15.f);
+    EXPECT_LT(under.minY(), full.minY());
+    EXPECT_GT(under.maxY(), full.maxY());
+    const eng::Color3B dark = backing->getColor();
+    EXPECT_LT(dark.r + dark.g + dark.b, 3 * 64);
+    EXPECT_GT(backing->getOpacity(), 200);
+    // A hit shortens the bar and leaves the backing whole.
+    display_.refresh(40, 100, _damagetype::normal);
+    EXPECT_FLOAT_EQ(backing->getBoundingBox().size.width, full.size.width);
+    display_.setVisible(false);
+    EXPECT_FALSE(backing->isVisible());
+    display_.setVisible(true);
+    EXPECT_TRUE(backing->isVisible());
 }
 
 TEST_F(HitDisplayTest, ChipsTakeTheColourOfTheKindOfHit) {
@@ -418,8 +457,8 @@ TEST_F(HudTest, TheCoinTargetIsTheMiddleOfTheCoinIcon) {
     EXPECT_FLOAT_EQ(target.y, height() - 29.f);
 }
 
-// The HUD alone (the field hidden) in a known state: day 12, its boss at half health, a rental
-// item and the rebirth buff, a million coins and 42 cubes, in English.
+// The game in a known state, the HUD alone (the field hidden) on a phone and the whole game in a
+// landscape window.
 class HudGolden : public GoldenFrameFixture {
   protected:
     /// Hides every child of the scene that is not part of the HUD.
@@ -427,33 +466,50 @@ class HudGolden : public GoldenFrameFixture {
         std::set<const eng::Node*> hud(scene_->getHud().getNodes().begin(),
                                        scene_->getHud().getNodes().end());
         hud.insert(scene_->getChildByTag(Hud::kTapRateTag));
+        hud.insert(scene_->getHud().getHitDisplay().getBacking());
         hud.insert(scene_->getHud().getHitDisplay().getBar());
         hud.insert(scene_->getHud().getHitDisplay().getLabel());
         hud.insert(scene_->getHud().getBuffIcons().begin(), scene_->getHud().getBuffIcons().end());
         for (const auto& child : scene_->getChildren())
             child->setVisible(hud.count(child.get()) > 0);
     }
+    /// Day 12, its boss at half health, a rental item and the rebirth buff, a million coins and
+    /// 42 cubes, in English.
+    void startTheKnownState() {
+        saved().setInt("vux_DayNumberData", 12);
+        saved().setInt("vux_DayLevelData", 10);
+        ASSERT_TRUE(startRunningGame());
+        const Food* boss = FoodManager::getInstance()->GetCurrentFood();
+        ASSERT_TRUE(boss);
+        saved().setText("vux_LastFoodHPData", (boss->GetMaxHp() / 2).toString());
+        ASSERT_TRUE(startRunningGame());
+        ASSERT_EQ(scene_->getHud().getHitDisplay().getBar()->getColor(),
+                  (eng::Color3B{235, 52, 0}));
+        DataManager::getInstance()->AddCoin(BigInteger(1234567));
+        DataManager::getInstance()->AddCube(BigInteger(42));
+        scene_->refreshCoinUILabel();
+        scene_->refreshCubeUILabel();
+        scene_->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::rental_item), 3, 600.f});
+        scene_->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::rebirth_buff), -1, 1.f});
+        advance(1.f);  // the chips of the restored hit points fall away
+    }
 };
 
 TEST_F(HudGolden, TheHudInAKnownStateMatchesItsPicture) {
-    saved().setInt("vux_DayNumberData", 12);
-    saved().setInt("vux_DayLevelData", 10);
-    ASSERT_TRUE(startRunningGame());
-    const Food* boss = FoodManager::getInstance()->GetCurrentFood();
-    ASSERT_TRUE(boss);
-    saved().setText("vux_LastFoodHPData", (boss->GetMaxHp() / 2).toString());
-    ASSERT_TRUE(startRunningGame());
-    ASSERT_EQ(scene_->getHud().getHitDisplay().getBar()->getColor(), (eng::Color3B{235, 52, 0}));
-
-    DataManager::getInstance()->AddCoin(BigInteger(1234567));
-    DataManager::getInstance()->AddCube(BigInteger(42));
-    scene_->refreshCoinUILabel();
-    scene_->refreshCubeUILabel();
-    scene_->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::rental_item), 3, 600.f});
-    scene_->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::rebirth_buff), -1, 1.f});
-    advance(1.f);  // the chips of the restored hit points fall away
+    ASSERT_NO_FATAL_FAILURE(startTheKnownState());
     hideTheField();
     expectFrameMatches("hud_day12_boss_two_buffs");
+}
+
+TEST_F(HudGolden, ALandscapeWindowShowsTheWholeGameBetweenBars) {
+    // The same phone-shaped picture, scaled to the window's height, nothing of the HUD cut off.
+    // The scene seeds its draws from the clock: a clock that stands still puts the clouds where
+    // they were when the picture was drawn.
+    eng::Clock::instance().useVirtualTime(1767100000.0);
+    startTheKnownState();
+    eng::Clock::instance().useSystemTime();
+    if (HasFatalFailure()) return;
+    expectFrameMatches("game_day12_boss_1280x720", 1280, 720);
 }
 
 }  // namespace

@@ -300,38 +300,41 @@ TEST_F(DayFixture, EachDaySubmitsTheLeaderboardAndUnlocksTheDayAchievements) {
     GameService::install(nullptr);
 }
 
-class ShortScreen : public DayFixture {
+/// A play area of another shape than a phone's between 9:16 and 9:20, which no window gives it
+/// but which the field must still fill (the screen takes any shape set outright).
+class OtherShape : public DayFixture {
   protected:
-    void SetUp() override {
-        DayFixture::SetUp();
-        saved_ = eng::Screen::instance().frameSize();
-        // 540 wide and 1000 design units across: 864 pixels show 1600 units.
-        eng::Screen::instance().setFrameSize(eng::Size(540.f, 864.f));
-    }
-    void TearDown() override {
-        eng::Screen::instance().setFrameSize(saved_);
-        DayFixture::TearDown();
-    }
-    eng::Size saved_;
-};
-
-class WideScreen : public DayFixture {
-  protected:
-    void SetUp() override {
-        DayFixture::SetUp();
-        saved_ = eng::Screen::instance().frameSize();
+    void shapeThePlayArea(float heightPerWidth, float contentScale) {
+        savedShape_ = eng::Screen::instance().playShape();
         savedScale_ = eng::Screen::instance().contentScaleFactor();
-        // A landscape window: 1000 units across, only 562 high, the art at the app's scale.
-        eng::Screen::instance().setFrameSize(eng::Size(960.f, 540.f));
-        eng::Screen::instance().setContentScaleFactor(AppShell::contentScaleFactorFor(540.f));
+        eng::Screen::instance().setPlayShape(heightPerWidth);
+        eng::Screen::instance().setContentScaleFactor(contentScale);
     }
     void TearDown() override {
-        eng::Screen::instance().setFrameSize(saved_);
+        eng::Screen::instance().setPlayShape(savedShape_);
         eng::Screen::instance().setContentScaleFactor(savedScale_);
         DayFixture::TearDown();
     }
-    eng::Size saved_;
+    float savedShape_ = 16.f / 9.f;
     float savedScale_ = 1.f;
+};
+
+class ShortScreen : public OtherShape {
+  protected:
+    void SetUp() override {
+        OtherShape::SetUp();
+        // 1000 design units across and 1600 up.
+        shapeThePlayArea(1.6f, eng::Screen::instance().contentScaleFactor());
+    }
+};
+
+class WideScreen : public OtherShape {
+  protected:
+    void SetUp() override {
+        OtherShape::SetUp();
+        // Landscape: 1000 units across, only 562 high, the art at the scale of a 540-pixel screen.
+        shapeThePlayArea(540.f / 960.f, AppShell::contentScaleFactorFor(540.f));
+    }
 };
 
 TEST_F(WideScreen, TheGroundStillReachesTheRightEdge) {
