@@ -66,5 +66,7 @@ int main(int argc, char** argv) {
     flags.addSwitch("--engine-test-scene",
                     "show the engine's test scene instead of the game (engine work)",
                     [&] { app.showEngineTestScene = true; });
+    flags.addKey("Space", "tap the food");
+    flags.addKey("M", "music and effects off / on");
     return eng::launch(argc, argv, 1, app, flags);
 }

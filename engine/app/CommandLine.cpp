@@ -102,7 +102,9 @@ void CommandLine::addEngineFlags() {
                 o.clock = epoch;
                 return std::string();
             });
-    addFlag("--window", {"WxH"}, "window (or headless surface) size in pixels, default 540x960",
+    addFlag("--window", {"WxH"},
+            "window (or headless surface) size in pixels, default 540x960 (a window: the\n"
+            "size and place it had when the last run ended)",
             [&o](const auto& a) {
                 const std::string& s = a[0];
                 const std::size_t x = s.find('x');
@@ -235,9 +237,8 @@ std::string CommandLine::helpText(const std::string& program) const {
         for (const std::string& a : f.arguments) left += " " + a;
         entry(out, left, f.help);
     }
-    out << "\nA flag's value may also follow an '=': --data-dir=DIR, --shot=2 FILE.\n\nKeys:";
-    for (std::size_t i = 0; i < keys_.size(); ++i) out << (i == 0 ? " " : ", ") << keys_[i];
-    out << '\n';
+    out << "\nA flag's value may also follow an '=': --data-dir=DIR, --shot=2 FILE.\n\nKeys:\n";
+    for (const std::string& key : keys_) out << "  " << key << '\n';
     return out.str();
 }
 

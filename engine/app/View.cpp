@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/WindowIcon.h"
+#include "engine/app/WindowManagerCheck.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -106,7 +107,8 @@ void View::followSize() {
 }
 
 bool View::isFullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return window_ &&
+           (coversScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
 }
 
 WindowPlacement View::currentPlacement() const {
@@ -121,22 +123,48 @@ std::optional<WindowPlacement> View::placement() const {
     return isFullscreen() ? windowed_ : currentPlacement();
 }
 
+View::Frame View::frame() const {
+    Frame f;
+    if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, nullptr, nullptr) != 0) f = Frame{};
+    return f;
+}
+
 void View::rememberPlacement() const {
-    if (const std::optional<WindowPlacement> p = placement())
-        saveWindowPlacement(windowPlacementPath(), *p);
+    std::optional<WindowPlacement> p = placement();
+    if (!p) return;
+    // A new window is placed by its frame's corner, the title bar included, while the place read
+    // back is the inside's: the frame is taken off, or each run would open a title bar lower.
+    const Frame f = isFullscreen() ? windowedFrame_ : frame();
+    p->x -= f.left;
+    p->y -= f.top;
+    saveWindowPlacement(windowPlacementPath(), *p);
 }
 
 void View::toggleFullscreen() {
     if (!window_) return;
     if (!isFullscreen()) {
         windowed_ = currentPlacement();
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            logWarn("app", "cannot switch to full screen: ", SDL_GetError());
+        windowedFrame_ = frame();
+        if (hasWindowManager(window_)) {
+            if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+                logWarn("app", "cannot switch to full screen: ", SDL_GetError());
+        } else {
+            // Nobody would answer the request: the window covers its screen itself.
+            SDL_Rect screen{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) ==
+                0) {
+                SDL_SetWindowPosition(window_, screen.x, screen.y);
+                SDL_SetWindowSize(window_, screen.w, screen.h);
+                coversScreen_ = true;
+            }
+        }
     } else {
-        if (SDL_SetWindowFullscreen(window_, 0) != 0)
+        if (coversScreen_)
+            coversScreen_ = false;
+        else if (SDL_SetWindowFullscreen(window_, 0) != 0)
             logWarn("app", "cannot leave full screen: ", SDL_GetError());
-        // Without a window manager nobody puts the window back as it was: it is done here, and
-        // with one it is already so.
+        // A window manager puts the window back as it was, and this asks for the same; without
+        // one, this is what puts it back.
         SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
         SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
     }

@@ -42,7 +42,8 @@ class View {
     bool isFullscreen() const;
     /// The window's size and place, or in full screen the ones it goes back to; nothing headless.
     std::optional<WindowPlacement> placement() const;
-    /// Keeps the placement in the data folder for the next run (a window only).
+    /// Keeps the placement in the data folder for the next run (a window only), by the corner of
+    /// its frame, where the next run's window is put.
     void rememberPlacement() const;
 
     /// A point in window coordinates (SDL's, y down) to design units.
@@ -55,12 +56,21 @@ class View {
                                       int height);
     View(std::string title, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
     WindowPlacement currentPlacement() const;
+    /// The window manager's frame above and left of the window (none without one).
+    struct Frame {
+        int top = 0;
+        int left = 0;
+    };
+    Frame frame() const;
 
     std::string title_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     /// The window as it was before going full screen.
     WindowPlacement windowed_;
+    Frame windowedFrame_;
+    /// Full screen made by covering the screen, where no window manager does it.
+    bool coversScreen_ = false;
 };
 
 }  // namespace eng

@@ -8,6 +8,9 @@
 
 namespace eng {
 
+/// The window's size (its inside) and place: `x`, `y` are where its top left corner is on the
+/// desktop (kept for the next run: the frame's corner, title bar included, as a new window is
+/// placed).
 struct WindowPlacement {
     int x = 0;
     int y = 0;

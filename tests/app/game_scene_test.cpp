@@ -24,6 +24,7 @@
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
+#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -288,6 +289,73 @@ TEST_F(BattleScene, TheServiceBoardIsAPopupClosedByATapOrTheBackKey) {
     eng::EventDispatcher::instance().dispatchTouches(eng::TouchPhase::Began, {&finger, 1});
     eng::EventDispatcher::instance().dispatchTouches(eng::TouchPhase::Ended, {&finger, 1});
     EXPECT_EQ(hits_.size(), 1u) << "with the board gone the same tap strikes";
+}
+
+TEST_F(BattleScene, SpaceTapsTheMiddleOfTheFoodAsAFingerWould) {
+    Food& food = foodAt(500.f);
+    heroAt(420.f);
+    std::vector<eng::Vec2> began;
+    auto* watcher = eng::TouchListener::create();
+    watcher->onTouchesBegan = [&began](const std::vector<eng::Touch*>& touches) {
+        for (const eng::Touch* t : touches) began.push_back(t->getLocation());
+    };
+    eng::EventDispatcher::instance().addListener(watcher, 100);
+    game_->onKeyReleased(eng::KeyCode::Space);
+    ASSERT_EQ(began.size(), 1u) << "one touch, through the engine like any other";
+    const eng::Rect box = food.getBoundingBox();
+    EXPECT_FLOAT_EQ(began[0].x, box.midX());
+    EXPECT_FLOAT_EQ(began[0].y, box.midY());
+    EXPECT_EQ(hits_.size(), 1u) << "the hero strikes, as at a tap";
+
+    // Whatever would take a finger's tap takes this one: the service board closes, no strike.
+    frame();
+    ServiceBoardOverlay::present({"Max Day", {"Best: 12"}});
+    game_->onKeyReleased(eng::KeyCode::Space);
+    EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
+    EXPECT_EQ(hits_.size(), 1u);
+
+    // No food, no tap.
+    FoodManager::getInstance()->OnDataReload();
+    began.clear();
+    game_->onKeyReleased(eng::KeyCode::Space);
+    EXPECT_TRUE(began.empty());
+    eng::EventDispatcher::instance().removeListener(watcher);
+}
+
+TEST_F(SceneFixture, MTurnsMusicAndEffectsOffTogetherAndOnAgainAndSavesIt) {
+    GameScene* scene = startGame();
+    SoundManager& sound = *SoundManager::getInstance();
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    MenuManager* menus = MenuManager::getInstance();
+    menus->ShowMenu(menu_option);
+    const auto row = [menus](int option) { return menus->getButtonByIndex(option); };
+    ASSERT_TRUE(row(1) && row(2));
+    // A muted row's title is dimmed.
+    const auto dimmed = [&row](int option) {
+        const eng::Node* title = row(option)->getChildByTag(RectButton::kTitleTag);
+        return title && title->getOpacity() < 255;
+    };
+    ASSERT_FALSE(dimmed(1) || dimmed(2));
+
+    scene->onKeyReleased(eng::KeyCode::M);
+    EXPECT_TRUE(sound.IsMusicMuted());
+    EXPECT_TRUE(sound.IsEffectsMuted());
+    EXPECT_TRUE(store.getBool(savekey::kBgmMute));
+    EXPECT_TRUE(store.getBool(savekey::kSfxMute));
+    EXPECT_TRUE(dimmed(1) && dimmed(2)) << "the option rows show it, as after their taps";
+
+    scene->onKeyReleased(eng::KeyCode::M);
+    EXPECT_FALSE(sound.IsMusicMuted());
+    EXPECT_FALSE(sound.IsEffectsMuted());
+    EXPECT_FALSE(store.getBool(savekey::kBgmMute, true));
+    EXPECT_FALSE(store.getBool(savekey::kSfxMute, true));
+    EXPECT_FALSE(dimmed(1) || dimmed(2));
+
+    // Only the music off: M turns the effects off too, rather than the music back on.
+    sound.SetMusicMuted(true);
+    scene->onKeyReleased(eng::KeyCode::M);
+    EXPECT_TRUE(sound.IsMusicMuted());
+    EXPECT_TRUE(sound.IsEffectsMuted());
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST(CommandLine, ReadsTheEngineFlagsAndTheGamesOwn) {
     EXPECT_EQ(o.shots[1].file, "b.png");
     EXPECT_EQ(o.windowWidth, 270);
     EXPECT_EQ(o.windowHeight, 480);
+    EXPECT_TRUE(o.windowGiven) << "its size wins over the last run's";
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.clock, 1700000000.0);
     EXPECT_EQ(o.language, "ko");
@@ -171,6 +172,19 @@ TEST(CommandLine, AHelpOfSeveralLinesKeepsToItsColumn) {
                         "                        second line\n"),
               std::string::npos)
         << help;
+}
+
+TEST(CommandLine, TheKeysAreListedTheEnginesFirstThenTheGames) {
+    CommandLine flags;
+    EXPECT_FALSE(flags.options().windowGiven) << "no --window: the window of the last run";
+    flags.addKey("Space", "tap the food");
+    const std::string help = flags.helpText("tapper");
+    const std::size_t keys = help.find("\nKeys:\n");
+    ASSERT_NE(keys, std::string::npos) << help;
+    for (const char* line :
+         {"  Escape/Backspace = back\n", "  F11 = full screen\n", "  Space = tap the food\n"})
+        EXPECT_NE(help.find(line, keys), std::string::npos) << line << help;
+    EXPECT_LT(help.find("F11"), help.find("Space"));
 }
 
 }  // namespace
