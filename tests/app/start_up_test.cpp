@@ -2,7 +2,9 @@
 
 #include "SceneFixture.h"
 #include "app/LoadingScene.h"
+#include "app/SceneLayout.h"
 #include "engine/app/Director.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -18,6 +20,20 @@ TEST(StartUp, ContentScaleFactorByFrameHeight) {
                           {240.f, 1.f}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(AppShell::contentScaleFactorFor(c.height), c.factor) << c.height;
+}
+
+TEST(StartUp, TheArtIsScaledForThePlayAreaNotForTheWindow) {
+    // Small and landscape windows once chose a smaller factor and drew huge sprites over the HUD.
+    eng::Screen& screen = eng::Screen::instance();
+    const float saved = screen.playShape();
+    for (const eng::Size window :
+         {eng::Size(1280.f, 720.f), eng::Size(405.f, 720.f), eng::Size(360.f, 640.f),
+          eng::Size(540.f, 960.f), eng::Size(300.f, 600.f), eng::Size(3840.f, 2160.f)}) {
+        screen.setPlayShape(eng::Screen::playShapeFor(window));
+        EXPECT_FLOAT_EQ(AppShell::contentScaleFactorFor(playAreaHeight()), 2048.f / 480.f)
+            << window.width << " x " << window.height;
+    }
+    screen.setPlayShape(saved);
 }
 
 TEST(StartUp, LogoFramesAreNumberedWithTwoDigits) {
