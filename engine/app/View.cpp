@@ -39,11 +39,10 @@ std::unique_ptr<View> View::create(const std::string& title) {
         return create(title, o.headless, o.windowWidth, o.windowHeight);
     const std::optional<WindowPlacement> last = loadWindowPlacement(windowPlacementPath());
     if (!last) return create(title, false, o.windowWidth, o.windowHeight);
+    const int centred = SDL_WINDOWPOS_CENTERED;
     const bool placed = isOnAScreen(*last);
-    std::unique_ptr<View> view = open(
-        title, placed ? last->x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
-        placed ? last->y : static_cast<int>(SDL_WINDOWPOS_CENTERED), last->width, last->height);
-    return view;
+    return open(title, placed ? last->x : centred, placed ? last->y : centred, last->width,
+                last->height);
 }
 
 std::unique_ptr<View> View::create(const std::string& title, bool headless, int width, int height) {
@@ -51,8 +50,7 @@ std::unique_ptr<View> View::create(const std::string& title, bool headless, int 
         return open(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height);
     auto renderer = SdlRenderer::forSurface(width, height);
     if (!renderer) return nullptr;
-    std::unique_ptr<View> view(new View(title, nullptr, std::move(renderer)));
-    return view;
+    return std::unique_ptr<View>(new View(title, nullptr, std::move(renderer)));
 }
 
 std::unique_ptr<View> View::open(const std::string& title, int x, int y, int width, int height) {
