@@ -62,6 +62,7 @@ TEST(Golden, TheHeadlessAppWritesTheSamePictureAndItsShots) {
     host::setDataDir("");
     ASSERT_EQ(status, 0);
     EXPECT_TRUE(std::filesystem::exists(early));
+    EXPECT_FALSE(std::filesystem::exists(out / "window.txt")) << "a surface is no window to keep";
     golden::Surface picture = golden::loadArgb(last);
     ASSERT_TRUE(picture);
     if (!std::getenv("YARVEL_UPDATE_GOLDEN"))
