@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextRaster.h"
 #include "engine/testscene/TestFonts.h"
 
 namespace {
@@ -48,6 +49,44 @@ TEST(TextLayout, WrapsAtSpacesAndCutsWhatCannotFit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(wrapLines(c.text, c.width, tenPerCharacter), c.lines);
+    }
+}
+
+TEST(TextLayout, AFullStopOrCommaWithRoomToSpareLetsWhatFollowsMoveUp) {
+    // Every character 16 pixels wide; a trimmed mark gives up 7 of them.
+    const MeasurePixels sixteen = [](std::string_view s) {
+        return 16 * static_cast<int>(utf8Length(s));
+    };
+    const MarkTrim seven = [](char) { return 7; };
+    const MarkTrim none = [](char) { return 0; };
+    struct Piece {
+        std::string text;
+        int x;
+        bool operator==(const Piece&) const = default;
+    };
+    struct Case {
+        const char* line;
+        const MarkTrim* trim;
+        std::vector<Piece> pieces;
+        int width;
+    };
+    const Case cases[] = {
+        {"1.192A", &seven, {{"1.", 0}, {"192A", 25}}, 89},
+        {"1,234,567", &seven, {{"1,", 0}, {"234,", 25}, {"567", 82}}, 130},
+        {"12.", &seven, {{"12.", 0}}, 48},  // a last mark has nothing to move up
+        {"..", &seven, {{".", 0}, {".", 9}}, 25},
+        {"1.192A", &none, {{"1.192A", 0}}, 96},  // a font that spaces its marks itself
+        {"no marks", &seven, {{"no marks", 0}}, 128},
+        {"", &seven, {{"", 0}}, 0},
+        {"안녕.하", &seven, {{"안녕.", 0}, {"하", 41}}, 57},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<Piece> pieces;
+        for (const TextRun& run : placeRuns(c.line, *c.trim, sixteen))
+            pieces.push_back({run.text, run.x});
+        EXPECT_EQ(pieces, c.pieces);
+        EXPECT_EQ(placedWidth(c.line, *c.trim, sixteen), c.width);
     }
 }
 
@@ -142,6 +181,37 @@ TEST_F(LabelTest, AMissingFontOrEmptyTextShowsNothingAndDoesNotFail) {
     EXPECT_EQ(empty->getContentSize(), Size());
     empty->setString("x");
     EXPECT_GT(empty->getContentSize().width, 0.f);
+}
+
+TEST_F(LabelTest, ThePixelFontsFullStopLeavesNoGapWhileOtherFontsKeepTheirs) {
+    // The pixel font gives '.' a digit's whole cell with the dot at its left: 1.192 read "1. 192".
+    FontCache& fonts = FontCache::instance();
+    const auto plain = [](TTF_Font* font, const char* text) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(font, text, &w, &h);
+        return w;
+    };
+    TTF_Font* pixel = fonts.get(testfonts::kPixel, 32);
+    ASSERT_TRUE(pixel);
+    int minX = 0;
+    int maxX = 0;
+    int advance = 0;
+    ASSERT_EQ(TTF_GlyphMetrics32(pixel, '.', &minX, &maxX, nullptr, nullptr, &advance), 0);
+    const int gapAfter = advance - maxX;
+    ASSERT_GT(gapAfter, minX) << "the font as it is: more room after the dot than before";
+    EXPECT_EQ(measureLine(pixel, "1.192A"), plain(pixel, "1.192A") - (gapAfter - minX));
+    EXPECT_EQ(measureLine(pixel, "1,234,567"), plain(pixel, "1,234,567") - 2 * (gapAfter - minX));
+    EXPECT_EQ(measureLine(pixel, "1192A"), plain(pixel, "1192A"));
+    for (const char* font : {testfonts::kKorean, testfonts::kJapanese}) {
+        TTF_Font* other = fonts.get(font, 32);
+        ASSERT_TRUE(other) << font;
+        EXPECT_EQ(measureLine(other, "1.192A, 3.5"), plain(other, "1.192A, 3.5")) << font;
+    }
+    // The drawn line is as wide as the measured one.
+    Ref<Label> amount = make("1.192A", testfonts::kPixel, 32.f / 0.54f);
+    amount->getContentSize();
+    EXPECT_NEAR(amount->getContentSize().width * 0.54f, measureLine(pixel, "1.192A"), 0.5f);
 }
 
 TEST_F(LabelTest, FontsAreSharedByFileAndPixelSize) {
