@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kFileName = "window.txt";
 // One short line; anything longer is not ours.
-constexpr std::size_t kMaxFileBytes = 128;
+constexpr std::size_t kMaxPlacementBytes = 128;
 // Far beyond any desktop of monitors side by side: a number past it is damage, not a place.
 constexpr int kMaxOffset = 1 << 20;
 
@@ -55,7 +55,7 @@ std::optional<WindowPlacement> loadWindowPlacement(const std::string& path) {
         logWarn("app", "the window's size and place in ", path, " cannot be read; using defaults");
         return std::nullopt;
     };
-    if (bytes.size() > kMaxFileBytes) return damaged();
+    if (bytes.size() > kMaxPlacementBytes) return damaged();
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     WindowPlacement p;
     std::size_t at = 0;
