@@ -113,12 +113,12 @@ TEST(SettingsStore, NumericKeysConvertBetweenNumericGetters) {
     {
         SettingsStore store(dir / "settings.db");
         for (std::size_t i = 0; i < cases.size(); ++i)
-            store.set("k" + std::to_string(i), cases[i].written);
+            store.set(std::string("k").append(std::to_string(i)), cases[i].written);
     }
     // Through the file, so the stored representation is what converts.
     SettingsStore store(dir / "settings.db");
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const std::string key = "k" + std::to_string(i);
+        const std::string key = std::string("k").append(std::to_string(i));
         SCOPED_TRACE(key);
         EXPECT_EQ(store.getBool(key), cases[i].asBool);
         EXPECT_EQ(store.getInt(key), cases[i].asInt);

@@ -293,7 +293,8 @@ TEST_F(CloudSaveTest, EachSkippedMemberIsOneLogLineAndAFloodIsSummed) {
     EXPECT_EQ(data().GetCube(), 8) << "the good member of the same document is taken";
 
     std::string flood = "{";
-    for (int i = 0; i < 5000; ++i) flood += (i ? "," : "") + ("\"k" + std::to_string(i) + "\":1");
+    for (int i = 0; i < 5000; ++i)
+        flood += (i ? "," : "") + (std::string("\"k").append(std::to_string(i)).append("\":1"));
     flood += "}";
     warnings_.clear();
     data().OnCloudLoadDone(flood);
