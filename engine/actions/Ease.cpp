@@ -8,6 +8,39 @@ namespace eng {
 
 namespace easing {
 
+namespace {
+
+/// The rates written as whole numbers (2, 3, 5 ...) are most of the game's; these are raised by
+/// multiplying, not by std::pow, which costs far more and is called every step.
+constexpr float kMostWholeRate = 8.f;
+
+bool isWholeRate(float rate) {
+    return rate >= 1.f && rate <= kMostWholeRate && rate == std::floor(rate);
+}
+
+float wholePower(float p, int n) {
+    float result = p;
+    for (int i = 1; i < n; ++i) result *= p;
+    return result;
+}
+
+float inWhole(float p, float rate) {
+    return wholePower(p, static_cast<int>(rate));
+}
+
+float outSquareRoot(float p, float) {
+    return std::sqrt(p);
+}
+
+float inOutWhole(float p, float rate) {
+    const int n = static_cast<int>(rate);
+    const float t = p * 2.f;
+    if (t < 1.f) return 0.5f * wholePower(t, n);
+    return 1.f - 0.5f * wholePower(2.f - t, n);
+}
+
+}  // namespace
+
 float in(float p, float rate) {
     return std::pow(p, rate);
 }
@@ -65,15 +98,17 @@ Action* Ease::reverse() const {
 }
 
 Ease* EaseIn::create(IntervalAction* inner, float rate) {
-    return autoreleased<Ease>(inner, &easing::in, rate);
+    return autoreleased<Ease>(inner, easing::isWholeRate(rate) ? &easing::inWhole : &easing::in,
+                              rate);
 }
 
 Ease* EaseOut::create(IntervalAction* inner, float rate) {
-    return autoreleased<Ease>(inner, &easing::out, rate);
+    return autoreleased<Ease>(inner, rate == 2.f ? &easing::outSquareRoot : &easing::out, rate);
 }
 
 Ease* EaseInOut::create(IntervalAction* inner, float rate) {
-    return autoreleased<Ease>(inner, &easing::inOut, rate);
+    return autoreleased<Ease>(
+        inner, easing::isWholeRate(rate) ? &easing::inOutWhole : &easing::inOut, rate);
 }
 
 Ease* EaseElasticOut::create(IntervalAction* inner, float period) {

@@ -227,6 +227,31 @@ TEST(Easing, ElasticOutOvershootsThenSettles) {
     EXPECT_NEAR(easing::elasticOut(0.99f, 0.7f), 1.f, 0.01f);
 }
 
+// Whole rates are raised by multiplying instead of std::pow: every eased action still follows the
+// curve of its rate, whole or not.
+TEST_F(Actions, EasedMovesFollowTheirCurveAtWholeAndFractionalRates) {
+    struct Kind {
+        const char* name;
+        Ease* (*make)(IntervalAction*, float);
+        float (*curve)(float, float);
+    };
+    const Kind kinds[] = {{"in", &EaseIn::create, &easing::in},
+                          {"out", &EaseOut::create, &easing::out},
+                          {"inOut", &EaseInOut::create, &easing::inOut}};
+    for (const Kind& kind : kinds) {
+        for (float rate : {1.f, 1.5f, 2.f, 2.2f, 3.f, 5.f, 7.f, 8.f, 9.f}) {
+            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(rate));
+            Node* node = addNode();
+            node->runAction(kind.make(MoveTo::create(1.f, {1000, 0}), rate));
+            for (int i = 1; i <= 60; ++i) {
+                frame(1.f / 60.f);
+                const float expected = 1000.f * kind.curve(std::min(1.f, i / 60.f), rate);
+                ASSERT_NEAR(node->getPositionX(), expected, 2e-3f) << "frame " << i;
+            }
+        }
+    }
+}
+
 TEST_F(Actions, EasedMoveFollowsTheCurve) {
     Node* node = addNode();
     node->runAction(EaseIn::create(MoveTo::create(1.f, {100, 0}), 2.f));
