@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "engine/audio/SoundLength.h"
 #include "engine/base/Log.h"
@@ -9,9 +12,32 @@
 
 namespace eng {
 
+namespace {
+
+// Enough for an ID3 tag of cover-less text and the first MPEG frame, where an encoder states the
+// frame count: a track's length from one short read instead of megabytes.
+constexpr std::size_t kHeadBytes = 16 * 1024;
+
+double measureFile(std::string_view file) {
+    const std::string path = FileUtils::instance().fullPathFor(file);
+    // Only a regular file has a size; a folder, FIFO or device goes to the careful whole read.
+    std::error_code error;
+    const std::uintmax_t size = path.empty() ? 0 : std::filesystem::file_size(path, error);
+    if (!path.empty() && !error && size > kHeadBytes) {
+        std::vector<std::uint8_t> head(kHeadBytes);
+        std::ifstream in(path, std::ios::binary);
+        in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        if (const auto seconds = soundLengthFromHead(head, size)) return *seconds;
+    }
+    return measureSoundLength(FileUtils::instance().readBytes(file));
+}
+
+}  // namespace
+
 double SilentAudio::lengthOf(std::string_view file) {
     if (auto it = lengths_.find(file); it != lengths_.end()) return it->second;
-    const double seconds = measureSoundLength(FileUtils::instance().readBytes(file));
+    const double seconds = measureFile(file);
     if (seconds <= 0.0)
         logWarn("audio", "no playable sound in ", file,
                 FileUtils::instance().exists(file) ? "" : ": not found in the search folders");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace eng {
@@ -91,15 +92,28 @@ int encoderPadding(Bytes frame, std::size_t tag) {
     return delay + padding;
 }
 
+/// Where the audio starts: after an ID3v2 tag, if there is one.
+std::size_t afterId3(Bytes b) {
+    if (!hasTag(b, 0, "ID3") || b.size() < 10) return 0;
+    const std::size_t size =
+        (b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F);
+    return 10 + size + ((b[5] & 0x10) ? 10 : 0);
+}
+
+/// Where the Xing/Info tag sits in the first frame; frame.size() when it has none.
+std::size_t infoTagIn(Bytes frame) {
+    std::size_t tag = frame.size();
+    for (std::string_view name : {"Xing", "Info"}) {
+        const auto it = std::search(frame.begin(), frame.end(), name.begin(), name.end());
+        if (it != frame.end()) tag = static_cast<std::size_t>(it - frame.begin());
+    }
+    return tag;
+}
+
 /// Sums the frames. The encoder's Xing/Info frame at the start carries no sound, and the samples
 /// the encoder padded the sound with (as its LAME tag says) are not heard, as decoders skip them.
 double mp3Length(Bytes b) {
-    std::size_t at = 0;
-    if (hasTag(b, 0, "ID3") && b.size() >= 10) {
-        const std::size_t size =
-            (b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F);
-        at = 10 + size + ((b[5] & 0x10) ? 10 : 0);
-    }
+    std::size_t at = afterId3(b);
     double samples = 0.0;
     int sampleRate = 0;
     bool first = true;
@@ -112,13 +126,7 @@ double mp3Length(Bytes b) {
         }
         const std::size_t end = std::min(b.size(), at + f.bytes);
         const auto frame = b.subspan(at, end - at);
-        std::size_t tag = frame.size();
-        if (first) {
-            for (std::string_view name : {"Xing", "Info"}) {
-                const auto it = std::search(frame.begin(), frame.end(), name.begin(), name.end());
-                if (it != frame.end()) tag = static_cast<std::size_t>(it - frame.begin());
-            }
-        }
+        const std::size_t tag = first ? infoTagIn(frame) : frame.size();
         if (tag < frame.size()) {
             samples -= encoderPadding(frame, tag);
         } else {
@@ -131,7 +139,28 @@ double mp3Length(Bytes b) {
     return sampleRate > 0 && samples > 0.0 ? samples / sampleRate : 0.0;
 }
 
+/// The length an encoder's Xing/Info frame states: its count of the frames after it, less the
+/// samples the encoder padded with. Only when the file starts with such a frame that has a count.
+std::optional<double> mp3LengthFromInfo(Bytes head) {
+    const std::size_t at = afterId3(head);
+    const MpegFrame f = mpegFrameAt(head, at);
+    if (f.bytes == 0 || at + f.bytes > head.size()) return std::nullopt;
+    const auto frame = head.subspan(at, f.bytes);
+    const std::size_t tag = infoTagIn(frame);
+    if (tag + 12 > frame.size() || !(be32(frame, tag + 4) & 1)) return std::nullopt;
+    const double samples =
+        static_cast<double>(be32(frame, tag + 8)) * f.samples - encoderPadding(frame, tag);
+    return samples > 0.0 ? samples / f.sampleRate : 0.0;
+}
+
 }  // namespace
+
+std::optional<double> soundLengthFromHead(std::span<const std::uint8_t> head,
+                                          std::uint64_t fileSize) {
+    if (head.size() >= fileSize) return measureSoundLength(head);
+    if (hasTag(head, 0, "RIFF") && hasTag(head, 8, "WAVE")) return std::nullopt;
+    return mp3LengthFromInfo(head);
+}
 
 double measureSoundLength(std::span<const std::uint8_t> bytes) {
     if (hasTag(bytes, 0, "RIFF") && hasTag(bytes, 8, "WAVE")) return wavLength(bytes);

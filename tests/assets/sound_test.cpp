@@ -140,6 +140,9 @@ TEST_F(SoundFiles, MusicTracksAreRealMp3sOfOneToTwoMinutes) {
         EXPECT_LT(std::fabs(levels.dcOffset), 0.002);
         // The silent backend times tracks from the file alone; it must agree with the decoder.
         EXPECT_NEAR(eng::measureSoundLength(bytes), seconds, 0.005);
+        // ... and from the encoder's frame count in its first frame, without reading the rest.
+        const auto head = std::span<const std::uint8_t>(bytes).first(4096);
+        EXPECT_EQ(eng::soundLengthFromHead(head, bytes.size()), eng::measureSoundLength(bytes));
         lengths.push_back(seconds);
     }
     ASSERT_EQ(lengths.size(), 2u);

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/SoundLength.h"
@@ -44,13 +46,19 @@ std::string wav(double seconds, std::uint32_t rate = 22050, std::uint16_t channe
 
 /// MPEG-1 layer III frames at 128 kbit/s, 44.1 kHz (417 bytes, 1152 samples each), behind an ID3v2
 /// tag and an encoder's Info frame (with a LAME tag when `lame`: 576 samples of delay and 1000 of
-/// padding), with an ID3v1 tag at the end.
-std::string mp3(int frames, bool lame = false) {
+/// padding; with the frame count when `counted`), with an ID3v1 tag at the end.
+std::string mp3(int frames, bool lame = false, bool counted = false) {
     std::string s = "ID3";
     s += std::string("\x04\x00\x00\x00\x00\x00\x14", 7);  // 20 bytes of tag
     s += std::string(20, '\0');
     const std::string header("\xFF\xFB\x90\x00", 4);
-    std::string info = header + std::string(32, '\0') + "Info" + std::string(4, '\0');
+    std::string info = header + std::string(32, '\0') + "Info";
+    if (counted) {
+        info += std::string("\0\0\0\x01", 4);
+        for (int shift = 24; shift >= 0; shift -= 8) info += static_cast<char>(frames >> shift);
+    } else {
+        info += std::string(4, '\0');
+    }
     if (lame) info += "LAME3.100" + std::string(12, '\0') + "\x24\x03\xE8";
     s += info + std::string(417 - info.size(), '\0');
     for (int i = 0; i < frames; ++i) s += header + std::string(413, '\x55');
@@ -71,6 +79,32 @@ TEST(SoundLength, ReadFromTheHeaders) {
     EXPECT_EQ(eng::measureSoundLength({}), 0.0);
     const std::string truncated = wav(1.0).substr(0, 2000);  // a cut-off file plays what it has
     EXPECT_NEAR(eng::measureSoundLength(bytesOf(truncated)), (2000 - 58) / 44100.0, 1e-4);
+}
+
+TEST(SoundLength, AnEncodersFrameCountGivesTheLengthFromTheHeadAlone) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t headBytes;
+        bool told;
+    };
+    const Case cases[] = {
+        {"counted", mp3(100, false, true), 1000, true},
+        {"counted with the encoder's padding", mp3(100, true, true), 1000, true},
+        {"no count", mp3(100, true), 1000, false},
+        {"the first frame cut off", mp3(100, true, true), 200, false},
+        {"a wav is read whole", wav(1.5), 1000, false},
+        {"the head is the whole file", mp3(100), 1u << 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto head = bytesOf(c.file).first(std::min(c.headBytes, c.file.size()));
+        const std::optional<double> seconds = eng::soundLengthFromHead(head, c.file.size());
+        ASSERT_EQ(seconds.has_value(), c.told);
+        if (c.told) {
+            EXPECT_DOUBLE_EQ(*seconds, eng::measureSoundLength(bytesOf(c.file)));
+        }
+    }
 }
 
 class SilentAudioTest : public ::testing::Test {
