@@ -118,11 +118,33 @@ SDL_Texture* SdlRenderer::uploaded(const Texture& texture) {
     return t.uploaded;
 }
 
+bool SdlRenderer::missesDrawingArea(const Affine& toPixels, Size size) const {
+    const Vec2 corners[4] = {toPixels.apply(Vec2(0.f, 0.f)), toPixels.apply(Vec2(size.width, 0.f)),
+                             toPixels.apply(Vec2(0.f, size.height)),
+                             toPixels.apply(Vec2(size.width, size.height))};
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Vec2& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    const SDL_Rect area = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+    // A pixel of slack for the rounding of edges and turned copies: only what surely misses goes.
+    constexpr float kSlack = 1.f;
+    return right < static_cast<float>(area.x) - kSlack ||
+           bottom < static_cast<float>(area.y) - kSlack ||
+           left > static_cast<float>(area.x + area.w) + kSlack ||
+           top > static_cast<float>(area.y + area.h) + kSlack;
+}
+
 void SdlRenderer::drawTexture(const TextureDraw& d) {
     if (!d.texture || d.color.a == 0 || d.size.width == 0.f || d.size.height == 0.f) return;
+    const Affine m = d.transform.then(view_);
+    // Off the surface (most of the turning star field, coins flying out): no upload, no SDL call.
+    if (missesDrawingArea(m, d.size)) return;
     SDL_Texture* tex = uploaded(*d.texture);
     if (!tex) return;
-    const Affine m = d.transform.then(view_);
     const QuadPlacement p = placeQuad(m, d.size, d.flipX);
     const SDL_Rect src{static_cast<int>(d.source.origin.x), static_cast<int>(d.source.origin.y),
                        static_cast<int>(d.source.size.width),
@@ -183,6 +205,7 @@ void SdlRenderer::fillRect(const Affine& transform, Size size, const QuadColors&
                            BlendMode blend) {
     if (size.width == 0.f || size.height == 0.f) return;
     const Affine m = transform.then(view_);
+    if (missesDrawingArea(m, size)) return;
     const Vec2 corners[4] = {m.apply(Vec2(0.f, 0.f)), m.apply(Vec2(size.width, 0.f)),
                              m.apply(Vec2(0.f, size.height)),
                              m.apply(Vec2(size.width, size.height))};

@@ -42,6 +42,8 @@ class SdlRenderer final : public Renderer {
   private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* uploaded(const Texture& texture);
+    /// The quad (0, 0)..size mapped by `toPixels` falls wholly outside the surface or the clip.
+    bool missesDrawingArea(const Affine& toPixels, Size size) const;
     void drawTriangles(SDL_Texture* texture, const TextureDraw& draw, const Affine& toPixels);
     void applyClip();
 

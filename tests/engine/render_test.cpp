@@ -205,6 +205,43 @@ TEST_F(SurfaceDrawing, GradientsRunFromBottomToTopAndClipsHoldDrawingIn) {
     EXPECT_EQ(at(35, 35).r, 0);
 }
 
+TEST_F(SurfaceDrawing, WhatFallsWhollyOutsideTheSurfaceOrClipCostsNoDrawCall) {
+    auto t = redBlue();
+    struct Case {
+        const char* name;
+        Vec2 at;
+        float turn;  // degrees
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"inside", {10.f, 10.f}, 0.f, true},
+        {"across the left edge", {-8.f, 10.f}, 0.f, true},
+        {"left of the surface", {-30.f, 10.f}, 0.f, false},
+        {"above it", {10.f, 80.f}, 0.f, false},
+        {"right of it", {70.f, 10.f}, 0.f, false},
+        {"below it", {10.f, -20.f}, 0.f, false},
+        // Turned about its corner outside the right edge, it reaches back onto the surface.
+        {"turned back in", {70.f, 10.f}, 150.f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->beginFrame(Affine{1.f, 0.f, 0.f, -1.f, 0.f, 64.f}, Color4B(0, 0, 0, 255));
+        TextureDraw d = quad(t.get(), c.at, Size(16.f, 4.f));
+        const float r = c.turn * 3.14159265f / 180.f;
+        d.transform = Affine{std::cos(r), std::sin(r), -std::sin(r), std::cos(r), c.at.x, c.at.y};
+        renderer->drawTexture(d);
+        base().fillRect(d.transform, Size(16.f, 4.f), QuadColors::solid(Color4B(9, 9, 9, 255)));
+        EXPECT_EQ(renderer->drawCalls(), c.drawn ? 2u : 0u);
+    }
+    renderer->beginFrame(Affine{1.f, 0.f, 0.f, -1.f, 0.f, 64.f}, Color4B(0, 0, 0, 255));
+    renderer->pushClip(Rect(0.f, 0.f, 20.f, 20.f));
+    renderer->drawTexture(quad(t.get(), Vec2(40.f, 40.f), Size(8.f, 8.f)));
+    EXPECT_EQ(renderer->drawCalls(), 0u) << "outside the clip";
+    renderer->drawTexture(quad(t.get(), Vec2(15.f, 15.f), Size(8.f, 8.f)));
+    EXPECT_EQ(renderer->drawCalls(), 1u) << "across the clip's corner";
+    renderer->popClip();
+}
+
 TEST_F(SurfaceDrawing, ASkewedQuadIsDrawnAsTheParallelogramItIs) {
     // x' = x + y: the bottom edge stays, the top edge slides right by the height.
     const Affine shear{1.f, 0.f, 1.f, 1.f, 0.f, 0.f};
