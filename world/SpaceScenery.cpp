@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "world/DayManager.h"
 #include "world/SceneryParts.h"
+#include "world/StarField.h"
 
 namespace {
 
@@ -22,14 +23,15 @@ constexpr float kStarCentreY = 300.f;
 // The first stars are all put far out, so the edges of the sky are never bare.
 constexpr int kFarStarAttempts = 70;
 
-eng::Action* twinkleForever() {
-    using namespace eng;
-    Action* wait = DelayTime::create(vuxrandfloat(0.f, 5.f));
-    const float peak = vuxrandfloat(5.f, 19.f);
-    Action* grow = ScaleTo::create(vuxrandfloat(4.f, 8.f), peak);
-    Action* rest = DelayTime::create(vuxrandfloat(1.f, 3.f));
-    Action* shrink = ScaleTo::create(vuxrandfloat(4.f, 8.f), 0.f);
-    return RepeatForever::create(Sequence::create({wait, grow, rest, shrink}));
+/// A star's twinkle, drawn from the random numbers in the order the game has always drawn them.
+Twinkle randomTwinkle() {
+    Twinkle t;
+    t.wait = vuxrandfloat(0.f, 5.f);
+    t.peak = vuxrandfloat(5.f, 19.f);
+    t.grow = vuxrandfloat(4.f, 8.f);
+    t.rest = vuxrandfloat(1.f, 3.f);
+    t.shrink = vuxrandfloat(4.f, 8.f);
+    return t;
 }
 
 std::uint8_t randomChannel() {
@@ -86,7 +88,7 @@ void DayManager::leaveSpace() {
 int DayManager::addStars() {
     using namespace eng;
     if (!scene_) return 0;
-    Node* field = Node::create();
+    StarField* field = StarField::create();
     std::vector<Node*> layers;
     for (int k = 0; k < kStarLayers; ++k) {
         Node* layer = Node::create();
@@ -117,7 +119,7 @@ int DayManager::addStars() {
         star->setScale(vuxrandfloat(0.f, 19.f));
         const int layer = vuxutil::Random::getInt(0, kStarLayers - 1);
         layers[static_cast<std::size_t>(layer)]->addChild(star, kStarZ);
-        star->runAction(twinkleForever());
+        field->addTwinkle(star, randomTwinkle());
         ++made;
     }
     scene_->addChild(field, 0, kStarFieldTag);
