@@ -84,7 +84,11 @@ void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amo
     const TextManager& texts = *TextManager::getInstance();
     const DamageLabelStyle style = damageLabelStyle(type);
 
-    Label* label = Label::create(amountText, texts.GetPixelFont(), style.fontSize);
+    // Made with its whole text, so it is laid out and rendered once.
+    const std::string text =
+        style.format ? fillText(texts.GetString("generic", "generic", style.format), {amountText})
+                     : amountText;
+    Label* label = Label::create(text, texts.GetPixelFont(), style.fontSize);
     label->setColor(style.colour);
     label->setPosition(Vec2(foodTop.x + vuxrandfloat(-2.f, 2.f), foodTop.y) + style.offset);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -95,8 +99,5 @@ void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amo
     label->runAction(
         Sequence::create({EaseIn::create(FadeOut::create(d), 3.0f), RemoveSelf::create()}));
     if (Action* extra = extraAction(type, d)) label->runAction(extra);
-    if (style.format)
-        label->setString(
-            fillText(texts.GetString("generic", "generic", style.format), {amountText}));
     if (isFriendKind(type)) label->setLocalZOrder(style.zOrder);
 }
