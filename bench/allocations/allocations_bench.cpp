@@ -1,0 +1,66 @@
+// Heap allocations a frame: ordinary play (a tap on the food ten times a second, undrawn) from a
+// new player's first day and from a day-150 save, and the undrawn busy moment (BusyMoment.h).
+// The game's goal is none in the steady state of a frame; the "allocs/frame" counter is the
+// average over the frames measured, after a warm-up. A separate program: the counting of every
+// malloc must not weigh on the other benchmarks' times.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/allocations/CountingMalloc.h"
+#include "bench/support/BusyMoment.h"
+#include "bench/support/TappingPlay.h"
+#include "engine/store/SettingsStore.h"
+#include "state/SaveKeys.h"
+#include "tests/support/FreshPlayer.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 60 * 60;
+constexpr int kMeasuredFrames = 60 * 60;
+
+template <class Play>
+void countFrames(benchmark::State& state, Play& play) {
+    for (int i = 0; i < kWarmUpFrames; ++i) play.frame();
+    const std::uint64_t before = allocations::count();
+    for (auto _ : state) play.frame();
+    state.counters["allocs/frame"] = static_cast<double>(allocations::count() - before) /
+                                     static_cast<double>(state.iterations());
+}
+
+void BM_AllocationsPerFrameTapping(benchmark::State& state) {
+    const FreshPlayer player(YARVEL_ASSET_DIR);
+    const int day = static_cast<int>(state.range(0));
+    if (day > 1) eng::SettingsStore::shared().setInt(savekey::kDayNumber, day);
+    eng::SettingsStore::closeShared();
+    TappingPlay play(player.dataDir());
+    if (!play.ready()) {
+        state.SkipWithError("the game scene could not start");
+        return;
+    }
+    countFrames(state, play);
+}
+BENCHMARK(BM_AllocationsPerFrameTapping)
+    ->ArgName("day")
+    ->Arg(1)
+    ->Arg(150)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_AllocationsPerFrameBusyMoment(benchmark::State& state) {
+    const FreshPlayer player(YARVEL_ASSET_DIR);
+    BusyMoment fight;
+    if (!fight.ready()) {
+        state.SkipWithError("the game scene or its boss could not be made");
+        return;
+    }
+    struct Undrawn {
+        BusyMoment& fight;
+        void frame() { fight.frame(nullptr); }
+    } play{fight};
+    countFrames(state, play);
+}
+BENCHMARK(BM_AllocationsPerFrameBusyMoment)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

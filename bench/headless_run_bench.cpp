@@ -1,0 +1,127 @@
+// The headless runner as the player's machine runs it: the yarvel executable started in a
+// process of its own (YARVEL_BENCH_EXE names another build's to compare), on a fresh data folder.
+//
+// - A game hour of ordinary play, a tap on the food ten times a second, from a new player (day 1)
+//   and from a day-150 save, side by side; the counter `x_real_time` is game seconds per wall
+//   second. The project's goal: 2,000 or more at both days, so long simulated plays stay quick.
+// - The cold start: one frame of a new player, from exec to exit. The goal: 30 ms or less.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "state/SaveKeys.h"
+#include "tests/engine/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kHourSeconds = 3600;
+constexpr int kTapsPerSecond = 10;
+
+std::string executable() {
+    const char* other = std::getenv("YARVEL_BENCH_EXE");
+    return other && *other ? other : YARVEL_EXE;
+}
+
+/// Runs the executable with `args` (its output discarded, its log silent); its exit code, or -1.
+int runYarvel(const std::vector<std::string>& args) {
+    std::vector<std::string> words{executable()};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    setenv("YARVEL_LOG", "silent", 1);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+/// The tap script of a game hour, written once into `folder`.
+std::string tapScript(const TempFolder& folder) {
+    const std::string path = folder / "taps.txt";
+    std::ofstream out(path);
+    for (int i = 0; i < kHourSeconds * kTapsPerSecond; ++i)
+        out << (i + 0.5) / kTapsPerSecond << " tap 500 600\n";
+    return path;
+}
+
+void BM_HeadlessHour(benchmark::State& state) {
+    const int day = static_cast<int>(state.range(0));
+    const TempFolder scratch;
+    const std::string taps = tapScript(scratch);
+    double game = 0.0;
+    double wall = 0.0;
+    int run = 0;
+    for (auto _ : state) {
+        const std::string data = scratch / ("run" + std::to_string(run++));
+        fs::create_directories(data);
+        if (day > 1 && runYarvel({"store", "set", savekey::kDayNumber, "int", std::to_string(day),
+                                  "--data-dir", data}) != 0) {
+            state.SkipWithError("the day-150 save could not be written");
+            return;
+        }
+        const auto start = Clock::now();
+        const int code = runYarvel({"--headless", "--seconds", std::to_string(kHourSeconds),
+                                    "--input", taps, "--seed", "7", "--clock", "1767603600",
+                                    "--data-dir", data, "--no-analytics"});
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (code != 0) {
+            state.SkipWithError("the headless run failed");
+            return;
+        }
+        game += kHourSeconds;
+        wall += seconds;
+        fs::remove_all(data);
+    }
+    state.counters["x_real_time"] = wall > 0.0 ? game / wall : 0.0;
+}
+BENCHMARK(BM_HeadlessHour)
+    ->ArgName("day")
+    ->Arg(1)
+    ->Arg(150)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessColdStart(benchmark::State& state) {
+    const TempFolder scratch;
+    int run = 0;
+    for (auto _ : state) {
+        const std::string data = scratch / ("run" + std::to_string(run++));
+        fs::create_directories(data);
+        const auto start = Clock::now();
+        const int code =
+            runYarvel({"--headless", "--frames", "1", "--data-dir", data, "--no-analytics"});
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (code != 0) {
+            state.SkipWithError("the headless run failed");
+            return;
+        }
+        fs::remove_all(data);
+    }
+}
+BENCHMARK(BM_HeadlessColdStart)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
