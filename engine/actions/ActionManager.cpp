@@ -14,6 +14,8 @@ namespace eng {
 
 namespace {
 
+constexpr std::size_t kFirstRoom = 4;
+
 bool runsOn(const Ref<Action>& action, const Node* node) {
     return action && action->getTarget() == node;
 }
@@ -34,7 +36,9 @@ void ActionManager::addAction(Action* action, Node* target) {
         targets_.push_back(target);
     }
     // Stopped and started again on this node within one step: its old entry must not run too.
-    std::vector<Ref<Action>>& actions = target->actions_;
+    auto& actions = target->actions_;
+    // Room for the few actions a node mostly has at once (a move, a fade, a removal) in one go.
+    if (actions.capacity() == 0) actions.reserve(kFirstRoom);
     const auto old = std::find(actions.begin(), actions.end(), action);
     if (old != actions.end()) {
         if (stepping_) {
@@ -186,7 +190,7 @@ void ActionManager::sweepTarget(Node* target) {
 }
 
 void ActionManager::moveDeadToGraveyard(Node* target) {
-    std::vector<Ref<Action>>& actions = target->actions_;
+    auto& actions = target->actions_;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (!runsOn(actions[i], target)) {

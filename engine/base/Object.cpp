@@ -1,6 +1,16 @@
 #include "engine/base/Object.h"
 
+#include "engine/base/BlockPool.h"
+
 namespace eng {
+
+void* Object::operator new(std::size_t bytes) {
+    return takeSharedBlock(bytes);
+}
+
+void Object::operator delete(void* block, std::size_t bytes) {
+    giveSharedBlock(block, bytes);
+}
 
 Object::~Object() {
     assert(refs_ == 0 || refs_ == 1);
@@ -23,10 +33,17 @@ ReleasePool& ReleasePool::current() {
 
 void ReleasePool::drain() {
     // Releasing may destroy objects whose destructors autorelease more; keep going until empty.
+    // A drain inside a release (a destructor that drains) finds the batch in use and leaves it.
     while (!objects_.empty()) {
-        std::vector<Object*> batch;
-        batch.swap(objects_);
-        for (Object* o : batch) o->release();
+        if (!draining_.empty()) {
+            std::vector<Object*> batch;
+            batch.swap(objects_);
+            for (Object* o : batch) o->release();
+            continue;
+        }
+        draining_.swap(objects_);
+        for (std::size_t i = 0; i < draining_.size(); ++i) draining_[i]->release();
+        draining_.clear();
     }
 }
 

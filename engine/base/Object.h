@@ -7,6 +7,7 @@
 // Containers (a parent's child list, an action's target, a pool) hold `Ref<T>`.
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -19,6 +20,12 @@ class Object {
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    /// Objects come from the shared BlockPool, so the many made and dropped every frame cost no
+    /// heap allocation once a frame like it has been played (in sanitised builds, from the heap,
+    /// where every use after free is caught).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes);
 
     void retain() { ++refs_; }
     /// Drops one reference; deletes the object when it was the last.
@@ -111,6 +118,8 @@ class ReleasePool {
 
   private:
     std::vector<Object*> objects_;
+    /// The batch being released; kept, with its room, for the next drain.
+    std::vector<Object*> draining_;
 };
 
 }  // namespace eng

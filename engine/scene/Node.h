@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/PoolAllocator.h"
 #include "engine/base/Types.h"
 #include "engine/scene/DrawState.h"
 
@@ -209,7 +210,7 @@ class Node : public Object {
     std::vector<Ref<Node>> children_;
 
     // Owned by the ActionManager: this node's actions, and where the node sits in its target list.
-    std::vector<Ref<Action>> actions_;
+    std::vector<Ref<Action>, PoolAllocator<Ref<Action>>> actions_;
     bool hasActionSlot_ = false;
 };
 
