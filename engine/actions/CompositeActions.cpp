@@ -17,10 +17,18 @@ void stopIfRunning(Action& action) {
 
 // --- Groups ------------------------------------------------------------------------------------
 
-ActionGroup::ActionGroup(const std::vector<Action*>& actions, Timing timing) {
+ActionList::ActionList(std::span<Action* const> actions) : size_(actions.size()) {
+    Ref<Action>* slots = inPlace_.data();
+    if (size_ > kInPlace) {
+        more_.resize(size_);
+        slots = more_.data();
+    }
+    for (std::size_t i = 0; i < size_; ++i) slots[i] = actions[i];
+}
+
+ActionGroup::ActionGroup(std::span<Action* const> actions, Timing timing) : actions_(actions) {
     for (Action* a : actions) {
         assert(a && "an action of the group is missing");
-        actions_.emplace_back(a);
         duration_ = timing == Timing::Sum ? duration_ + a->getDuration()
                                           : std::max(duration_, a->getDuration());
     }
@@ -39,11 +47,11 @@ void ActionGroup::forgetTarget() {
 // --- Sequence --------------------------------------------------------------------------------
 
 Sequence* Sequence::create(std::initializer_list<Action*> steps) {
-    return create(std::vector<Action*>(steps));
+    return autoreleased<Sequence>(std::span<Action* const>(steps.begin(), steps.size()));
 }
 
 Sequence* Sequence::create(const std::vector<Action*>& steps) {
-    return autoreleased<Sequence>(steps);
+    return autoreleased<Sequence>(std::span<Action* const>(steps));
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -77,8 +85,8 @@ double Sequence::step(double dt) {
 Action* Sequence::reverse() const {
     std::vector<Action*> reversed;
     reversed.reserve(actions_.size());
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        Action* r = (*it)->reverse();
+    for (std::size_t i = actions_.size(); i-- > 0;) {
+        Action* r = actions_[i]->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);
     }
@@ -88,11 +96,11 @@ Action* Sequence::reverse() const {
 // --- Spawn -----------------------------------------------------------------------------------
 
 Spawn* Spawn::create(std::initializer_list<Action*> actions) {
-    return create(std::vector<Action*>(actions));
+    return autoreleased<Spawn>(std::span<Action* const>(actions.begin(), actions.size()));
 }
 
 Spawn* Spawn::create(const std::vector<Action*>& actions) {
-    return autoreleased<Spawn>(actions);
+    return autoreleased<Spawn>(std::span<Action* const>(actions));
 }
 
 void Spawn::startWithTarget(Node* target) {

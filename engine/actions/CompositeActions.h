@@ -7,12 +7,34 @@
 // A sequence stopped by one of its own steps (a remove-self with cleanup, a call that stops the
 // node's actions) still runs the steps of no length that follow it in that frame, then ends.
 
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/actions/Action.h"
 
 namespace eng {
+
+/// The actions of a group: up to four (nearly every group the game makes) in place, more on the
+/// heap, so most groups cost no allocation of their own.
+class ActionList {
+  public:
+    explicit ActionList(std::span<Action* const> actions);
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Ref<Action>& operator[](std::size_t i) const { return data()[i]; }
+    const Ref<Action>* begin() const { return data(); }
+    const Ref<Action>* end() const { return data() + size_; }
+
+  private:
+    static constexpr std::size_t kInPlace = 4;
+    const Ref<Action>* data() const { return size_ <= kInPlace ? inPlace_.data() : more_.data(); }
+
+    std::array<Ref<Action>, kInPlace> inPlace_;
+    std::vector<Ref<Action>> more_;
+    std::size_t size_ = 0;
+};
 
 /// What Sequence and Spawn share: the actions they hold and their end.
 class ActionGroup : public Action {
@@ -25,9 +47,9 @@ class ActionGroup : public Action {
   protected:
     /// The group lasts the sum of its actions' durations, or the longest of them.
     enum class Timing { Sum, Longest };
-    ActionGroup(const std::vector<Action*>& actions, Timing timing);
+    ActionGroup(std::span<Action* const> actions, Timing timing);
 
-    std::vector<Ref<Action>> actions_;
+    ActionList actions_;
     float duration_ = 0.f;
     bool done_ = false;
 };
@@ -36,7 +58,7 @@ class Sequence : public ActionGroup {
   public:
     static Sequence* create(std::initializer_list<Action*> steps);
     static Sequence* create(const std::vector<Action*>& steps);
-    explicit Sequence(const std::vector<Action*>& steps) : ActionGroup(steps, Timing::Sum) {}
+    explicit Sequence(std::span<Action* const> steps) : ActionGroup(steps, Timing::Sum) {}
 
     void startWithTarget(Node* target) override;
     double step(double dt) override;
@@ -52,7 +74,7 @@ class Spawn : public ActionGroup {
   public:
     static Spawn* create(std::initializer_list<Action*> actions);
     static Spawn* create(const std::vector<Action*>& actions);
-    explicit Spawn(const std::vector<Action*>& actions) : ActionGroup(actions, Timing::Longest) {}
+    explicit Spawn(std::span<Action* const> actions) : ActionGroup(actions, Timing::Longest) {}
 
     void startWithTarget(Node* target) override;
     double step(double dt) override;
