@@ -2,6 +2,8 @@
 // The hero's animations, swipe directions and the kinds of hits. The numbers are fixed: the HUD,
 // the tables and the saved data use them as numbers.
 
+#include <cstddef>
+
 #include "state/DamageType.h"
 
 enum class eANIMATION : int {
@@ -17,6 +19,8 @@ enum class eANIMATION : int {
     dash_right = 9,
     dash_left = 10,
 };
+/// How many animations have frames: every value up to `dash_left`.
+inline constexpr std::size_t kAnimationCount = 11;
 
 enum class eSWIPE : int {
     none = 0,

@@ -1,11 +1,13 @@
 #pragma once
 // The hero: a sprite at the bottom of the play field who holds the player's buffs.
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
 #include "battle/BattleTypes.h"
 #include "battle/TimeBuff.h"
+#include "engine/actions/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "state/BuffTypes.h"
 
@@ -91,7 +93,12 @@ class Daddy : public eng::Sprite {
     /// The attack animation of a hit, picked at random.
     void playRandomAttack();
 
+    /// The frames of an animation, found once and kept for every play of it.
+    eng::Animation* framesOf(eANIMATION animation);
+
     GameScene* scene_ = nullptr;
+    /// By animation number; each made at its first play.
+    std::array<eng::Ref<eng::Animation>, kAnimationCount> animations_;
     eANIMATION currentAnimation_ = eANIMATION::idle;
     int attackCount_ = 0;
     float timeSinceAttack_ = 0.f;

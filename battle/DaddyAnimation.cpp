@@ -18,8 +18,8 @@ constexpr float kJumpDelay = 0.01f;
 constexpr float kJumpSeconds = 1.f;
 constexpr float kJumpHeight = 820.f;
 
-eng::Animation* buildAnimation(eANIMATION animation, float secondsSinceAttack) {
-    auto* frames = eng::Animation::create(daddyAnimationDelay(animation, secondsSinceAttack));
+eng::Animation* buildAnimation(eANIMATION animation) {
+    auto* frames = eng::Animation::create(0.f);
     for (const std::string& name : daddyAnimationFrames(animation)) {
         eng::Texture* texture = pixelTexture(name);
         if (!texture) continue;
@@ -29,6 +29,13 @@ eng::Animation* buildAnimation(eANIMATION animation, float secondsSinceAttack) {
 }
 
 }  // namespace
+
+eng::Animation* Daddy::framesOf(eANIMATION animation) {
+    const auto slot = static_cast<std::size_t>(animation);
+    if (slot >= animations_.size()) return buildAnimation(animation);
+    if (!animations_[slot]) animations_[slot] = buildAnimation(animation);
+    return animations_[slot].get();
+}
 
 bool Daddy::currentAnimationIsAttack() const {
     return isAttackAnimation(currentAnimation_);
@@ -42,7 +49,9 @@ void Daddy::playAnimation(eANIMATION animation, bool loop) {
     if (sameLoop || dashBusy) return;
 
     stopAllActionsByTag(kAnimationTag);
-    auto* frames = eng::Animate::create(buildAnimation(animation, timeSinceAttack_));
+    eng::Animation* shown = framesOf(animation);
+    shown->setDelayPerUnit(daddyAnimationDelay(animation, timeSinceAttack_));
+    auto* frames = eng::Animate::create(shown);
     auto* backToIdle = eng::CallFunc::create([this] { playAnimation(eANIMATION::idle, true); });
 
     eng::Action* action = nullptr;

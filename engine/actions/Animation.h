@@ -24,6 +24,9 @@ class Animation : public Object {
 
     const std::vector<Ref<SpriteFrame>>& getFrames() const { return frames_; }
     float getDelayPerUnit() const { return delay_; }
+    /// A new pace for the animations made from now on (an Animate takes its length when made), so
+    /// one set of frames serves every pace.
+    void setDelayPerUnit(float seconds) { delay_ = seconds; }
     /// Frames × delay, in seconds.
     float getDuration() const { return delay_ * static_cast<float>(frames_.size()); }
 
