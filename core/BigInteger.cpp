@@ -1,10 +1,44 @@
 #include "core/BigInteger.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Log.h"
+
+namespace {
+
+// Amounts are made and dropped on every hit and coin; their digits come from the engine's shared
+// blocks, so a frame like the one before it asks the heap for nothing.
+
+void* takeDigits(std::size_t bytes) {
+    return eng::takeSharedBlock(bytes);
+}
+
+void* resizeDigits(void* block, std::size_t oldBytes, std::size_t newBytes) {
+    if (newBytes <= eng::sharedBlockRoom(oldBytes) &&
+        eng::sharedBlockRoom(newBytes) == eng::sharedBlockRoom(oldBytes))
+        return block;
+    void* grown = takeDigits(newBytes);
+    std::memcpy(grown, block, std::min(oldBytes, newBytes));
+    eng::giveSharedBlock(block, oldBytes);
+    return grown;
+}
+
+void giveDigits(void* block, std::size_t bytes) {
+    eng::giveSharedBlock(block, bytes);
+}
+
+// Before any other initialiser of the program can make an amount: a block GMP allocated with
+// its own functions must never come back through these.
+__attribute__((constructor(101))) void takeDigitsFromSharedBlocks() {
+    mp_set_memory_functions(takeDigits, resizeDigits, giveDigits);
+}
+
+}  // namespace
 
 BigInteger::BigInteger(std::string_view decimal) {
     if (!isDecimal(decimal)) {

@@ -3,7 +3,7 @@
 #include <gmp.h>
 
 #include <algorithm>
-#include <memory>
+#include <vector>
 
 namespace vuxutil::BigNum {
 namespace {
@@ -38,12 +38,14 @@ std::string shortenDigits(std::string_view digits) {
 std::string getString(const BigInteger& amount) {
     // Every counter on screen is formatted each frame it changes: the digits go into a stack
     // buffer, and only the short result is a string.
+    // Longer digits go into one buffer kept for the next call (amounts are formatted on the main
+    // thread only), so even the longest amounts cost no allocation once one like them was shown.
     mpz_srcptr value = amount.raw();
     const std::size_t room = mpz_sizeinbase(value, 10) + 2;
     char local[128];
-    std::unique_ptr<char[]> large;
-    if (room > sizeof local) large.reset(new char[room]);
-    char* buffer = large ? large.get() : local;
+    static std::vector<char> longDigits;
+    if (room > sizeof local && longDigits.size() < room) longDigits.resize(room);
+    char* buffer = room > sizeof local ? longDigits.data() : local;
     mpz_get_str(buffer, 10, value);
     const std::string_view digits(buffer);
     if (digits.front() != '-') return shortenDigits(digits);
