@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 
 namespace eng {
 
@@ -155,8 +156,22 @@ Touch* EventDispatcher::findTouch(int id) const {
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<const TouchPoint> points) {
-    std::vector<Ref<Touch>> held;  // keeps ended touches alive through the dispatch
-    std::vector<Touch*> batch;
+    // The lists keep their room for the next dispatch; one made from inside a handler has its own.
+    if (touchLists_.size() <= touchDepth_) touchLists_.push_back(std::make_unique<TouchLists>());
+    TouchLists& lists = *touchLists_[touchDepth_];
+    ++touchDepth_;
+    struct Done {
+        EventDispatcher& dispatcher;
+        TouchLists& lists;
+        ~Done() {
+            lists.batch.clear();
+            lists.mine.clear();
+            lists.held.clear();  // the ended touches may go now
+            --dispatcher.touchDepth_;
+        }
+    } done{*this, lists};
+    std::vector<Ref<Touch>>& held = lists.held;  // keeps ended touches alive through the dispatch
+    std::vector<Touch*>& batch = lists.batch;
     for (const TouchPoint& p : points) {
         Touch* touch = findTouch(p.id);
         if (phase == TouchPhase::Began) {
@@ -177,7 +192,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<const TouchPoi
     }
     if (batch.empty()) return;
 
-    std::vector<Touch*> mine;
+    std::vector<Touch*>& mine = lists.mine;
     forEachListener(EventListener::Kind::Touch, [&](EventListener& l) {
         auto& listener = static_cast<TouchListener&>(l);
         // A claimed touch belongs to its claimer alone; the rest go to everyone.

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +73,15 @@ class EventDispatcher {
     void settle();
     Touch* findTouch(int id) const;
 
+    /// What one touch dispatch works with, kept between dispatches (by nesting depth).
+    struct TouchLists {
+        std::vector<Ref<Touch>> held;
+        std::vector<Touch*> batch;
+        std::vector<Touch*> mine;
+    };
+
+    std::vector<std::unique_ptr<TouchLists>> touchLists_;
+    std::size_t touchDepth_ = 0;
     std::vector<Ref<EventListener>> listeners_;
     std::vector<Ref<EventListener>> pending_;
     std::vector<Ref<Touch>> touches_;

@@ -1,5 +1,7 @@
 #include "engine/render/FontCache.h"
 
+#include <memory>
+
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -14,16 +16,20 @@ FontCache::~FontCache() {
     clear();
 }
 
-std::string FontCache::pathFor(std::string_view fontFile) {
+std::shared_ptr<const std::string> FontCache::pathFor(std::string_view fontFile) {
+    static const auto nowhere = std::make_shared<const std::string>();
     if (auto it = paths_.find(fontFile); it != paths_.end()) return it->second;
     std::string path = FileUtils::instance().fullPathFor(fontFile);
     if (!path.empty()) {
-        paths_.emplace(std::string(fontFile), path);
-    } else if (missing_.emplace(fontFile).second) {
+        auto found = std::make_shared<const std::string>(std::move(path));
+        paths_.emplace(std::string(fontFile), found);
+        return found;
+    }
+    if (missing_.emplace(fontFile).second) {
         // Not remembered as missing for good: search folders may still be added.
         logWarn("render", "font not found in the search folders: \"", fontFile, "\"");
     }
-    return path;
+    return nowhere;
 }
 
 TTF_Font* FontCache::get(const std::string& path, int pixelSize) {

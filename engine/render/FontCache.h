@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ class FontCache {
     ~FontCache();
 
     /// Full path of a font file found through the search folders (or given as a full path);
-    /// empty when it is nowhere, logged once per name. Found paths are remembered.
-    std::string pathFor(std::string_view fontFile);
+    /// empty when it is nowhere, logged once per name. Found paths are remembered and shared, so
+    /// a label made with a known font copies no string.
+    std::shared_ptr<const std::string> pathFor(std::string_view fontFile);
     /// The font at a full path and size in pixels; nullptr (logged once) when it cannot be opened.
     TTF_Font* get(const std::string& path, int pixelSize);
     /// Closes every font.
@@ -28,7 +30,7 @@ class FontCache {
 
   private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-    std::map<std::string, std::string, std::less<>> paths_;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> paths_;
     std::set<std::string, std::less<>> missing_;
     /// Each font file read once, as a file (a pipe or a device among the fonts cannot block the
     /// start); the open fonts read from these bytes until they are closed. Empty: unreadable.

@@ -88,9 +88,9 @@ void Label::rasterize() {
     raster_.reset();
     lineCount_ = 0;
     TTF_Font* font = nullptr;
-    if (!fontPath_.empty()) {
+    if (!fontPath_->empty()) {
         const int pixels = std::max(1, static_cast<int>(std::lround(def_.size * scale)));
-        font = FontCache::instance().get(fontPath_, pixels);
+        font = FontCache::instance().get(*fontPath_, pixels);
     }
     if (font && !def_.text.empty()) {
         ++rasterCount_;

@@ -6,6 +6,7 @@
 // The tint (`setColor`) and opacity colour the glyphs; the shadow keeps its own colour.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -72,7 +73,8 @@ class Label : public Node {
     void rasterize();
 
     LabelDef def_;
-    std::string fontPath_;
+    /// The font cache's own copy of the path: no string of its own to make for each label.
+    std::shared_ptr<const std::string> fontPath_;
     Ref<Texture> raster_;
     float rasterScale_ = 0.f;
     std::size_t lineCount_ = 0;
