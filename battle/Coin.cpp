@@ -52,10 +52,17 @@ void Coin::Show(coin_source source, eng::Vec2 position, const BigInteger& amount
     scheduleUpdate();
     amount_ = amount;
 
-    touchListener_ = eng::TouchListener::create();
-    touchListener_->onTouchesBegan = [this](const std::vector<eng::Touch*>& t) { onTouches(t); };
-    touchListener_->onTouchesMoved = [this](const std::vector<eng::Touch*>& t) { onTouches(t); };
-    eng::EventDispatcher::instance().addListener(touchListener_, kListenerPriority, this);
+    // One listener for the coin's whole life, registered afresh at each Show.
+    if (!touchListener_) {
+        touchListener_ = eng::TouchListener::create();
+        touchListener_->onTouchesBegan = [this](const std::vector<eng::Touch*>& t) {
+            onTouches(t);
+        };
+        touchListener_->onTouchesMoved = [this](const std::vector<eng::Touch*>& t) {
+            onTouches(t);
+        };
+    }
+    eng::EventDispatcher::instance().addListener(touchListener_.get(), kListenerPriority, this);
 
     switch (source) {
         case coin_source::coin_food:
@@ -83,9 +90,8 @@ void Coin::Show(coin_source source, eng::Vec2 position, const BigInteger& amount
 }
 
 void Coin::removeTouchListener() {
-    if (!touchListener_) return;
-    eng::EventDispatcher::instance().removeListener(touchListener_);
-    touchListener_ = nullptr;
+    if (!touchListener_ || !touchListener_->isRegistered()) return;
+    eng::EventDispatcher::instance().removeListener(touchListener_.get());
 }
 
 void Coin::update(float dt) {

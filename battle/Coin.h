@@ -67,6 +67,6 @@ class Coin : public eng::Sprite {
     BigInteger amount_;
     bool isActive_ = false;
     bool isFlying_ = false;
-    eng::TouchListener* touchListener_ = nullptr;
+    eng::Ref<eng::TouchListener> touchListener_;
     GameScene* scene_ = nullptr;
 };

@@ -55,8 +55,8 @@ std::string FillValue::format(char conversion, int width, bool zeroPad, int prec
 }
 
 std::string fillText(std::string_view format, std::initializer_list<FillValue> values) {
+    // No room reserved: most texts are short enough to stay inside the string itself.
     std::string out;
-    out.reserve(format.size() + 16);
     auto next = values.begin();
     std::size_t i = 0;
     while (i < format.size()) {

@@ -98,10 +98,11 @@ void EventDispatcher::settle() {
     if (dispatchDepth_ > 0) return;
     // Dropping a listener may destroy what its callbacks held (nodes that remove their own
     // listeners on destruction), so the lists are settled first and the dead dropped after.
-    std::vector<Ref<EventListener>> dead;
+    // Both lists keep their room for the next settle; nothing below can settle again meanwhile.
+    std::vector<Ref<EventListener>>& dead = settledDead_;
+    std::vector<Ref<EventListener>>& arrived = settledArrivals_;
     while (needsSweep_ || !pending_.empty()) {
         needsSweep_ = false;
-        std::vector<Ref<EventListener>> arrived;
         arrived.swap(pending_);
         for (Ref<EventListener>& l : arrived) {
             if (l->registered_) {
@@ -112,6 +113,7 @@ void EventDispatcher::settle() {
                 dead.push_back(std::move(l));
             }
         }
+        arrived.clear();
         std::size_t kept = 0;
         for (std::size_t i = 0; i < listeners_.size(); ++i) {
             if (!listeners_[i]->registered_) {

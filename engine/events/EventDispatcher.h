@@ -84,6 +84,8 @@ class EventDispatcher {
     std::size_t touchDepth_ = 0;
     std::vector<Ref<EventListener>> listeners_;
     std::vector<Ref<EventListener>> pending_;
+    std::vector<Ref<EventListener>> settledArrivals_;
+    std::vector<Ref<EventListener>> settledDead_;
     std::vector<Ref<Touch>> touches_;
     std::uint64_t nextOrder_ = 0;
     int dispatchDepth_ = 0;

@@ -11,8 +11,7 @@ TextureCache& TextureCache::instance() {
 }
 
 Texture* TextureCache::get(std::string_view imageName) {
-    std::string key(imageName);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+    if (auto it = textures_.find(imageName); it != textures_.end()) return it->second.get();
     Ref<Texture> texture;
     const std::string path = FileUtils::instance().fullPathFor(imageName);
     if (path.empty()) {
@@ -21,7 +20,7 @@ Texture* TextureCache::get(std::string_view imageName) {
         texture = Texture::loadFile(path);
     }
     // A missing image is remembered too, so it is looked for (and logged) only once.
-    return textures_.emplace(std::move(key), texture).first->second.get();
+    return textures_.emplace(std::string(imageName), texture).first->second.get();
 }
 
 void TextureCache::clear() {

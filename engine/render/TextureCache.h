@@ -1,9 +1,10 @@
 #pragma once
 // Textures loaded by bare image name through the search folders, each file read once.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/base/Object.h"
 #include "engine/render/Texture.h"
@@ -21,7 +22,8 @@ class TextureCache {
     void clear();
 
   private:
-    std::unordered_map<std::string, Ref<Texture>> textures_;
+    /// Found by the name as given: a look-up makes no string.
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
 };
 
 }  // namespace eng
