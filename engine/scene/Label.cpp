@@ -94,6 +94,7 @@ void Label::rasterize() {
     }
     if (font && !def_.text.empty()) {
         ++rasterCount_;
+        ++rastersMade_;
         const auto measure = [font](std::string_view s) {
             return static_cast<float>(measureLine(font, std::string(s)));
         };

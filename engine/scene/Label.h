@@ -63,6 +63,8 @@ class Label : public Node {
     std::size_t getLineCount() const;
     /// How many times the text has been rasterised (for tests and measurements).
     std::size_t getRasterCount() const { return rasterCount_; }
+    /// How many times any label has been rasterised in this process.
+    static std::size_t rastersMade() { return rastersMade_; }
 
     void draw(Renderer& renderer, const DrawState& state) override;
 
@@ -71,6 +73,8 @@ class Label : public Node {
 
   private:
     void rasterize();
+
+    static inline std::size_t rastersMade_ = 0;
 
     LabelDef def_;
     /// The font cache's own copy of the path: no string of its own to make for each label.

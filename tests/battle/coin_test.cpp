@@ -125,6 +125,24 @@ TEST_F(CoinScene, ACoinCanBeTouchedOnlyAfterItsFirstMoment) {
     }
 }
 
+TEST_F(CoinScene, ACoinShownAgainAndAgainListensWithOneListenerOnlyWhileShown) {
+    eng::EventDispatcher& events = eng::EventDispatcher::instance();
+    Coin* coin = show(coin_source::coin_food, {500.f, 400.f}, 3);
+    ASSERT_TRUE(coin);
+    const std::size_t listening = events.listenerCount();
+    coin->Hide();
+    EXPECT_EQ(events.listenerCount(), listening - 1) << "a hidden coin hears nothing";
+    for (int i = 0; i < 5; ++i) {
+        coin = show(coin_source::coin_food, {500.f, 400.f}, 3);
+        EXPECT_EQ(events.listenerCount(), listening);
+        seconds(0.3f);
+        touch({coin->getPosition()}, eng::TouchPhase::Began);
+        touch({coin->getPosition()}, eng::TouchPhase::Ended);
+        EXPECT_TRUE(coin->isFlying()) << "shown again, it is collected by a touch, round " << i;
+        coin->Hide();
+    }
+}
+
 TEST_F(CoinScene, AFingerMustComeWithinAHundredAndMaySlideOn) {
     Coin* coin = show(coin_source::coin_food, {500.f, 400.f}, 3);
     seconds(0.3f);

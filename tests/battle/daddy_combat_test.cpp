@@ -162,6 +162,27 @@ TEST_F(BattleScene, AnAttackAnimationReturnsToIdleAfterItsTime) {
     EXPECT_EQ(hero().getCurrentAnimation(), eANIMATION::idle);
 }
 
+// The frames of an attack are found once and kept; each attack still takes its own pace.
+TEST_F(BattleScene, AnAttackPlayedAgainShowsTheSameFramesAtThePaceOfTheMoment) {
+    foodAt(500.f);
+    heroAt(430.f);
+    const eng::Texture* firstFrame = nullptr;
+    for (float gap : {0.2f, 0.05f, 0.12f}) {
+        hero().playAnimation(eANIMATION::idle, true);
+        seconds(gap);
+        const float pace = attackAnimationTime(hero().getTimeSinceAttack());
+        hero().playAnimation(eANIMATION::attack_combo1, false);
+        frame();
+        ASSERT_TRUE(hero().getTexture());
+        if (!firstFrame) firstFrame = hero().getTexture();
+        EXPECT_EQ(hero().getTexture(), firstFrame) << "gap " << gap;
+        seconds(pace - 2 * kFrame);
+        EXPECT_EQ(hero().getCurrentAnimation(), eANIMATION::attack_combo1) << "gap " << gap;
+        seconds(2 * kFrame);
+        EXPECT_EQ(hero().getCurrentAnimation(), eANIMATION::idle) << "gap " << gap;
+    }
+}
+
 TEST_F(BattleScene, TheWalkIsCountedPerFrameNotPerSecond) {
     foodAt(800.f);
     heroAt(100.f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "engine/app/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "state/DamageEventData.h"
@@ -142,6 +143,24 @@ TEST_F(BattleFixture, EachKindOfHitHasItsLabel) {
         EXPECT_TRUE(events.last.isAuto);
     }
     EXPECT_EQ(food->GetHp(), BigInteger(1000000 - 9 * 50));
+}
+
+// Text is laid out and rendered only when drawn: undrawn frames full of hits of every kind, their
+// floating numbers and coins (a headless run between captures) render none.
+TEST_F(BattleFixture, UndrawnFramesOfHitsAndCoinsRenderNoText) {
+    const _damagetype kinds[] = {
+        _damagetype::normal,       _damagetype::air,        _damagetype::critical,
+        _damagetype::dash,         _damagetype::doom,       _damagetype::dog,
+        _damagetype::friend_arrow, _damagetype::friend_air, _damagetype::friend_early};
+    startOn(1, 1);
+    for (int i = 0; i < 60; ++i) eng::Director::instance().tick(1.f / 60.f);
+    const std::size_t rendered = eng::Label::rastersMade();
+    for (int i = 0; i < 600; ++i) {
+        if (Food* food = current()) food->Damage(BigInteger(3), kinds[i % std::size(kinds)], true);
+        eng::Director::instance().tick(1.f / 60.f);
+        eng::ReleasePool::current().drain();
+    }
+    EXPECT_EQ(eng::Label::rastersMade(), rendered);
 }
 
 TEST_F(BattleFixture, SavedHitPointsComeBackOnlyBetweenZeroAndTheMaximum) {

@@ -37,6 +37,9 @@ TEST(BigNum, ShowsAmountsWithThreeCutDigitsAndASuffix) {
         // From 238 digits on the suffixes have run out and the head grows.
         {powerOfTen(237), "1000.000ZZZ"},
         {powerOfTen(239), "100000.000ZZZ"},
+        // Shorter again after the longest: nothing of the longer digits shows through.
+        {powerOfTen(130), "10.000QQ"},
+        {"123", "123"},
     };
     for (const auto& [amount, shown] : cases) {
         EXPECT_EQ(text(amount), shown) << amount.size() << " digits";

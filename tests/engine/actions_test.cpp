@@ -227,6 +227,32 @@ TEST(Easing, ElasticOutOvershootsThenSettles) {
     EXPECT_NEAR(easing::elasticOut(0.99f, 0.7f), 1.f, 0.01f);
 }
 
+// Up to four actions a group keeps in place, more on the heap: both run alike, and reversed.
+TEST_F(Actions, GroupsOfFourAndOfMoreRunEveryActionInTurnOrTogether) {
+    for (int count : {1, 4, 5, 9}) {
+        SCOPED_TRACE(count);
+        Node* node = addNode();
+        std::vector<Action*> steps;
+        std::vector<Action*> together;
+        for (int i = 0; i < count; ++i) {
+            steps.push_back(MoveBy::create(0.5f, {10.f, 0.f}));
+            together.push_back(MoveBy::create(0.25f * static_cast<float>(i + 1), {0.f, 1.f}));
+        }
+        Sequence* sequence = Sequence::create(steps);
+        EXPECT_FLOAT_EQ(sequence->getDuration(), 0.5f * static_cast<float>(count));
+        node->runAction(Sequence::create({sequence, sequence->reverse()}));
+        Spawn* spawn = Spawn::create(together);
+        EXPECT_FLOAT_EQ(spawn->getDuration(), 0.25f * static_cast<float>(count));
+        node->runAction(spawn);
+        frames(30 * count, 1.f / 60.f);
+        EXPECT_NEAR(node->getPositionX(), 10.f * static_cast<float>(count), 1e-3f);
+        EXPECT_NEAR(node->getPositionY(), static_cast<float>(count), 1e-3f);
+        frames(30 * count + 1, 1.f / 60.f);
+        EXPECT_NEAR(node->getPositionX(), 0.f, 1e-3f) << "the reverse undoes every step";
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+}
+
 // Whole rates are raised by multiplying instead of std::pow: every eased action still follows the
 // curve of its rate, whole or not.
 TEST_F(Actions, EasedMovesFollowTheirCurveAtWholeAndFractionalRates) {
