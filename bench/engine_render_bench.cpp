@@ -1,7 +1,8 @@
 // Frame cost of the scene graph against plain SDL, headless at 540 x 960 on the software renderer:
 // 1,000 sprites each running a sequence and a spawn of actions, updated and drawn by the engine,
 // then the same sprites drawn straight with SDL_RenderCopyEx in the same run (ratio engine / raw;
-// the goal is 1.3 or less). And a label re-rasterised every frame for a changing 12-digit counter.
+// the project's goal is 1.1 or less). And a label re-rasterised every frame for a changing 12-digit
+// counter.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
