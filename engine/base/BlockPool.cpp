@@ -1,5 +1,7 @@
 #include "engine/base/BlockPool.h"
 
+#include <algorithm>
+#include <functional>
 #include <new>
 
 namespace eng {
@@ -19,16 +21,22 @@ BlockPool& BlockPool::shared() {
 }
 
 BlockPool::~BlockPool() {
-    for (std::vector<void*>& blocks : idle_)
-        for (void* block : blocks) ::operator delete(block);
+    for (Idle& idle : idle_)
+        for (void* block : idle.blocks) ::operator delete(block);
 }
 
 void* BlockPool::take(std::size_t bytes) {
     if (bytes > kLargestKept) return ::operator new(bytes);
-    std::vector<void*>& blocks = idle_[sizeIndex(bytes)];
-    if (blocks.empty()) return ::operator new((sizeIndex(bytes) + 1) * kStep);
-    void* block = blocks.back();
-    blocks.pop_back();
+    Idle& idle = idle_[sizeIndex(bytes)];
+    if (idle.blocks.empty()) return ::operator new((sizeIndex(bytes) + 1) * kStep);
+    idle.givenInARow = 0;
+    if (idle.sortDue) {
+        // Highest first, so the back is the lowest address.
+        std::sort(idle.blocks.begin(), idle.blocks.end(), std::greater<>());
+        idle.sortDue = false;
+    }
+    void* block = idle.blocks.back();
+    idle.blocks.pop_back();
     return block;
 }
 
@@ -38,12 +46,14 @@ void BlockPool::give(void* block, std::size_t bytes) {
         ::operator delete(block);
         return;
     }
-    idle_[sizeIndex(bytes)].push_back(block);
+    Idle& idle = idle_[sizeIndex(bytes)];
+    idle.blocks.push_back(block);
+    if (++idle.givenInARow == kGivenInARowToSort) idle.sortDue = true;
 }
 
 std::size_t BlockPool::idleBlocks() const {
     std::size_t count = 0;
-    for (const std::vector<void*>& blocks : idle_) count += blocks.size();
+    for (const Idle& idle : idle_) count += idle.blocks.size();
     return count;
 }
 

@@ -13,8 +13,14 @@ namespace eng {
 
 class BlockPool {
   public:
-    /// Blocks are kept in sizes of this step; larger requests go to the heap as they are.
-    static constexpr std::size_t kStep = 16;
+    /// Blocks are kept in sizes of this step; larger requests go to the heap as they are. Each
+    /// block is one heap allocation of its rounded size, which lands in the heap chunk the exact
+    /// size would have had: the pool costs no memory over the heap's own.
+    static constexpr std::size_t kStep = 8;
+    /// When this many blocks of a size came back in a row (a scene or a burst dropped at once),
+    /// the list is put in order of address before the next take: what is made again lies side by
+    /// side, lowest first, as the heap would have made it, not scattered in the order it went.
+    static constexpr std::size_t kGivenInARowToSort = 64;
     static constexpr std::size_t kLargestKept = 512;
 
     /// The shared pool behind engine objects.
@@ -38,7 +44,12 @@ class BlockPool {
 
   private:
     static constexpr std::size_t kSizes = kLargestKept / kStep;
-    std::array<std::vector<void*>, kSizes> idle_;
+    struct Idle {
+        std::vector<void*> blocks;
+        std::size_t givenInARow = 0;
+        bool sortDue = false;
+    };
+    std::array<Idle, kSizes> idle_;
 };
 
 /// A block from the shared pool; in sanitised builds straight from the heap, where every use

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/base/BlockPool.h"
 
@@ -61,33 +66,62 @@ TEST(Object, ObjectsAutoreleasedOrDrainedFromADestructorAllGoInTheSameDrain) {
 TEST(BlockPool, AGivenBlockIsTakenAgainForAnySizeOfItsStep) {
     eng::BlockPool pool;
     void* first = pool.take(40);
-    std::memset(first, 0xAB, 48);  // the whole step is the block's
+    std::memset(first, 0xAB, 40);
+    const std::size_t idle = pool.idleBlocks();
     pool.give(first, 40);
-    EXPECT_EQ(pool.idleBlocks(), 1u);
-    EXPECT_EQ(pool.take(33), first) << "33 to 48 bytes share a step";
-    EXPECT_EQ(pool.idleBlocks(), 0u);
-    pool.give(first, 33);
-    void* other = pool.take(49);
+    EXPECT_EQ(pool.idleBlocks(), idle + 1);
+    EXPECT_EQ(pool.take(34), first) << "33 to 40 bytes share a step";
+    pool.give(first, 34);
+    void* other = pool.take(41);
     EXPECT_NE(other, first) << "the next step has blocks of its own";
-    pool.give(other, 49);
-    EXPECT_EQ(pool.idleBlocks(), 2u);
+    pool.give(other, 41);
 }
 
-TEST(BlockPool, KeepsAsManyBlocksAsWereEverOutAtOnceAndNothingLarge) {
+TEST(BlockPool, KeepsWhatWasOnceOutForTheNextAndNothingLarge) {
     eng::BlockPool pool;
     std::set<void*> out;
-    for (int i = 0; i < 50; ++i) out.insert(pool.take(100));
-    EXPECT_EQ(out.size(), 50u);
+    for (int i = 0; i < 150; ++i) out.insert(pool.take(100));
+    EXPECT_EQ(out.size(), 150u);
     for (void* block : out) pool.give(block, 100);
+    const std::size_t idle = pool.idleBlocks();
+    EXPECT_GE(idle, 150u);
     std::set<void*> again;
-    for (int i = 0; i < 50; ++i) again.insert(pool.take(100));
-    EXPECT_EQ(again, out) << "the same fifty blocks, none new";
+    for (int i = 0; i < 150; ++i) again.insert(pool.take(100));
+    EXPECT_EQ(again, out) << "the same blocks, none new";
     for (void* block : again) pool.give(block, 100);
     pool.give(pool.take(eng::BlockPool::kLargestKept + 1), eng::BlockPool::kLargestKept + 1);
-    EXPECT_EQ(pool.idleBlocks(), 50u) << "a large block goes back to the heap";
-    EXPECT_EQ(eng::BlockPool::roundedSize(1), 16u);
+    EXPECT_EQ(pool.idleBlocks(), idle) << "a large block goes back to the heap";
+    EXPECT_EQ(eng::BlockPool::roundedSize(1), 8u);
+    EXPECT_EQ(eng::BlockPool::roundedSize(41), 48u);
     EXPECT_EQ(eng::BlockPool::roundedSize(512), 512u);
     EXPECT_EQ(eng::BlockPool::roundedSize(513), 513u);
+}
+
+TEST(BlockPool, BlocksDroppedTogetherAreTakenAgainLowestAddressFirst) {
+    eng::BlockPool pool;
+    std::vector<void*> out;
+    for (int i = 0; i < 100; ++i) out.push_back(pool.take(64));
+    // Given back in a scrambled order, all at once, as a scene torn down gives them.
+    for (std::size_t i = 0; i < out.size(); ++i) pool.give(out[(i * 37) % out.size()], 64);
+    std::vector<void*> again;
+    for (int i = 0; i < 100; ++i) again.push_back(pool.take(64));
+    EXPECT_TRUE(std::is_sorted(again.begin(), again.end(), std::less<>()));
+    // A few given back take the newest first: still warm.
+    pool.give(again[10], 64);
+    pool.give(again[90], 64);
+    EXPECT_EQ(pool.take(64), again[90]);
+}
+
+TEST(BlockPool, BlocksAreAlignedForAnyObjectAndApart) {
+    eng::BlockPool pool;
+    std::set<std::uintptr_t> at;
+    for (std::size_t bytes : {1u, 16u, 24u, 100u, 512u}) {
+        for (int i = 0; i < 70; ++i) {
+            auto address = reinterpret_cast<std::uintptr_t>(pool.take(bytes));
+            EXPECT_EQ(address % alignof(std::max_align_t), 0u) << bytes;
+            EXPECT_TRUE(at.insert(address).second) << "each block once";
+        }
+    }
 }
 
 }  // namespace
