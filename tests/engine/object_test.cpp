@@ -110,18 +110,24 @@ TEST(BlockPool, BlocksDroppedTogetherAreTakenAgainLowestAddressFirst) {
     pool.give(again[10], 64);
     pool.give(again[90], 64);
     EXPECT_EQ(pool.take(64), again[90]);
+    for (void* block : again)
+        if (block != again[10]) pool.give(block, 64);
 }
 
 TEST(BlockPool, BlocksAreAlignedForAnyObjectAndApart) {
     eng::BlockPool pool;
     std::set<std::uintptr_t> at;
+    std::vector<std::pair<void*, std::size_t>> out;
     for (std::size_t bytes : {1u, 16u, 24u, 100u, 512u}) {
         for (int i = 0; i < 70; ++i) {
-            auto address = reinterpret_cast<std::uintptr_t>(pool.take(bytes));
+            void* block = pool.take(bytes);
+            out.emplace_back(block, bytes);
+            const auto address = reinterpret_cast<std::uintptr_t>(block);
             EXPECT_EQ(address % alignof(std::max_align_t), 0u) << bytes;
             EXPECT_TRUE(at.insert(address).second) << "each block once";
         }
     }
+    for (const auto& [block, bytes] : out) pool.give(block, bytes);
 }
 
 }  // namespace
