@@ -12,7 +12,10 @@ std::string text(const std::string& decimal) {
 }
 
 std::string powerOfTen(int exponent) {
-    return "1" + std::string(exponent, '0');
+    // Made whole rather than "1" + zeros, which GCC 12's optimiser wrongly warns about.
+    std::string digits(static_cast<std::size_t>(exponent) + 1, '0');
+    digits.front() = '1';
+    return digits;
 }
 
 TEST(BigNum, ShowsAmountsWithThreeCutDigitsAndASuffix) {
