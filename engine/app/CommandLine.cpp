@@ -27,7 +27,9 @@ constexpr double kEarliestClock = 0.0;
 constexpr double kLatestClock = 253402300799.0;
 
 std::string notA(const std::string& what, const std::string& text) {
-    return "\"" + printable(text) + "\" is not " + what;
+    std::string message = "\"";
+    message.append(printable(text)).append("\" is not ").append(what);
+    return message;
 }
 
 }  // namespace
