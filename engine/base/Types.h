@@ -102,6 +102,19 @@ struct Affine {
         return {
             d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
+    /// The upright rectangle that holds the box (0, 0)-(size) once transformed.
+    constexpr Rect boundsOf(Size size) const {
+        const Vec2 corners[4] = {apply({0.f, 0.f}), apply({size.width, 0.f}),
+                                 apply({0.f, size.height}), apply({size.width, size.height})};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vec2& p : corners) {
+            minX = p.x < minX ? p.x : minX;
+            maxX = p.x > maxX ? p.x : maxX;
+            minY = p.y < minY ? p.y : minY;
+            maxY = p.y > maxY ? p.y : maxY;
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
 };
 
 }  // namespace eng

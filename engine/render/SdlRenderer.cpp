@@ -119,16 +119,8 @@ SDL_Texture* SdlRenderer::uploaded(const Texture& texture) {
 }
 
 bool SdlRenderer::missesDrawingArea(const Affine& toPixels, Size size) const {
-    const Vec2 corners[4] = {toPixels.apply(Vec2(0.f, 0.f)), toPixels.apply(Vec2(size.width, 0.f)),
-                             toPixels.apply(Vec2(0.f, size.height)),
-                             toPixels.apply(Vec2(size.width, size.height))};
-    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
-    for (const Vec2& c : corners) {
-        left = std::min(left, c.x);
-        right = std::max(right, c.x);
-        top = std::min(top, c.y);
-        bottom = std::max(bottom, c.y);
-    }
+    const Rect box = toPixels.boundsOf(size);
+    const float left = box.minX(), right = box.maxX(), top = box.minY(), bottom = box.maxY();
     const SDL_Rect area = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
     // A pixel of slack for the rounding of edges and turned copies: only what surely misses goes.
     constexpr float kSlack = 1.f;
