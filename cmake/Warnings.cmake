@@ -1,4 +1,6 @@
 # Warnings on for our own targets only (not for third-party code).
 function(yarvel_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+    # A local that hides another local: GCC and clang (the fuzz build) name the warning apart.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+        $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>)
 endfunction()

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -22,6 +23,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Game seconds a run would play if it were not killed: headless, that takes several seconds of
+// wall time, longer than any kill waits.
+constexpr double kRunSeconds = 36000.0;
+// Half the kills come in the first moments, while the game opens its store, keeps its backup
+// and pays for the time away; the rest anywhere up to the latest moment.
+constexpr double kStartUp = 0.15;
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -36,6 +43,12 @@ std::set<std::string> damagedFilesIn(const fs::path& folder) {
             found.insert(it->path().string());
     }
     return found;
+}
+
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f s", seconds);
+    return text;
 }
 
 std::string progressText(const SavedProgress& p) {
@@ -55,9 +68,8 @@ int runKillSoak(const KillOptions& o) {
         say("cannot make " + player.string() + ": " + ec.message());
         return 1;
     }
-    // Half an hour of game time is more than any run lives.
     const std::string script = (work / "taps.input").string();
-    if (!writeTapScript(script, {.seconds = 1800.0, .tapEvery = 0.1, .swipeEvery = 5.0})) {
+    if (!writeTapScript(script, {.seconds = kRunSeconds, .tapEvery = 0.5, .swipeEvery = 5.0})) {
         say("cannot write " + script);
         return 1;
     }
@@ -67,10 +79,12 @@ int runKillSoak(const KillOptions& o) {
     table << "run,kill_after_s,ended,day,stage,coins\n";
 
     std::mt19937 random(o.seed);
-    std::uniform_real_distribution<double> moment(0.02, o.latestKill);
+    std::bernoulli_distribution early(0.5);
+    std::uniform_real_distribution<double> startUp(0.0, std::min(kStartUp, o.latestKill));
+    std::uniform_real_distribution<double> later(std::min(kStartUp, o.latestKill), o.latestKill);
     say("kill soak: " + std::to_string(o.kills) + " runs of " + o.game + " on " + player.string() +
-        ", each killed within " + std::to_string(o.latestKill) + " s, seed " +
-        std::to_string(o.seed));
+        ", each killed within " + secondsText(o.latestKill) + " (half of them within " +
+        secondsText(kStartUp) + "), seed " + std::to_string(o.seed));
 
     const Clock::time_point start = Clock::now();
     SavedProgress before;
@@ -85,13 +99,13 @@ int runKillSoak(const KillOptions& o) {
             ")");
     };
     for (int run = 1; run <= o.kills; ++run) {
-        const double killAfter = moment(random);
+        const double killAfter = early(random) ? startUp(random) : later(random);
         fs::remove(runLog, ec);
-        const pid_t pid =
-            startProcess(o.game,
-                         {"--headless", "--seconds", "3600", "--seed", std::to_string(random()),
-                          "--data-dir", player.string(), "--input", script, "--no-analytics"},
-                         runLog);
+        const pid_t pid = startProcess(o.game,
+                                       {"--headless", "--seconds", std::to_string(kRunSeconds),
+                                        "--seed", std::to_string(random()), "--data-dir",
+                                        player.string(), "--input", script, "--no-analytics"},
+                                       runLog);
         if (pid < 0) {
             say("cannot start " + o.game);
             return 1;
@@ -119,7 +133,7 @@ int runKillSoak(const KillOptions& o) {
         for (const std::string& file : damagedFilesIn(player))
             if (damaged.insert(file).second) problem(run, "the store moved aside " + file);
         if (const std::string back = whatWentBack(before, *after); !back.empty())
-            problem(run, "killed after " + std::to_string(killAfter) + " s, went back: " + back);
+            problem(run, "killed after " + secondsText(killAfter) + ", went back: " + back);
         table << run << ',' << killAfter << ',' << (ended ? "itself" : "killed") << ','
               << after->day << ',' << after->stage << ',' << after->coins << '\n';
         before = *after;

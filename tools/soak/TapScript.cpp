@@ -23,11 +23,12 @@ bool writeTapScript(const std::string& path, const TapPlan& plan) {
     std::ofstream out(path, std::ios::trunc);
     const long tapsPerSwipe = std::lround(plan.swipeEvery / plan.tapEvery);
     const double buyingTakes = kBuyStep * static_cast<double>(std::size(kBuying));
-    double nextBuying = plan.buyEvery > 0 ? kFirstTap + plan.buyEvery : plan.seconds;
+    double nextBuying = kFirstTap + plan.buyEvery;
     char line[96];
     for (long i = 0;; ++i) {
         double t = kFirstTap + static_cast<double>(i) * plan.tapEvery;
-        if (t >= nextBuying) {
+        if (t >= plan.seconds) break;
+        if (plan.buyEvery > 0 && t >= nextBuying) {
             for (const char* step : kBuying) {
                 std::snprintf(line, sizeof line, "%.2f %s\n", t, step);
                 out << line;
@@ -37,7 +38,6 @@ bool writeTapScript(const std::string& path, const TapPlan& plan) {
             i += std::lround(buyingTakes / plan.tapEvery);
             continue;
         }
-        if (t >= plan.seconds) break;
         if (tapsPerSwipe > 0 && i % tapsPerSwipe == tapsPerSwipe - 1)
             std::snprintf(line, sizeof line, "%.2f drag %g %g %g %g 0.2\n", t, kFoodX - 300, kFoodY,
                           kFoodX + 300, kFoodY);
