@@ -29,8 +29,9 @@ Rgba Ramp::shift(Rgba c, int by) const {
 Palette Palette::load(const std::string& path) {
     Palette pal;
     for (const auto& [number, line] : readDataLines(path)) {
-        auto fail = [&](const std::string& why) {
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + why);
+        // Passed in by value: clang 14 (the fuzz build) cannot capture a structured binding.
+        auto fail = [&path, lineNumber = number](const std::string& why) {
+            throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": " + why);
         };
         std::istringstream words(line);
         std::string kind, name;
