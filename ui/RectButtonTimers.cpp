@@ -17,7 +17,6 @@ void RectButton::RefreshBuffText() {
     eng::Label* text = buffText();
     if (!text) return;
     const DataManager& data = *DataManager::getInstance();
-    const int remaining = static_cast<int>(data.GetBuffRemainTime(index_));
     text->setString(
-        BuffTimerText(static_cast<float>(remaining), IsUnlimitedBuff(data.GetBuffType(index_))));
+        BuffTimerText(data.GetBuffRemainTime(index_), IsUnlimitedBuff(data.GetBuffType(index_))));
 }

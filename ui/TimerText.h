@@ -3,6 +3,8 @@
 
 #include <string>
 
+// A time that is no number or below zero shows as 0; one past the int range as its largest value.
+
 /// "mm:ss:hh" of a gold box's remaining seconds: minutes within the hour, seconds, hundredths.
 std::string GoldBoxTimerText(float remainingSeconds);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "HudFixture.h"
 #include "battle/Daddy.h"
 #include "core/TextManager.h"
@@ -213,6 +215,17 @@ TEST(TimerText, BuffAndGoldBoxCountdowns) {
     EXPECT_EQ(GoldBoxTimerText(65.5f), "01:05:50");
     EXPECT_EQ(GoldBoxTimerText(3600.f + 61.25f), "01:01:25") << "minutes within the hour";
     EXPECT_EQ(GoldBoxTimerText(0.f), "00:00:00");
+}
+
+TEST(TimerText, ATimeNoCountdownCanHoldShowsAtTheEdgeOfTheRange) {
+    // A damaged save's buff of 1e37 seconds (found by the saved-blobs fuzzer) once went through
+    // an undefined float-to-int conversion on its way to the icon.
+    EXPECT_EQ(BuffTimerText(1.06338e37f, false), "35791394:07");
+    EXPECT_EQ(BuffTimerText(std::numeric_limits<float>::infinity(), false), "35791394:07");
+    EXPECT_EQ(BuffTimerText(std::numeric_limits<float>::quiet_NaN(), false), "00:00");
+    EXPECT_EQ(BuffTimerText(-5.f, false), "00:00");
+    EXPECT_EQ(GoldBoxTimerText(1e30f), "14:07:00");
+    EXPECT_EQ(GoldBoxTimerText(-0.5f), "00:00:00");
 }
 
 TEST_F(RectButtonTest, BuffIconsShowTheirBuffsTimeLeft) {
