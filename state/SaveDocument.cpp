@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "rewards/GoldBoxManager.h"
+#include "state/ExactJson.h"
 #include "state/SavedBlobs.h"
 
 namespace {
@@ -227,10 +228,7 @@ std::string WriteSaveTimeDocument(const eng::SettingsStore& store) {
 std::optional<SavedValues> ReadSaveDocument(std::string_view text,
                                             std::span<const savekey::KeyInfo> keys) {
     rapidjson::Document doc;
-    // Iterative: a deeply nested document must not run the stack out.
-    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.data(),
-                                                                                   text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!parseJsonExactly(text, doc) || !doc.IsObject()) {
         eng::logWarn(kTag, "a save document that is no JSON object (", text.size(),
                      " bytes) changes nothing");
         return std::nullopt;
