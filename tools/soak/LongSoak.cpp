@@ -1,6 +1,7 @@
 // One headless session of many hours of game time (meant for the sanitizer build), the player
 // tapping all along; the game's memory is sampled at intervals and the game time read from the
 // last tick it saved.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -107,6 +108,7 @@ int runLongSoak(const LongOptions& o) {
     const Clock::time_point start = Clock::now();
     int code = -1;
     long peakKb = 0;
+    long peakSampled = 0;
     while (code < 0) {
         const Clock::time_point sampleDue =
             Clock::now() +
@@ -115,6 +117,7 @@ int runLongSoak(const LongOptions& o) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         if (code >= 0) break;
         const Memory memory = memoryOf(pid);
+        peakSampled = std::max(peakSampled, memory.peakKb);
         std::string why;
         const std::optional<SavedProgress> saved =
             readSavedProgress(o.game, player.string(), dumpOut, why);
@@ -129,6 +132,8 @@ int runLongSoak(const LongOptions& o) {
                    : "? (" + why + ")") +
             ", resident " + megabytes(memory.residentKb) + ", peak " + megabytes(memory.peakKb));
     }
+    // The kernel's account at the end and the samples may differ by a page or two.
+    peakKb = std::max(peakKb, peakSampled);
     const bool report = logHasReport(log);
     say(std::string(code == 0 && !report ? "done" : "FAILED") + ": the session exited with " +
         std::to_string(code) + (report ? " and a sanitizer report in " + log : "") + " after " +

@@ -13,9 +13,10 @@ constexpr double kFoodX = 500;
 constexpr double kFoodY = 450;
 // The logo screen takes the first seconds.
 constexpr double kFirstTap = 3.0;
-// The hero menu's button, its damage row's buy button and the close button.
-constexpr const char* kBuying[] = {"tap 95 1617", "tap 170 1387", "tap 170 1387", "tap 170 1387",
-                                   "tap 880 1657"};
+// The cancel button of a popup that may be up (the review request; on the bare field it is a
+// tap like any other), the hero menu's button, its damage row's buy button and the close button.
+constexpr const char* kBuying[] = {"tap 354 694",  "tap 95 1617",  "tap 170 1387",
+                                   "tap 170 1387", "tap 170 1387", "tap 880 1657"};
 constexpr double kBuyStep = 0.5;
 }  // namespace
 

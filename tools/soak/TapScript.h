@@ -13,8 +13,8 @@ struct TapPlan {
     double tapEvery = 0.1;
     /// A swipe across the food in place of a tap this often.
     double swipeEvery = 5.0;
-    /// This often, the hero menu is opened, the damage row bought a few times and the menu
-    /// closed; 0 for never (the coins then only grow).
+    /// This often, a popup that may be up is cancelled, the hero menu opened, the damage row
+    /// bought a few times and the menu closed; 0 for never (the coins then only grow).
     double buyEvery = 0;
 };
 
