@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "engine/store/SettingsStore.h"
 #include "rewards/GoldBoxManager.h"
@@ -66,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         hero.updateBuff(dt);
     }
     hero.InitBuff();
+    // The boxes' payouts fly as coins that only frames would land; they go back to the pool here,
+    // so that no input is slowed by the coins of the ones before it.
+    CoinManager& coins = *CoinManager::getInstance();
+    coins.OnDataReload();
+    for (std::size_t n = coins.GetPoolSize(); n > CoinManager::kPoolSize; --n)
+        coins.CheckCoinList(1.f);
     fuzz::endInput();
     return 0;
 }
