@@ -1,6 +1,6 @@
 // The input-script parser: any text as a --input script, parsed, and when it parses, replayed
-// through the engine's event dispatcher at every moment one of its events begins or ends, until
-// every touch is up.
+// through the engine's event dispatcher at every moment one of its events begins or ends, and
+// frame by frame after, until every touch is up.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -34,11 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::sort(moments.begin(), moments.end());
     moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
-    eng::InputReplay replay(std::move(events));
+    eng::InputReplay replay(events);
     eng::AccelerometerFeed accelerometer;
     eng::EventDispatcher& dispatcher = eng::EventDispatcher::instance();
     for (double moment : moments) replay.deliver(moment, dispatcher, accelerometer);
-    if (!moments.empty()) replay.deliver(moments.back() + kFrame, dispatcher, accelerometer);
+    // A frame starts only so many events; what was held back starts in the frames after.
+    const std::size_t laterFrames = events.size() / eng::InputReplay::kMaxEventsPerFrame + 2;
+    double time = moments.empty() ? 0.0 : moments.back();
+    for (std::size_t frame = 0; frame < laterFrames && !replay.isFinished(); ++frame)
+        replay.deliver(time += kFrame, dispatcher, accelerometer);
     if (!replay.isFinished()) std::abort();
     return 0;
 }

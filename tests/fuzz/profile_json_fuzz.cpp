@@ -3,6 +3,7 @@
 // must read back the same scores and achievements; the slot is loaded and its text delivered
 // as it is, or refused with a reason.
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -31,9 +32,11 @@ class SlotAnswer : public GameServiceListener {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::preparePlayer();
     const std::string_view bytes = fuzz::textOf(data, size);
+    const std::string folder = fuzz::dataDir() + "/cloud";
+    // A damaged profile is kept aside under a new name; each input starts without the last's.
+    std::filesystem::remove_all(folder);
     fuzz::putPlayerFile("cloud/profile.json", bytes);
     fuzz::putPlayerFile(std::string("cloud/") + kSlot + ".slot", bytes);
-    const std::string folder = fuzz::dataDir() + "/cloud";
 
     LocalGameService first(folder);
     const long long best = first.bestScore(kBoard);
