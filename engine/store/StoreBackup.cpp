@@ -69,6 +69,12 @@ bool isBackupName(const std::string& name) {
     return name.starts_with(kPrefix) && name.ends_with(kSuffix);
 }
 
+// What a copy cut short (the game killed while it wrote a backup) leaves: the part file and its
+// journal, never renamed into a backup.
+bool isPartName(const std::string& name) {
+    return name.starts_with(kPrefix) && name.find(std::string(kSuffix) + ".part") != name.npos;
+}
+
 }  // namespace
 
 std::optional<SettingValues> readStoreFile(const std::string& path) {
@@ -140,6 +146,9 @@ void StoreBackups::prune(const std::string& keep) const {
     std::vector<std::string> older = list();
     std::erase(older, keep);
     std::error_code ec;
+    // Only one game writes backups here, and its own copy is done: any part left is a dead one.
+    for (const auto& entry : fs::directory_iterator(folder_, ec))
+        if (isPartName(entry.path().filename().string())) fs::remove(entry.path(), ec);
     while (older.size() + 1 > kKept) {
         fs::remove(older.front(), ec);
         older.erase(older.begin());

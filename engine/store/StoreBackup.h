@@ -32,8 +32,9 @@ class StoreBackups {
     explicit StoreBackups(std::string folder) : folder_(std::move(folder)) {}
 
     /// A copy of the store at `storePath` stamped with `unixSeconds`, then the oldest beyond
-    /// `kKept` go (never the one just made, even when a clock set back names it oldest). The new
-    /// copy's path; empty when there is no store yet or the copy failed.
+    /// `kKept` go (never the one just made, even when a clock set back names it oldest), and so
+    /// do the parts of copies a kill cut short. The new copy's path; empty when there is no store
+    /// yet or the copy failed.
     std::string add(const std::string& storePath, double unixSeconds) const;
     /// The copies' paths, oldest first.
     std::vector<std::string> list() const;

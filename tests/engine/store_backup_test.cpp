@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/store/SettingsStore.h"
@@ -96,6 +97,30 @@ TEST_F(StoreBackupTest, OnlySettingsStoresAreRead) {
     fs::create_directories(dir_.path() / "folder.db");
     for (const char* name : {"text.db", "empty.db", "other.db", "folder.db", "missing.db"})
         EXPECT_FALSE(eng::readStoreFile(dir_ / name)) << name;
+}
+
+TEST_F(StoreBackupTest, TheNextBackupClearsAwayTheCopiesAKillCutShort) {
+    // A thousand kills at random moments (./yarvel soak kill) left one such pair every few
+    // hundred starts, and nothing ever removed them.
+    eng::SettingsStore store(storePath());
+    store.setInt("day", 3);
+    ASSERT_TRUE(store.flush());
+    const eng::StoreBackups backups(dir_ / "backups");
+    fs::create_directories(backups.folder());
+    const fs::path folder = backups.folder();
+    for (const char* name :
+         {"settings-20251229T102000Z.db.part", "settings-20251229T102000Z.db.part-journal",
+          "settings-20251229T110000Z_2.db.part"})
+        writeTestFile((folder / name).string(), "half a copy");
+    writeTestFile((folder / "notes.part").string(), "not ours");
+
+    const std::string made = backups.add(storePath(), 1767000000.0);
+    ASSERT_FALSE(made.empty());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"notes.part", fs::path(made).filename().string()}));
 }
 
 TEST_F(StoreBackupTest, BackupsArePrunedToTheNewestTenAndTheNewOneAlwaysStays) {

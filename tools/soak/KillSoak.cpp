@@ -45,6 +45,16 @@ std::set<std::string> damagedFilesIn(const fs::path& folder) {
     return found;
 }
 
+// Backup copies a kill cut short: one may be left by the last kill, never more, since the next
+// backup clears them away.
+int partialBackupsIn(const fs::path& folder) {
+    int parts = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder / "backups", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().ends_with(".db.part")) ++parts;
+    return parts;
+}
+
 std::string secondsText(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f s", seconds);
@@ -132,6 +142,8 @@ int runKillSoak(const KillOptions& o) {
         }
         for (const std::string& file : damagedFilesIn(player))
             if (damaged.insert(file).second) problem(run, "the store moved aside " + file);
+        if (const int parts = partialBackupsIn(player); parts > 1)
+            problem(run, std::to_string(parts) + " cut-short backup copies pile up in backups/");
         if (const std::string back = whatWentBack(before, *after); !back.empty())
             problem(run, "killed after " + secondsText(killAfter) + ", went back: " + back);
         table << run << ',' << killAfter << ',' << (ended ? "itself" : "killed") << ','

@@ -16,8 +16,9 @@ constexpr const char* kHelp = R"(Usage:
   yarvel_soak kill N --game GAME --work DIR [--seed S] [--latest SECONDS]
       N headless runs of GAME on one data folder (DIR/player, fresh), each killed with SIGKILL at
       a random moment up to SECONDS after its start (default 3) while it taps the food. After
-      each kill the store must open (yarvel store dump) with nothing moved aside, and the coins,
-      the day and the stage must not have gone back. Every kill is listed in DIR/kills.csv; the
+      each kill the store must open (yarvel store dump) with nothing moved aside and no more
+      than one cut-short backup copy left, and the coins, the day and the stage must not have
+      gone back. Every kill is listed in DIR/kills.csv; the
       log of a run that went wrong is kept as DIR/problem-run-K.log.
   yarvel_soak long HOURS --game GAME --work DIR [--seed S] [--every SECONDS]
       One headless session of HOURS of game time (DIR/long-player, fresh) with a tap a second,
