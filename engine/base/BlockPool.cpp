@@ -4,6 +4,15 @@
 #include <functional>
 #include <new>
 
+// GCC names AddressSanitizer with a macro; clang (the fuzz build) only through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_HEAP_ONLY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_HEAP_ONLY 1
+#endif
+#endif
+
 namespace eng {
 
 namespace {
@@ -58,7 +67,7 @@ std::size_t BlockPool::idleBlocks() const {
 }
 
 void* takeSharedBlock(std::size_t bytes) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ENGINE_HEAP_ONLY)
     return ::operator new(bytes);
 #else
     return BlockPool::shared().take(bytes);
@@ -66,7 +75,7 @@ void* takeSharedBlock(std::size_t bytes) {
 }
 
 void giveSharedBlock(void* block, std::size_t bytes) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ENGINE_HEAP_ONLY)
     (void)bytes;
     ::operator delete(block);
 #else
@@ -75,7 +84,7 @@ void giveSharedBlock(void* block, std::size_t bytes) {
 }
 
 std::size_t sharedBlockRoom(std::size_t bytes) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ENGINE_HEAP_ONLY)
     return bytes;
 #else
     return BlockPool::roundedSize(bytes);
