@@ -57,7 +57,7 @@ void ServiceBoardOverlay::onEnter() {
     auto* touches = eng::TouchListener::create();
     // Every touch is ours while the board is up; a finished tap closes it.
     touches->claimsTouch = [](const eng::Touch&) { return true; };
-    touches->onTouchesEnded = [this](const std::vector<eng::Touch*>&) {
+    touches->onTouchesEnded = [](const std::vector<eng::Touch*>&) {
         MenuManager::getInstance()->closeAllPopupDialog();
     };
     eng::EventDispatcher::instance().addListener(touches, 0, this);
