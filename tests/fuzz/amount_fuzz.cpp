@@ -19,7 +19,9 @@ std::string canonical(std::string_view text) {
     }
     const std::size_t first = text.find_first_not_of('0');
     if (first == std::string_view::npos) return "0";
-    return (negative ? "-" : "") + std::string(text.substr(first));
+    std::string digits(negative ? "-" : "");
+    digits.append(text.substr(first));
+    return digits;
 }
 
 }  // namespace
