@@ -7,9 +7,6 @@
 // - The cold start: one frame of a new player, from exec to exit. The goal: 30 ms or less.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,8 +17,7 @@
 
 #include "state/SaveKeys.h"
 #include "tests/engine/TempFolder.h"
-
-extern char** environ;
+#include "tools/common/ChildProcess.h"
 
 namespace {
 
@@ -38,23 +34,8 @@ std::string executable() {
 
 /// Runs the executable with `args` (its output discarded, its log silent); its exit code, or -1.
 int runYarvel(const std::vector<std::string>& args) {
-    std::vector<std::string> words{executable()};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     setenv("YARVEL_LOG", "silent", 1);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failed) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    return tools::runToEnd(executable(), args);
 }
 
 /// The tap script of a game hour, written once into `folder`.

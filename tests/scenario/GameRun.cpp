@@ -1,12 +1,9 @@
 #include "tests/scenario/GameRun.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,8 +11,7 @@
 #include <sstream>
 
 #include "state/SaveKeys.h"
-
-extern char** environ;
+#include "tools/common/ChildProcess.h"
 
 namespace scenario {
 
@@ -84,27 +80,10 @@ int runProgram(const std::string& program, const std::vector<std::string>& args,
     // A run started by hand outside ctest needs no screen or sound device either.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::vector<std::string> words{program};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&files, workingDir.c_str());
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    // A crash or a sanitizer abort shows as a code no normal exit gives.
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    tools::ChildOutput output = tools::ChildOutput::into(outPath);
+    if (errPath != outPath) output.err = errPath;
+    output.workingDir = workingDir;
+    return tools::runToEnd(program, args, output);
 }
 
 int Player::play(const Session& run) {

@@ -10,7 +10,7 @@
 #include <set>
 #include <thread>
 
-#include "tools/soak/ChildProcess.h"
+#include "tools/common/ChildProcess.h"
 #include "tools/soak/SavedProgress.h"
 #include "tools/soak/Soak.h"
 #include "tools/soak/TapScript.h"
@@ -71,13 +71,8 @@ std::string progressText(const SavedProgress& p) {
 int runKillSoak(const KillOptions& o) {
     const fs::path work(o.work);
     const fs::path player = work / "player";
+    if (!makeFreshFolder(player.string())) return 1;
     std::error_code ec;
-    fs::remove_all(player, ec);
-    fs::create_directories(player, ec);
-    if (ec) {
-        say("cannot make " + player.string() + ": " + ec.message());
-        return 1;
-    }
     const std::string script = (work / "taps.input").string();
     if (!writeTapScript(script, {.seconds = kRunSeconds, .tapEvery = 0.5, .swipeEvery = 5.0})) {
         say("cannot write " + script);
@@ -111,18 +106,19 @@ int runKillSoak(const KillOptions& o) {
     for (int run = 1; run <= o.kills; ++run) {
         const double killAfter = early(random) ? startUp(random) : later(random);
         fs::remove(runLog, ec);
-        const pid_t pid = startProcess(o.game,
-                                       {"--headless", "--seconds", std::to_string(kRunSeconds),
-                                        "--seed", std::to_string(random()), "--data-dir",
-                                        player.string(), "--input", script, "--no-analytics"},
-                                       runLog);
+        const pid_t pid =
+            tools::startProcess(o.game,
+                                {"--headless", "--seconds", std::to_string(kRunSeconds), "--seed",
+                                 std::to_string(random()), "--data-dir", player.string(), "--input",
+                                 script, "--no-analytics"},
+                                tools::ChildOutput::into(runLog, true));
         if (pid < 0) {
             say("cannot start " + o.game);
             return 1;
         }
         const Clock::time_point began = Clock::now();
         int code = -1;
-        while (secondsSince(began) < killAfter && (code = exitCodeIfEnded(pid)) < 0)
+        while (secondsSince(began) < killAfter && (code = tools::exitCodeIfEnded(pid)) < 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const bool ended = code >= 0;
         if (ended) {
@@ -130,7 +126,7 @@ int runKillSoak(const KillOptions& o) {
             if (code != 0) problem(run, "the game exited by itself with " + std::to_string(code));
         } else {
             kill(pid, SIGKILL);
-            waitForExit(pid);
+            tools::waitForExit(pid);
         }
 
         std::string why;

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <thread>
 
-#include "tools/soak/ChildProcess.h"
+#include "tools/common/ChildProcess.h"
 #include "tools/soak/SavedProgress.h"
 #include "tools/soak/Soak.h"
 #include "tools/soak/TapScript.h"
@@ -61,13 +61,8 @@ bool logHasReport(const std::string& path) {
 int runLongSoak(const LongOptions& o) {
     const fs::path work(o.work);
     const fs::path player = work / "long-player";
+    if (!makeFreshFolder(player.string())) return 1;
     std::error_code ec;
-    fs::remove_all(player, ec);
-    fs::create_directories(player, ec);
-    if (ec) {
-        say("cannot make " + player.string() + ": " + ec.message());
-        return 1;
-    }
     const double seconds = o.hours * 3600.0;
     const std::string script = (work / "long-taps.input").string();
     if (!writeTapScript(
@@ -98,7 +93,7 @@ int runLongSoak(const LongOptions& o) {
     const std::string frame = (work / "long-frame.png").string();
     for (double at = kShotEvery; at < seconds; at += kShotEvery)
         args.insert(args.end(), {"--shot", numberText(at), frame});
-    const pid_t pid = startProcess(o.game, args, log);
+    const pid_t pid = tools::startProcess(o.game, args, tools::ChildOutput::into(log, true));
     if (pid < 0) {
         say("cannot start " + o.game);
         return 1;
@@ -113,10 +108,10 @@ int runLongSoak(const LongOptions& o) {
         const Clock::time_point sampleDue =
             Clock::now() +
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(o.every));
-        while (Clock::now() < sampleDue && (code = exitCodeIfEnded(pid, &peakKb)) < 0)
+        while (Clock::now() < sampleDue && (code = tools::exitCodeIfEnded(pid, &peakKb)) < 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         if (code >= 0) break;
-        const Memory memory = memoryOf(pid);
+        const tools::Memory memory = tools::memoryOf(pid);
         peakSampled = std::max(peakSampled, memory.peakKb);
         std::string why;
         const std::optional<SavedProgress> saved =

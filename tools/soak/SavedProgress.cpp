@@ -5,13 +5,14 @@
 #include <fstream>
 #include <tuple>
 
-#include "tools/soak/ChildProcess.h"
+#include "tools/common/ChildProcess.h"
 
 namespace soak {
 
 std::optional<SavedProgress> readSavedProgress(const std::string& game, const std::string& dataDir,
                                                const std::string& scratchPath, std::string& why) {
-    const int code = runToEnd(game, {"store", "dump", "--data-dir", dataDir}, scratchPath);
+    const int code = tools::runToEnd(game, {"store", "dump", "--data-dir", dataDir},
+                                     tools::ChildOutput::into(scratchPath));
     if (code != 0) {
         why =
             "yarvel store dump exited with " + std::to_string(code) + " (see " + scratchPath + ")";

@@ -30,6 +30,8 @@ int runKillSoak(const KillOptions& options);
 /// Exit code 0 when the session played to its end cleanly, 1 otherwise.
 int runLongSoak(const LongOptions& options);
 
+/// Empties `folder` (making it when missing) for a new player; false, said, when it cannot be.
+bool makeFreshFolder(const std::string& folder);
 /// "1 h 02 m 03 s".
 std::string durationText(double seconds);
 /// Prints one progress or result line, "[soak] ..." on stdout.

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -58,6 +59,14 @@ std::string durationText(double seconds) {
     else
         std::snprintf(text, sizeof text, "%.1f s", seconds > 0 ? seconds : 0.0);
     return text;
+}
+
+bool makeFreshFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+    if (ec) say("cannot make " + folder + ": " + ec.message());
+    return !ec;
 }
 
 void say(const std::string& line) {

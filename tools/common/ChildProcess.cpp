@@ -1,4 +1,4 @@
-#include "tools/soak/ChildProcess.h"
+#include "tools/common/ChildProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace soak {
+namespace tools {
 
 namespace {
 
@@ -20,30 +20,30 @@ int codeOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-pid_t spawnWith(const std::string& program, const std::vector<std::string>& args,
-                const std::string& logPath, int openFlags) {
+}  // namespace
+
+pid_t startProcess(const std::string& program, const std::vector<std::string>& args,
+                   const ChildOutput& output) {
     std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
+    const int mode = O_WRONLY | O_CREAT | (output.append ? O_APPEND : O_TRUNC);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, logPath.c_str(), O_WRONLY | O_CREAT | openFlags,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, output.out.c_str(), mode, 0644);
+    if (output.err.empty())
+        posix_spawn_file_actions_adddup2(&files, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(&files, 2, output.err.c_str(), mode, 0644);
+    if (!output.workingDir.empty())
+        posix_spawn_file_actions_addchdir_np(&files, output.workingDir.c_str());
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     return failed ? -1 : pid;
-}
-
-}  // namespace
-
-pid_t startProcess(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& logPath) {
-    return spawnWith(program, args, logPath, O_APPEND);
 }
 
 int waitForExit(pid_t pid, long* peakKb) {
@@ -65,8 +65,8 @@ int exitCodeIfEnded(pid_t pid, long* peakKb) {
 }
 
 int runToEnd(const std::string& program, const std::vector<std::string>& args,
-             const std::string& outputPath) {
-    const pid_t pid = spawnWith(program, args, outputPath, O_TRUNC);
+             const ChildOutput& output) {
+    const pid_t pid = startProcess(program, args, output);
     return pid < 0 ? -1 : waitForExit(pid);
 }
 
@@ -84,4 +84,4 @@ Memory memoryOf(pid_t pid) {
     return memory;
 }
 
-}  // namespace soak
+}  // namespace tools
