@@ -1,4 +1,5 @@
-# Every dependency is a Debian package listed in packages.txt.
+# Every dependency is a Debian package listed in packages.txt; a web build finds the same
+# libraries built for WebAssembly from Debian's sources (web/deps.sh) through pkg-config.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
@@ -6,8 +7,12 @@ pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
-find_package(RapidJSON REQUIRED)
+if(EMSCRIPTEN)
+    find_path(RapidJSON_INCLUDE_DIRS rapidjson/document.h REQUIRED)
+else()
+    pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+    find_package(RapidJSON REQUIRED)
+endif()
 find_package(Threads REQUIRED)
 if(YARVEL_TESTS)
     find_package(GTest REQUIRED)

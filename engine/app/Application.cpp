@@ -21,6 +21,10 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -45,38 +49,40 @@ class FrameLoop {
           input_(delegate, accelerometer_),
           shotTaken_(options.shots.size(), false) {}
 
-    bool run() {
+    /// One turn of the loop: input, then a frame when one is due. False once the run is over.
+    bool step() {
         Director& director = Director::instance();
-        std::uint64_t last = SDL_GetPerformanceCounter();
-        while (!director.hasEnded()) {
-            View* view = director.getView();
-            if (!view) break;
-            input_.pollEvents(*view);
-            view->followSize();
-            const double interval = director.getAnimationInterval();
-            if (!director.isAnimating()) {
-                if (view->isHeadless()) {
-                    logWarn("app", "the frame loop was stopped in a headless run; ending it");
-                    break;
-                }
-                // In the background the frame's writes still land, and a busy store is retried.
-                SettingsStore::endFrame();
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                continue;
+        if (director.hasEnded()) return false;
+        View* view = director.getView();
+        if (!view) return false;
+        input_.pollEvents(*view);
+        view->followSize();
+        const double interval = director.getAnimationInterval();
+        if (!director.isAnimating()) {
+            if (view->isHeadless()) {
+                logWarn("app", "the frame loop was stopped in a headless run; ending it");
+                return false;
             }
-            double dt = interval;
-            if (!view->isHeadless()) {
-                pace(interval, last);
-                const std::uint64_t now = SDL_GetPerformanceCounter();
-                // A stall (a dragged window, a debugger) counts as a quarter second at most.
-                dt = std::min(0.25, static_cast<double>(now - last) /
-                                        static_cast<double>(SDL_GetPerformanceFrequency()));
-                last = now;
-            }
-            frame(*view, dt);
-            if (isLastFrame()) break;
+            // In the background the frame's writes still land, and a busy store is retried.
+            SettingsStore::endFrame();
+            idle();
+            last_ = SDL_GetPerformanceCounter();
+            return true;
         }
+        double dt = interval;
+        if (!view->isHeadless()) {
+            if (!due(interval)) return true;
+            const std::uint64_t now = SDL_GetPerformanceCounter();
+            // A stall (a dragged window, a debugger) counts as a quarter second at most.
+            dt = std::min(0.25, secondsBetween(last_, now));
+            last_ = now;
+        }
+        frame(*view, dt);
+        return !isLastFrame();
+    }
+
+    /// What the run left unfinished, said once it is over; false when a capture failed.
+    bool finish() {
         if (!options_.screenshot.empty() && !lastFrameShown_)
             logWarn("app", "the run ended without a last frame to write to ", options_.screenshot);
         if (!options_.screenshot.empty()) ok_ = ok_ && lastFrameSaved_;
@@ -134,22 +140,20 @@ class FrameLoop {
                Director::instance().hasEnded();
     }
 
-    /// Waits out the rest of the frame interval in a window.
-    static void pace(double interval, std::uint64_t last) {
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        // Sleeps in whole milliseconds overshoot; the last two are spent yielding instead.
-        for (;;) {
-            const double left =
-                interval - static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
-            if (left <= 0.0) return;
-            SDL_Delay(left > 0.002 ? static_cast<Uint32>(left * 1000.0) - 1 : 0);
-        }
+    static double secondsBetween(std::uint64_t from, std::uint64_t to) {
+        return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
+
+    /// True once the frame interval has passed (a window waits for it here, a page only asks).
+    bool due(double interval) const;
+    /// Between frames in the background.
+    static void idle();
 
     const LaunchOptions& options_;
     InputReplay replay_;
     AccelerometerFeed accelerometer_;
     DesktopInput input_;
+    std::uint64_t last_ = SDL_GetPerformanceCounter();
     double time_ = 0.0;
     long frames_ = 0;
     std::vector<bool> shotTaken_;
@@ -167,6 +171,67 @@ void shutdownEngine() {
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
 }
+
+/// The last word once the loop is over: the exit code.
+int endRun(AppDelegate& delegate, bool ok) {
+    if (View* view = Director::instance().getView()) view->rememberPlacement();
+    delegate.applicationWillTerminate();
+    shutdownEngine();
+    return ok ? 0 : 1;
+}
+
+#ifdef __EMSCRIPTEN__
+// In a page the browser owns the loop: it calls once a display refresh and the frame runs when
+// the interval has about passed, so a faster display does not speed the game up while a 60 Hz
+// one misses none. Each frame's store write is synced to the browser's storage at once.
+bool FrameLoop::due(double interval) const {
+    return secondsBetween(last_, SDL_GetPerformanceCounter()) >= interval * 0.75;
+}
+
+void FrameLoop::idle() {}
+
+struct PageRun {
+    AppDelegate* delegate;
+    FrameLoop* loop;
+};
+
+void pageFrame(void* arg) {
+    auto* run = static_cast<PageRun*>(arg);
+    const std::uint64_t writes = SettingsStore::fileWrites();
+    const bool more = run->loop->step();
+    if (SettingsStore::fileWrites() != writes) EM_ASM(if (Module.syncSaves) Module.syncSaves(););
+    if (more) return;
+    emscripten_cancel_main_loop();
+    endRun(*run->delegate, run->loop->finish());
+}
+
+/// Never returns: the page goes on calling `pageFrame`, and main's stack stays as it is.
+int driveLoop(AppDelegate& delegate, FrameLoop& loop) {
+    static PageRun run;
+    run = {&delegate, &loop};
+    emscripten_set_main_loop_arg(pageFrame, &run, 0, 1);
+    return 0;
+}
+#else
+bool FrameLoop::due(double interval) const {
+    // Sleeps in whole milliseconds overshoot; the last two are spent yielding instead.
+    for (;;) {
+        const double left = interval - secondsBetween(last_, SDL_GetPerformanceCounter());
+        if (left <= 0.0) return true;
+        SDL_Delay(left > 0.002 ? static_cast<Uint32>(left * 1000.0) - 1 : 0);
+    }
+}
+
+void FrameLoop::idle() {
+    SDL_WaitEventTimeout(nullptr, 100);
+}
+
+int driveLoop(AppDelegate& delegate, FrameLoop& loop) {
+    while (loop.step()) {
+    }
+    return endRun(delegate, loop.finish());
+}
+#endif
 
 }  // namespace
 
@@ -200,11 +265,7 @@ int Application::run(AppDelegate& delegate, const LaunchOptions& options,
         return 1;
     }
     FrameLoop loop(delegate, gOptions, std::move(script));
-    const bool ok = loop.run();
-    if (View* view = Director::instance().getView()) view->rememberPlacement();
-    delegate.applicationWillTerminate();
-    shutdownEngine();
-    return ok ? 0 : 1;
+    return driveLoop(delegate, loop);
 }
 
 }  // namespace eng

@@ -1,0 +1,6 @@
+#include "platform/HostGameService.h"
+
+std::unique_ptr<GameService> hostGameService(std::unique_ptr<GameService> service,
+                                             const std::string&) {
+    return service;
+}
