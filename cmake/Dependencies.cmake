@@ -1,5 +1,15 @@
 # Every dependency is a Debian package listed in packages.txt; a web build finds the same
 # libraries built for WebAssembly from Debian's sources (web/deps.sh) through pkg-config.
+if(EMSCRIPTEN)
+    set(YARVEL_WEB_DEPS "" CACHE PATH "Where web/deps.sh installed the libraries built for the web")
+    if(NOT EXISTS "${YARVEL_WEB_DEPS}/lib/pkgconfig")
+        message(FATAL_ERROR "YARVEL_WEB_DEPS: \"${YARVEL_WEB_DEPS}\" holds no libraries built for the web")
+    endif()
+    # Those libraries only, never the build machine's own.
+    set(ENV{PKG_CONFIG_LIBDIR} "${YARVEL_WEB_DEPS}/lib/pkgconfig")
+    set(ENV{PKG_CONFIG_PATH} "")
+    list(APPEND CMAKE_FIND_ROOT_PATH "${YARVEL_WEB_DEPS}")
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)

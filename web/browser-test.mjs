@@ -7,14 +7,14 @@ import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
 import {serve} from './serve.mjs';
 
 const args = Object.fromEntries(
     process.argv.slice(2).reduce((pairs, word, i, all) =>
         word.startsWith('--') ? [...pairs, [word.slice(2), all[i + 1]]] : pairs, []));
 const tapSeconds = Number(args.seconds ?? 60);
-const puppeteer = createRequire(join(args.modules, 'x.js'))('puppeteer-core');
+const puppeteer = createRequire(join(resolve(args.modules), 'x.js'))('puppeteer-core');
 
 // The HUD's coin and cube counters; both show from the first frame of the game scene.
 const kHudColours = {coins: [255, 255, 85], cubes: [224, 71, 224]};
@@ -127,9 +127,9 @@ async function main() {
     executablePath: findBrowser(), headless: true, userDataDir: profile, args: flags,
     defaultViewport: kViewport,
   });
+  const lines = [];
   try {
     const page = await browser.newPage();
-    const lines = [];
     page.on('console', (m) => lines.push(m.text()));
     page.on('pageerror', (e) => lines.push(`page error: ${e.message}`));
 
@@ -185,8 +185,8 @@ async function main() {
           `${coinsOf(after)} after)`);
     const errors = lines.filter((l) => /page error|Aborted|RuntimeError/.test(l));
     check(errors.length === 0, `no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
-    writeFileSync(join(args.out, 'console.log'), lines.join('\n') + '\n');
   } finally {
+    writeFileSync(join(args.out, 'console.log'), lines.join('\n') + '\n');
     await browser.close();
     server.close();
     rmSync(profile, {recursive: true, force: true});

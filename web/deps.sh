@@ -101,8 +101,29 @@ build_freetype() {
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
+# The SDL libraries write a pkg-config file only when shared; the static ones get theirs here.
+write_sdl_pkg_config() {
+    local name="$1" requires="$2" version
+    # The upstream part of the source folder's version: libsdl2-ttf-2.20.1+dfsg-2 is 2.20.1.
+    version="$(basename "$3" | sed -E 's/^.*-([0-9][0-9.]*)[+~-].*$/\1/')"
+    mkdir -p "$PREFIX/lib/pkgconfig"
+    cat >"$PREFIX/lib/pkgconfig/$name.pc" <<PC
+prefix=$PREFIX
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: $name
+Description: $name, built for WebAssembly
+Version: ${version:-0}
+Requires: $requires
+Libs: -L\${libdir} -l$name
+Cflags: -I\${includedir}/SDL2
+PC
+}
+
 build_libsdl2_ttf() {
     emcmake_build "$1" "$2" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+    write_sdl_pkg_config SDL2_ttf "sdl2 freetype2" "$1"
 }
 
 # PNG through the bundled stb_image (and miniz for saving), so no libpng or zlib is needed.
@@ -113,6 +134,7 @@ build_libsdl2_image() {
     done
     emcmake_build "$1" "$2" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
         -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON "${off[@]}"
+    write_sdl_pkg_config SDL2_image sdl2 "$1"
 }
 
 # WAV is built in; MP3 through the bundled dr_mp3.
@@ -121,6 +143,7 @@ build_libsdl2_mixer() {
     for format in CMD FLAC GME MOD MIDI OGG OPUS MP3_MPG123; do off+=("-DSDL2MIXER_$format=OFF"); done
     emcmake_build "$1" "$2" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
         -DSDL2MIXER_WAVE=ON -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON "${off[@]}"
+    write_sdl_pkg_config SDL2_mixer sdl2 "$1"
 }
 
 # Generic C, no assembly: WebAssembly has no GMP kernels of its own. Debian's source leaves out

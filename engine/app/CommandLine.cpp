@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/base/NumberText.h"
 #include "engine/base/Printable.h"
 #include "engine/files/FileUtils.h"
 
@@ -15,7 +16,7 @@ namespace {
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    const auto [ptr, ec] = fromChars(text.data(), end, out);
     if (ec != std::errc() || ptr != end) return false;
     if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
     return true;
