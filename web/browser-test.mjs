@@ -4,7 +4,7 @@
 // kept. Screenshots go to OUT. Exit status 0 when every check held.
 //   node web/browser-test.mjs --site DIR --out DIR --modules NODE_MODULES [--seconds S]
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
@@ -22,6 +22,10 @@ const kHudColours = {coins: [255, 255, 85], cubes: [224, 71, 224]};
 // of the HUD's row, 95 in from the edge and 160 below the top.
 const kFood = {x: 500, y: 450};
 const kOptionButton = {x: 905, fromTop: 160};
+// In the option menu: the cloud save and cloud load cells, and a popup's OK button.
+const kCloudSave = {x: 250, fromTop: 889};
+const kCloudLoad = {x: 500, fromTop: 889};
+const kPopupOk = {x: 644, fromTop: 1148};
 const kViewport = {width: 540, height: 960};
 
 const started = Date.now();
@@ -93,9 +97,11 @@ async function shoot(page, name) {
 /// Waits for the page's game to reach its game scene (the game service signs in there).
 async function openGame(page, address, lines) {
   const from = lines.length;
+  const asked = Date.now();
   await page.goto(address, {waitUntil: 'load'});
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 30000});
-  const loaded = (Date.now() - started) / 1000;
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun,
+                             {timeout: 30000, polling: 20});
+  const loaded = (Date.now() - asked) / 1000;
   const until = Date.now() + 30000;
   while (!lines.slice(from).some((l) => l.includes('signed in with the local profile'))) {
     if (Date.now() > until) throw new Error('the game scene did not start within 30 s');
@@ -112,6 +118,21 @@ async function savedGame(page) {
   return page.evaluate(() => Module.savedGame());
 }
 
+/// The file's text once it is complete, or null after `ms`.
+async function waitForFile(file, ms) {
+  const until = Date.now() + ms;
+  while (Date.now() < until) {
+    try {
+      const text = readFileSync(file, 'utf8');
+      if (text.trim().endsWith('}')) return text;
+    } catch {
+      // not there yet
+    }
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  return null;
+}
+
 const coinsOf = (line) => (line.match(/coins ([^,]+)/) || [])[1];
 
 async function main() {
@@ -120,8 +141,7 @@ async function main() {
   const {server, address} = await serve(args.site, 0);
   say(`serving ${args.site} at ${address}`);
   const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader',
-    '--autoplay-policy=no-user-gesture-required'];
+    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: findBrowser(), headless: true, userDataDir: profile, args: flags,
@@ -133,14 +153,40 @@ async function main() {
     page.on('console', (m) => lines.push(m.text()));
     page.on('pageerror', (e) => lines.push(`page error: ${e.message}`));
 
+    // The first load at about 8 MB/s, to see the progress bar while the assets arrive.
+    const network = await page.createCDPSession();
+    await network.send('Network.enable');
+    await network.send('Network.emulateNetworkConditions', {offline: false, latency: 20,
+      downloadThroughput: 8 * 1024 * 1024, uploadThroughput: 1024 * 1024});
+    const loadingShot = (async () => {
+      await page.waitForFunction(() => {
+        const fill = document.getElementById('fill');
+        return fill && parseFloat(fill.style.width) > 20;
+      }, {timeout: 30000, polling: 50});
+      await shoot(page, 'loading.png');
+    })();
     const loaded = await openGame(page, address, lines);
-    say(`the page loaded and the game started after ${loaded.toFixed(1)} s; the game scene is up`);
+    await loadingShot;
+    await network.send('Network.emulateNetworkConditions', {offline: false, latency: 0,
+      downloadThroughput: -1, uploadThroughput: -1});
+    say(`the page (at 8 MB/s) was loaded and the game running ${loaded.toFixed(1)} s after it ` +
+        'was asked for; the game scene is up');
     // The logo: a second run of the loading scene is not to be had, so its picture is taken
     // at the next start (below); here the field as it opens.
     const first = await hudColourShares(page, await shoot(page, 'field-start.png'));
     check(first.distinct > 8, `the field is no blank picture (${first.distinct} colours)`);
 
     const food = await pagePoint(page, kFood);
+    const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ?
+                                             Module.SDL2.audioContext.state : 'none'));
+    const silent = await audio();
+    await page.mouse.click(food.x, food.y);
+    await new Promise((r) => setTimeout(r, 300));
+    const playing = await audio();
+    // A player's browser holds the sound until the page is touched (SDL resumes it on the first
+    // touch, click or key); headless Chromium lets it play from the start.
+    check(playing === 'running', `the sound plays after the first tap (${silent}, then ${playing})`);
+
     const taps = Math.round(tapSeconds * 8);
     for (let i = 0; i < taps; ++i) {
       // Mouse and touch both reach the game: every fourth tap is a finger.
@@ -155,27 +201,46 @@ async function main() {
     check(field.coins > 0.0005 && field.cubes > 0.0005,
           `the HUD's coin and cube colours show (${(field.coins * 100).toFixed(2)}% and ` +
           `${(field.cubes * 100).toFixed(2)}% of the top)`);
+    const tap = async (at, wait) => {
+      const point = await pagePoint(page, at);
+      await page.mouse.click(point.x, point.y);
+      await new Promise((r) => setTimeout(r, wait));
+    };
+    const closeMenu = async () => {
+      await page.keyboard.press('Escape');
+      await new Promise((r) => setTimeout(r, 1000));
+    };
+    await tap(kOptionButton, 1500);
+    const menu = await hudColourShares(page, await shoot(page, 'menu-option.png'));
+    check(menu.distinct > 8, 'the option menu is drawn');
+
+    // The options' cloud save downloads the save document.
+    const documentFile = join(args.out, 'yarvel-save.json');
+    rmSync(documentFile, {force: true});
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: resolve(args.out)});
+    await tap(kCloudSave, 800);
+    await shoot(page, 'popup-cloud-save.png');
+    await tap(kPopupOk, 0);
+    const downloaded = await waitForFile(documentFile, 10000);
+    const document = downloaded ? JSON.parse(downloaded) : {};
+    check(typeof document.vux_CoinData === 'string',
+          `the cloud save downloaded the save document (coins ${document.vux_CoinData})`);
+    await closeMenu();
+
     const before = await savedGame(page);
     say(`saved before the reload: ${before}`);
     check(coinsOf(before) && coinsOf(before) !== '0', 'the taps earned coins and they are saved');
-
-    const option = await pagePoint(page, kOptionButton);
-    await page.mouse.click(option.x, option.y);
-    await new Promise((r) => setTimeout(r, 1500));
-    const menu = await hudColourShares(page, await shoot(page, 'menu-option.png'));
-    check(menu.distinct > 8, 'the option menu is drawn');
-    await page.keyboard.press('Escape');
-    await new Promise((r) => setTimeout(r, 1000));
-
     const reloadedAt = Date.now();
     const logoShot = (async () => {
       await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 30000});
       await new Promise((r) => setTimeout(r, 1600));
       await shoot(page, 'logo.png');
     })();
-    await openGame(page, address, lines);
+    const reloaded = await openGame(page, address, lines);
     await logoShot;
-    say(`the reloaded page reached the game scene in ${((Date.now() - reloadedAt) / 1000).toFixed(1)} s`);
+    say(`the reloaded page was running after ${reloaded.toFixed(1)} s and reached the game scene ` +
+        `in ${((Date.now() - reloadedAt) / 1000).toFixed(1)} s`);
     await new Promise((r) => setTimeout(r, 1000));
     const again = await hudColourShares(page, await shoot(page, 'field-after-reload.png'));
     check(again.coins > 0.0005, 'the HUD shows after the reload');
@@ -183,6 +248,38 @@ async function main() {
     say(`saved after the reload: ${after}`);
     check(coinsOf(after) === coinsOf(before), `the coins are kept (${coinsOf(before)} before, ` +
           `${coinsOf(after)} after)`);
+
+    // More taps, then the options' cloud load takes the downloaded document back.
+    for (let i = 0; i < 24; ++i) {
+      await page.mouse.click(food.x, food.y);
+      await new Promise((r) => setTimeout(r, 125));
+    }
+    await new Promise((r) => setTimeout(r, 4000));
+    const grown = await savedGame(page);
+    say(`saved after more taps: ${grown}`);
+    await tap(kOptionButton, 1500);
+    await tap(kCloudLoad, 800);
+    await shoot(page, 'popup-cloud-load.png');
+    const chooser = page.waitForFileChooser({timeout: 5000});
+    await tap(kPopupOk, 0);
+    await (await chooser).accept([documentFile]);
+    // The load closes the menu itself.
+    await new Promise((r) => setTimeout(r, 2500));
+    const restored = await savedGame(page);
+    say(`saved after the upload: ${restored}`);
+    check(coinsOf(restored) === coinsOf(before) && coinsOf(grown) !== coinsOf(before),
+          `the uploaded document put the coins back (${coinsOf(grown)} to ${coinsOf(restored)})`);
+    await shoot(page, 'field-after-upload.png');
+
+    // A wider page: the game keeps its shape in the middle and is drawn at the new size.
+    await page.setViewport({width: 1280, height: 720});
+    await new Promise((r) => setTimeout(r, 1000));
+    const wide = await page.$eval('#canvas', (c) => ({css: c.getBoundingClientRect().width,
+                                                      pixels: c.width, height: c.height}));
+    await shoot(page, 'resized-1280x720.png');
+    check(Math.abs(wide.css * 16 / 9 - 720) < 2 && wide.pixels === Math.round(wide.css),
+          `after a resize the canvas is ${wide.pixels} x ${wide.height} in the middle of 1280 x 720`);
+
     const errors = lines.filter((l) => /page error|Aborted|RuntimeError/.test(l));
     check(errors.length === 0, `no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {
