@@ -62,30 +62,28 @@ TEST(NumberText, TheStrtodReadingMatchesFromChars) {
     expectSameReadings<float, std::uint32_t>(cases);
 }
 
+template <class T, class Bits, std::size_t N>
+void expectExactWritings(const T (&values)[N], std::ptrdiff_t longest) {
+    for (T value : values) {
+        char text[64];
+        const auto written = eng::toCharsBySnprintf(text, text + sizeof text, value);
+        ASSERT_EQ(written.ec, std::errc());
+        T back = 0;
+        eng::fromCharsByStrtod(text, written.ptr, back);
+        EXPECT_EQ(std::bit_cast<Bits>(back), std::bit_cast<Bits>(value))
+            << std::string(text, written.ptr);
+        EXPECT_LE(written.ptr - text, longest) << std::string(text, written.ptr);
+    }
+}
+
 TEST(NumberText, TheSnprintfWritingReadsBackExactly) {
     const double doubles[] = {0.0,           -0.0,     1.0,      0.1,
                               -2.5,          1e300,    4.9e-324, 1.7976931348623157e308,
                               123456789.125, 1.0 / 3.0};
-    for (double value : doubles) {
-        char text[64];
-        const auto written = eng::toCharsBySnprintf(text, text + sizeof text, value);
-        ASSERT_EQ(written.ec, std::errc());
-        double back = 0.0;
-        eng::fromCharsByStrtod(text, written.ptr, back);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value))
-            << std::string(text, written.ptr);
-    }
+    expectExactWritings<double, std::uint64_t>(doubles, 24);
+    // A float's own shortest text, not its double's ("0.1", not "0.100000001490116").
     const float floats[] = {0.1f, -3.75f, 3.4028235e38f, 1e-45f, 16777217.f};
-    for (float value : floats) {
-        char text[64];
-        const auto written = eng::toCharsBySnprintf(text, text + sizeof text, value);
-        ASSERT_EQ(written.ec, std::errc());
-        float back = 0.f;
-        eng::fromCharsByStrtod(text, written.ptr, back);
-        EXPECT_EQ(back, value) << std::string(text, written.ptr);
-        // The float's own shortest text, not its double's ("0.1", not "0.100000001490116").
-        EXPECT_LE(written.ptr - text, 16) << std::string(text, written.ptr);
-    }
+    expectExactWritings<float, std::uint32_t>(floats, 16);
     char small[2];
     EXPECT_EQ(eng::toCharsBySnprintf(small, small + sizeof small, 0.125).ec,
               std::errc::value_too_large);

@@ -9,20 +9,9 @@
 #include "platform/LocalGameService.h"
 #include "platform/PlayerFileGameService.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/platform/RecordingListener.h"
 
 namespace {
-
-struct Answer {
-    std::string action, slot, data, error;
-};
-
-struct Recorder : GameServiceListener {
-    std::vector<Answer> answers;
-    void onGameData(const std::string& action, const std::string& slot, const std::string& data,
-                    const std::string& error) override {
-        answers.push_back({action, slot, data, error});
-    }
-};
 
 struct Offered {
     std::string name, text;
@@ -80,10 +69,7 @@ TEST_F(PlayerFileGameServiceTest, LoadingTheDocumentAnswersWithTheChosenFileOnly
     EXPECT_TRUE(answers_.answers.empty()) << "answers come from the frame loop";
     service_.deliverPending();
     ASSERT_EQ(answers_.answers.size(), 1u);
-    EXPECT_EQ(answers_.answers[0].action, "load");
-    EXPECT_EQ(answers_.answers[0].slot, "gamedata");
-    EXPECT_EQ(answers_.answers[0].data, "{\"day\":40}");
-    EXPECT_EQ(answers_.answers[0].error, "");
+    EXPECT_TRUE(answers_.answers[0] == (Answer{"load", "gamedata", "{\"day\":40}", ""}));
 }
 
 TEST_F(PlayerFileGameServiceTest, AFileThatCannotBeASaveAnswersWithAnError) {
