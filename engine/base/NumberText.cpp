@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +27,9 @@ std::from_chars_result readWith(const char* first, const char* last, T& value, R
     const T number = read(text.c_str(), &end);
     const char* at = first + (end - text.c_str());
     if (at == first) return {first, std::errc::invalid_argument};
-    if (errno == ERANGE) return {at, std::errc::result_out_of_range};
+    // strtod also says ERANGE for a tiny number it could still hold; from_chars takes that one.
+    if (errno == ERANGE && (std::isinf(number) || number == T(0)))
+        return {at, std::errc::result_out_of_range};
     value = number;
     return {at, std::errc()};
 }
