@@ -18,7 +18,7 @@ export function serve(site, port) {
     const path = new URL(request.url, 'http://localhost').pathname;
     const name = path === '/' ? 'yarvel.html' : path.slice(1);
     const kind = kinds[name.slice(name.lastIndexOf('.'))];
-    if (!/^yarvel\.[a-z]+$/.test(name) || !kind || request.method !== 'GET') {
+    if (!/^yarvel\.[a-z]+$/.test(name) || !kind || !['GET', 'HEAD'].includes(request.method)) {
       response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
       return;
     }
@@ -26,7 +26,7 @@ export function serve(site, port) {
       const body = await readFile(join(site, name));
       response.writeHead(200, {'Content-Type': kind, 'Content-Length': body.length,
                                'Cache-Control': 'no-cache'});
-      response.end(body);
+      response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
       response.writeHead(404, {'Content-Type': 'text/plain'}).end('not built\n');
     }
