@@ -31,9 +31,11 @@ const kViewport = {width: 540, height: 960};
 const started = Date.now();
 const say = (text) => console.log(`[web test ${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
 let failures = 0;
+let passes = 0;
 const check = (ok, text) => {
   say(`${ok ? 'ok  ' : 'FAIL'} ${text}`);
-  if (!ok) failures += 1;
+  if (ok) passes += 1;
+  else failures += 1;
 };
 
 function findBrowser() {
@@ -187,12 +189,16 @@ async function main() {
     // touch, click or key); headless Chromium lets it play from the start.
     check(playing === 'running', `the sound plays after the first tap (${silent}, then ${playing})`);
 
-    const taps = Math.round(tapSeconds * 8);
-    for (let i = 0; i < taps; ++i) {
+    // Eight taps a second for the whole time, whatever each tap takes to deliver.
+    const tapsFrom = Date.now();
+    let taps = 0;
+    while (Date.now() - tapsFrom < tapSeconds * 1000) {
       // Mouse and touch both reach the game: every fourth tap is a finger.
-      if (i % 4 === 3) await page.touchscreen.tap(food.x, food.y);
+      if (taps % 4 === 3) await page.touchscreen.tap(food.x, food.y);
       else await page.mouse.click(food.x, food.y);
-      await new Promise((r) => setTimeout(r, 125));
+      taps += 1;
+      const next = tapsFrom + taps * 125;
+      await new Promise((r) => setTimeout(r, Math.max(0, next - Date.now())));
     }
     say(`${taps} taps on the food in ${tapSeconds} s`);
     // Every coin reaches the counter.
@@ -288,7 +294,7 @@ async function main() {
     server.close();
     rmSync(profile, {recursive: true, force: true});
   }
-  say(failures === 0 ? 'every check held' : `${failures} check(s) failed`);
+  console.log(`${passes} passed, ${failures} failed`);
   return failures === 0 ? 0 : 1;
 }
 
