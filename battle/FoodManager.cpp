@@ -184,7 +184,7 @@ void FoodManager::ShowArrowEffect(eng::Vec2 from, eng::Vec2 to) {
         dot->setColor(kArrowGreen);
         if (scene_) scene_->addChild(dot, kArrowDotZ);
         const float seconds = 0.9f + 0.0025f * static_cast<float>(i);
-        const Vec2 drift(vuxrandfloat(-20.f, 20.f), vuxrandfloat(-20.f, 20.f));
+        const Vec2 drift(vuxfxfloat(-20.f, 20.f), vuxfxfloat(-20.f, 20.f));
         dot->runAction(FadeOut::create(seconds));
         dot->runAction(Sequence::create(
             {EaseIn::create(MoveBy::create(seconds, drift), 2.0f), RemoveSelf::create()}));
