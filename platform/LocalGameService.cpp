@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
 
 namespace {
