@@ -8,6 +8,7 @@
 #include "battle/Food.h"
 #include "core/MathUtil.h"
 #include "core/Random.h"
+#include "core/SplitAmount.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
@@ -196,24 +197,11 @@ int FoodManager::CoinCountFor(const BigInteger& reward, float timeSinceDeath) {
     return vuxutil::Random::getInt(2, 5);
 }
 
-std::vector<BigInteger> FoodManager::SplitReward(BigInteger reward, int count) {
-    std::vector<BigInteger> coins;
-    if (count < 1) return coins;
-    const BigInteger share = reward / count;
-    for (int i = 0; i < count; ++i) {
-        BigInteger amount = share;
-        reward -= share;
-        if (i == count - 1 && reward > 0) amount += reward;
-        coins.push_back(std::move(amount));
-    }
-    return coins;
-}
-
 void FoodManager::showCoinGain(eng::Vec2 point, BigInteger& reward) {
     eng::logDebug(kTag, "😜coin create delta = ", timeSinceDeath_);
     const int count = CoinCountFor(reward, timeSinceDeath_);
     const eng::Vec2 from(point.x + kCoinShiftX, point.y + kCoinLift);
-    for (const BigInteger& amount : SplitReward(reward, count))
+    for (const BigInteger& amount : splitAmount(reward, count))
         CoinManager::getInstance()->Show(coin_source::coin_food, from, amount);
     reward = 0;
 }
