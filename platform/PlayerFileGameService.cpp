@@ -1,7 +1,7 @@
 #include "platform/PlayerFileGameService.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/files/FileUtils.h"
-#include "platform/Utf8.h"
 
 PlayerFileGameService::PlayerFileGameService(std::unique_ptr<GameService> kept,
                                              std::string documentSlot, PlayerFiles files)
@@ -23,7 +23,7 @@ void PlayerFileGameService::fileChosen(std::string text) {
     // The same limits as a slot kept on this machine: what could not be kept is no save.
     if (text.size() > eng::kMaxDocumentBytes)
         chosen_.push_back({"", "the file is larger than 4 MB"});
-    else if (!isValidUtf8(text) || text.find('\0') != std::string::npos)
+    else if (!eng::isUtf8(text) || text.find('\0') != std::string::npos)
         chosen_.push_back({"", "the file is not text"});
     else
         chosen_.push_back({std::move(text), ""});
