@@ -27,6 +27,8 @@ const kCloudSave = {x: 250, fromTop: 889};
 const kCloudLoad = {x: 500, fromTop: 889};
 const kPopupOk = {x: 644, fromTop: 1148};
 const kViewport = {width: 540, height: 960};
+// Every coin of a beaten food reaches the counter within this long without a tap.
+const kCoinsSettle = 10000;
 
 const started = Date.now();
 const say = (text) => console.log(`[web test ${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
@@ -201,8 +203,7 @@ async function main() {
       await new Promise((r) => setTimeout(r, Math.max(0, next - Date.now())));
     }
     say(`${taps} taps on the food in ${tapSeconds} s`);
-    // Every coin reaches the counter.
-    await new Promise((r) => setTimeout(r, 4000));
+    await new Promise((r) => setTimeout(r, kCoinsSettle));
     const field = await hudColourShares(page, await shoot(page, 'field-after-taps.png'));
     check(field.coins > 0.0005 && field.cubes > 0.0005,
           `the HUD's coin and cube colours show (${(field.coins * 100).toFixed(2)}% and ` +
@@ -255,13 +256,18 @@ async function main() {
     check(coinsOf(after) === coinsOf(before), `the coins are kept (${coinsOf(before)} before, ` +
           `${coinsOf(after)} after)`);
 
-    // More taps, then the options' cloud load takes the downloaded document back.
-    for (let i = 0; i < 24; ++i) {
-      await page.mouse.click(food.x, food.y);
-      await new Promise((r) => setTimeout(r, 125));
+    // More taps until the coins have grown, then the options' cloud load takes the downloaded
+    // document back.
+    let grown = before;
+    for (let second = 0; second < 40 && coinsOf(grown) === coinsOf(before); ++second) {
+      for (let i = 0; i < 8; ++i) {
+        await page.mouse.click(food.x, food.y);
+        await new Promise((r) => setTimeout(r, 125));
+      }
+      grown = await savedGame(page);
     }
-    await new Promise((r) => setTimeout(r, 4000));
-    const grown = await savedGame(page);
+    await new Promise((r) => setTimeout(r, kCoinsSettle));
+    grown = await savedGame(page);
     say(`saved after more taps: ${grown}`);
     await tap(kOptionButton, 1500);
     await tap(kCloudLoad, 800);
