@@ -223,11 +223,12 @@ build_library() {
     printf '%s\n' "$stamp" >"$STAMPS/$package"
 }
 
-# RapidJSON is headers only: the ones of Debian's rapidjson-dev serve as they are.
+# RapidJSON is headers only: the ones of Debian's rapidjson-dev serve as they are (copied with
+# their times, so that an unchanged copy rebuilds nothing).
 copy_rapidjson_headers() {
     mkdir -p "$PREFIX/include"
     rm -rf "$PREFIX/include/rapidjson"
-    cp -r /usr/include/rapidjson "$PREFIX/include/rapidjson"
+    cp -a /usr/include/rapidjson "$PREFIX/include/rapidjson"
 }
 
 mkdir -p "$PREFIX" "$SRC_DIR" "$STAMPS"
