@@ -31,6 +31,15 @@ std::string capitalised(std::string text) {
     return text;
 }
 
+/// ".BI "--shot " S " " FILE": the flag in bold, each value's name in italics.
+std::string manFlag(const std::string& name, const std::vector<std::string>& values) {
+    if (values.empty()) return ".B " + roffEscaped(name) + "\n";
+    std::string line = ".BI \"" + roffEscaped(name) + " \"";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        line += (i > 0 ? " \" \" " : " ") + roffEscaped(values[i]);
+    return line + "\n";
+}
+
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -116,11 +125,8 @@ void Command::manCommands(std::ostream& out) const {
                                                           : c->description_);
             for (const Positional& p : c->positionals_)
                 out << ".TP\n.I " << roffEscaped(p.name) << "\n" << roffParagraphs(p.help);
-            for (const Flag& f : c->flags_) {
-                out << ".TP\n.B " << roffEscaped(f.name);
-                for (const std::string& v : f.values) out << " \" " << roffEscaped(v) << "\"";
-                out << "\n" << roffParagraphs(f.help);
-            }
+            for (const Flag& f : c->flags_)
+                out << ".TP\n" << manFlag(f.name, f.values) << roffParagraphs(f.help);
             for (const Section& s : c->sections_)
                 out << ".PP\n" << roffEscaped(s.title) << ":\n" << roffParagraphs(s.text);
         }
@@ -140,11 +146,8 @@ std::string Command::manPage(const std::string& section, const std::string& sour
     for (const std::string& line : lines) out << roffEscaped(line) << "\n";
     out << ".fi\n.SH DESCRIPTION\n" << roffParagraphs(description_);
     out << ".SH OPTIONS\n";
-    for (const Flag& f : flags_) {
-        out << ".TP\n.B " << roffEscaped(f.name);
-        for (const std::string& v : f.values) out << " \" " << roffEscaped(v) << "\"";
-        out << "\n" << roffParagraphs(f.help);
-    }
+    for (const Flag& f : flags_)
+        out << ".TP\n" << manFlag(f.name, f.values) << roffParagraphs(f.help);
     out << ".TP\n.BR \\-\\-help \", \" \\-h\nThe help of the program or of the command it "
            "follows.\n"
         << ".PP\nA flag's value follows it as the next word or after an '=' (\\-\\-flag=VALUE); "

@@ -179,9 +179,9 @@ TEST_F(GameCommandLine, TheManualPageHoldsTheWholeHelp) {
     const std::string page = line_.root().manPage("6", "yarvel 0.1.0");
     for (const char* part :
          {".TH YARVEL 6 ", ".SH NAME\nyarvel \\- idle tapping game", ".SH SYNOPSIS\n",
-          ".B \\-\\-clock \" EPOCH\"\n", "253402300799", ".SH COMMANDS\n",
+          ".BI \"\\-\\-clock \" EPOCH\n", "253402300799", ".SH COMMANDS\n",
           ".SS \"yarvel store set KEY TYPE VALUE [\\-\\-data\\-dir DIR]\"\n",
-          ".SS \"yarvel sim [FLAGS]\"\n", ".B \\-\\-strategy \" active|idle|mixed\"\n",
+          ".SS \"yarvel sim [FLAGS]\"\n", ".BI \"\\-\\-strategy \" active|idle|mixed\n",
           ".SH KEYS\n", ".SH ENVIRONMENT\nYARVEL_LOG=debug|info|warn|error|silent", ".SH FILES\n",
           "$XDG_DATA_HOME/yarvel/", "dpkg \\-r yarvel", ".SH EXIT STATUS\n"})
         EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;

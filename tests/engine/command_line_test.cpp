@@ -311,10 +311,10 @@ TEST_F(Tree, TheManualPageHoldsEveryCommandInRoff) {
           ".SH SYNOPSIS\n.nf\ntapper [\\-\\-seed N] [\\-\\-headless]\n"
           "tapper store dump [\\-\\-data\\-dir DIR]\n",
           "A game \\-\\- with dashes.\n.PP\n.nf\n  tapper \\-\\-headless\n.fi\n",
-          ".TP\n.B \\-\\-seed \" N\"\nthe game's seed\n", ".SH COMMANDS\n",
+          ".TP\n.BI \"\\-\\-seed \" N\nthe game's seed\n", ".SH COMMANDS\n",
           ".SS \"tapper store set KEY TYPE VALUE [\\-\\-data\\-dir DIR]\"\n",
           ".TP\n.I KEY\nits name\n", ".SS \"tapper sim [\\-\\-seed N] [\\-\\-data\\-dir DIR]\"\n",
-          ".B \\-\\-seed \" N\"\nthe bot's seed\n",
+          ".BI \"\\-\\-seed \" N\nthe bot's seed\n",
           ".SH FILES\n~/.local/share/tapper/ holds .dotted names\n"})
         EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
     // No line of text may be taken for a roff request.
@@ -324,7 +324,8 @@ TEST_F(Tree, TheManualPageHoldsEveryCommandInRoff) {
         if (l.starts_with(".") || l.starts_with("'")) {
             EXPECT_TRUE(l.starts_with(".TH ") || l.starts_with(".SH ") || l.starts_with(".SS ") ||
                         l == ".TP" || l == ".PP" || l == ".nf" || l == ".fi" ||
-                        l.starts_with(".B ") || l.starts_with(".I ") || l.starts_with(".BR "))
+                        l.starts_with(".B ") || l.starts_with(".I ") || l.starts_with(".BR ") ||
+                        l.starts_with(".BI "))
                 << l;
         }
     }
