@@ -7,6 +7,7 @@
 #include "app/SaveSummary.h"
 #include "core/TextManager.h"
 #include "engine/cli/Command.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/DataDirFlag.h"
 #include "engine/host/Host.h"

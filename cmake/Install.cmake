@@ -48,28 +48,23 @@ add_custom_command(OUTPUT ${man_page}
 # The copyright and the metainfo name the code's licence as LICENSE states it.
 set(copyright ${CMAKE_BINARY_DIR}/doc/copyright)
 set(metainfo ${CMAKE_BINARY_DIR}/doc/${YARVEL_APPSTREAM_ID}.metainfo.xml)
-if(EXISTS ${CMAKE_SOURCE_DIR}/LICENSE)
-    string(REPLACE ";" "," fonts_joined "${YARVEL_FONTS}")
-    if(YARVEL_LINK_SYSTEM_FONTS)
-        set(font_rows "${fonts_joined}")
-    else()
-        string(REPLACE "|link" "|copy" font_rows "${fonts_joined}")
-    endif()
-    add_custom_command(OUTPUT ${copyright} ${metainfo}
-        COMMAND ${CMAKE_COMMAND} -DLICENSE=${CMAKE_SOURCE_DIR}/LICENSE -DNAME=${PROJECT_NAME}
-            -DVERSION=${PROJECT_VERSION} -DPROJECT_VERSION=${PROJECT_VERSION} -DFONTS=${font_rows}
-            -DCOPYRIGHT=${copyright} -DMETAINFO_IN=${CMAKE_SOURCE_DIR}/assets/desktop/yarvel.metainfo.xml.in
-            -DMETAINFO=${metainfo} -DYARVEL_APPSTREAM_ID=${YARVEL_APPSTREAM_ID}
-            -DYARVEL_HOMEPAGE_URL=${YARVEL_HOMEPAGE_URL} -DYARVEL_SCREENSHOT_URL=${YARVEL_SCREENSHOT_URL}
-            -P ${CMAKE_SOURCE_DIR}/cmake/LicenceTexts.cmake
-        DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/cmake/LicenceTexts.cmake
-            ${CMAKE_SOURCE_DIR}/assets/desktop/yarvel.metainfo.xml.in ${CMAKE_SOURCE_DIR}/cmake/Fonts.cmake
-        COMMENT "Writing the copyright and the metainfo from LICENSE"
-        VERBATIM)
-    set(licence_texts ${copyright} ${metainfo})
+string(REPLACE ";" "," fonts_joined "${YARVEL_FONTS}")
+if(YARVEL_LINK_SYSTEM_FONTS)
+    set(font_rows "${fonts_joined}")
 else()
-    message(WARNING "There is no LICENSE: the install has no copyright and no metainfo")
+    string(REPLACE "|link" "|copy" font_rows "${fonts_joined}")
 endif()
+add_custom_command(OUTPUT ${copyright} ${metainfo}
+    COMMAND ${CMAKE_COMMAND} -DLICENSE=${CMAKE_SOURCE_DIR}/LICENSE -DNAME=${PROJECT_NAME}
+        -DVERSION=${PROJECT_VERSION} -DPROJECT_VERSION=${PROJECT_VERSION} -DFONTS=${font_rows}
+        -DCOPYRIGHT=${copyright} -DMETAINFO_IN=${CMAKE_SOURCE_DIR}/assets/desktop/yarvel.metainfo.xml.in
+        -DMETAINFO=${metainfo} -DYARVEL_APPSTREAM_ID=${YARVEL_APPSTREAM_ID}
+        -DYARVEL_HOMEPAGE_URL=${YARVEL_HOMEPAGE_URL} -DYARVEL_SCREENSHOT_URL=${YARVEL_SCREENSHOT_URL}
+        -P ${CMAKE_SOURCE_DIR}/cmake/LicenceTexts.cmake
+    DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/cmake/LicenceTexts.cmake
+        ${CMAKE_SOURCE_DIR}/assets/desktop/yarvel.metainfo.xml.in ${CMAKE_SOURCE_DIR}/cmake/Fonts.cmake
+    COMMENT "Writing the copyright and the metainfo from LICENSE"
+    VERBATIM)
 
 # A native package's changelog, from its source with the version and maintainer filled in.
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
@@ -79,11 +74,8 @@ add_custom_command(OUTPUT ${changelog}
     DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog
     COMMENT "Compressing the changelog"
     VERBATIM)
-add_custom_target(yarvel_package_texts ALL DEPENDS ${man_page} ${licence_texts} ${changelog})
+add_custom_target(yarvel_package_texts ALL DEPENDS ${man_page} ${copyright} ${metainfo} ${changelog})
 
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
-if(licence_texts)
-    install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
-endif()
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${copyright} ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
