@@ -23,7 +23,7 @@ namespace {
 
 struct SimFlags {
     SimPlan plan;
-    std::string from, csv, plot, report, fromCsv;
+    std::string from, saveTo, csv, plot, report, fromCsv;
 };
 
 /// The flags as the line gave them; every value was checked as it was read.
@@ -33,6 +33,7 @@ SimFlags flagsOf(const eng::cli::Arguments& a) {
     f.plan.hours = eng::cli::numberIn<double>(a.value("--hours", "1")).value_or(f.plan.hours);
     f.plan.seed = eng::cli::numberIn<std::uint32_t>(a.value("--seed", "1")).value_or(f.plan.seed);
     f.from = a.value("--data-dir");
+    f.saveTo = a.value("--save-to");
     f.csv = a.value("--csv");
     f.plot = a.value("--plot");
     f.report = a.value("--report");
@@ -102,6 +103,16 @@ int reportFromCsv(const SimFlags& flags) {
     return writeOutputs(flags, *samples) ? 0 : 1;
 }
 
+/// The speed of the first and of the last whole hour of open play, when there were two or more.
+void printSpeedEarlyAndLate(const std::vector<double>& wallAtHour) {
+    if (wallAtHour.size() < 2) return;
+    const auto speed = [](double wall) { return wall > 0.0 ? 3600.0 / wall : 0.0; };
+    const std::size_t last = wallAtHour.size() - 1;
+    std::fprintf(stderr,
+                 "speed: %.0fx real time in the first hour of play, %.0fx in the last (%zu)\n",
+                 speed(wallAtHour[0]), speed(wallAtHour[last] - wallAtHour[last - 1]), last + 1);
+}
+
 int runSim(const SimFlags& flags) {
     if (!flags.fromCsv.empty()) return reportFromCsv(flags);
     SimPlan plan = flags.plan;
@@ -134,8 +145,19 @@ int runSim(const SimFlags& flags) {
                  last.day, last.stage, last.coins.c_str(), last.rebirths, outcome.playedSeconds,
                  outcome.wallSeconds,
                  outcome.wallSeconds > 0 ? outcome.playedSeconds / outcome.wallSeconds : 0.0);
+    printSpeedEarlyAndLate(outcome.wallAtPlayedHour);
 
-    return writeOutputs(flags, outcome.samples) ? 0 : 1;
+    bool saved = true;
+    if (!flags.saveTo.empty()) {
+        std::error_code ec;
+        fs::create_directories(flags.saveTo, ec);
+        saved = fs::copy_file(plan.dataDir / "settings.db", fs::path(flags.saveTo) / "settings.db",
+                              fs::copy_options::overwrite_existing, ec);
+        if (!saved)
+            std::fprintf(stderr, "yarvel sim: cannot copy the played store into %s: %s\n",
+                         flags.saveTo.c_str(), ec.message().c_str());
+    }
+    return writeOutputs(flags, outcome.samples) && saved ? 0 : 1;
 }
 
 }  // namespace
@@ -168,6 +190,9 @@ void addSimCommand(eng::cli::Command& parent) {
     });
     sim.flag("--data-dir", {"DIR"},
              "start from the store in DIR (it is copied, never written); default a new player");
+    sim.flag("--save-to", {"DIR"},
+             "at the end, copy the played store into DIR (created if need be): a data folder the "
+             "game or another run can start from");
     sim.flag("--csv", {"FILE"},
              "one row per game minute: minute, day, stage, coins, cubes, hero damage, income per "
              "second, rebirths, taps");
