@@ -83,6 +83,7 @@ TEST_F(GameCommandLine, EveryCommandReadsItsWordsAndFlagsInAnyOrderAndSpelling) 
          "r.csv"},
         {{"sim", "--from-csv", "r.csv"}, "yarvel sim", "--from-csv", "r.csv"},
         {{"sim", "--data-dir", "D"}, "yarvel sim", "--data-dir", "D"},
+        {{"sim", "--save-to=S", "--hours", "1"}, "yarvel sim", "--save-to", "S"},
     };
     for (const Case& c : cases) {
         const auto r = read(c.words);
@@ -127,6 +128,7 @@ TEST_F(GameCommandLine, MistakesAreRefusedNamingTheCommandAndWhatIsWrong) {
         {{"sim", "--hours", "9000"}, "yarvel sim", "at most a year"},
         {{"sim", "--seed", "-1"}, "yarvel sim", "--seed: \"-1\" is not a whole number"},
         {{"sim", "--csv"}, "yarvel sim", "--csv needs FILE"},
+        {{"sim", "--save-to", "--seed", "1"}, "yarvel sim", "\"--seed\" is a flag, not DIR"},
         {{"sim", "--plot", "--csv", "r.csv"}, "yarvel sim", "\"--csv\" is a flag, not FILE.png"},
         {{"sim", "extra"}, "yarvel sim", "takes no arguments"},
         {{"sim", "--headless"}, "yarvel sim", "unknown flag \"--headless\""},
