@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "core/BigNum.h"
+#include "core/LookUp.h"
 #include "engine/base/Log.h"
 #include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
@@ -42,6 +43,8 @@ BigInteger GoldBoxManager::GetGoldBoxMaxPrice(int box, int level) const {
 }
 
 void GoldBoxManager::Buy(int box) {
+    // No box, no sale: its neutral price of 0 must not buy a level of nothing.
+    if (!isEntryOf("the gold boxes", box, kBoxCount)) return;
     const int level = GetGoldBoxLevel(box);
     if (level >= kMaxLevel) return;
     BigInteger price = GetGoldBoxPrice(box, level);
@@ -50,6 +53,7 @@ void GoldBoxManager::Buy(int box) {
 }
 
 void GoldBoxManager::BuyMax(int box) {
+    if (!isEntryOf("the gold boxes", box, kBoxCount)) return;
     const int level = GetGoldBoxLevel(box);
     if (level >= kMaxLevel) {
         eng::logDebug(kTag, "😜already max level");
