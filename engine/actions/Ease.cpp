@@ -1,6 +1,5 @@
 #include "engine/actions/Ease.h"
 
-#include <cassert>
 #include <cmath>
 #include <numbers>
 
