@@ -93,8 +93,9 @@ class MenuManager : public SceneManager {
     /// The open menu's list, or nullptr.
     eng::ScrollView* getCurrentScrollView() const;
     eng::ScrollView* getScrollView(_menu menu) const;
-    /// The rows of menu 0..6, or the gold box bars (7), in the order built.
-    const std::vector<RectButton*>& getElements(int list) const { return elements_.at(list); }
+    /// The rows of menu 0..6, or the gold box bars (7), in the order built; none (logged) for
+    /// another number.
+    const std::vector<RectButton*>& getElements(int list) const;
     const std::vector<eng::Node*>& getCommonElements() const { return commonElements_; }
     RectButton* getCloseButton() const { return closeButton_; }
     eng::Label* getCoinCounter() const { return coinCounter_; }
