@@ -14,6 +14,7 @@ class HitTimers {
     std::size_t size() const { return entries_.size(); }
 
   private:
+    // Markers in the list of seconds left, never times themselves.
     static constexpr float kFresh = -1.f;
     static constexpr float kExpired = -100.f;
     std::vector<float> entries_;

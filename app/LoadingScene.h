@@ -9,7 +9,7 @@
 class LoadingScene : public eng::ColorLayer {
   public:
     static constexpr int kLogoFrames = 36;
-    static constexpr float kLogoFrameDelay = 0.042f;
+    static constexpr float kLogoFrameDelay = 0.042f;  // seconds a frame
     /// Seconds of the fade into the game scene.
     static constexpr float kHandOverFade = 0.4f;
 

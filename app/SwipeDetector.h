@@ -9,6 +9,7 @@
 
 class SwipeDetector {
   public:
+    /// A move longer than this in one step (design units) is a swipe.
     static constexpr float kThreshold = 45.f;
 
     /// The direction of one step d = location - previous (y up); the horizontal test comes first.

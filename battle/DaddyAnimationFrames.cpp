@@ -35,6 +35,7 @@ FrameSet frameSet(eANIMATION animation) {
     return {nullptr, 0};
 }
 
+// The frame delay of an attack follows the tap rate between these, in seconds.
 constexpr float kShortestAttack = 0.035f;
 constexpr float kLongestAttack = 0.22f;
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kParticleCount = 18;
 constexpr eng::Color3B kBlue{79, 191, 249};
 constexpr eng::Color3B kGreen{154, 225, 107};
-constexpr float kGreenChance = 30.f;
+constexpr float kGreenChance = 30.f;  // percent
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 
 namespace {
 
+// Places on the field, in design units.
 constexpr float kFieldStartX = 100.f;
 constexpr float kFieldFeetY = 334.f;
 constexpr float kDayEntryX = -10.f;

@@ -55,6 +55,7 @@ class PresentManager : public SceneManager {
     /// No box comes before this day is over.
     static constexpr int kLastDayWithout = 2;
     static constexpr int kZOrder = 110;
+    /// The hold bar's size, in design units.
     static constexpr float kBarWidth = 390.f;
     static constexpr float kBarHeight = 40.f;
     static constexpr int kBoxTag = 36;

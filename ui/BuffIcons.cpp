@@ -6,6 +6,7 @@
 
 namespace {
 
+// The icons' row, in design units.
 constexpr float kRowY = 265.f;
 constexpr float kEdgeInset = 60.f;
 constexpr float kSpacing = 100.f;

@@ -22,6 +22,7 @@ float HpFraction(const BigInteger& hp, const BigInteger& maxHp);
 class HitDisplay {
   public:
     static constexpr int kZ = 107;
+    /// The bar's place and height, in design units.
     static constexpr float kBarY = 330.f;
     static constexpr float kBarHeight = 102.f;
 

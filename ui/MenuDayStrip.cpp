@@ -11,9 +11,10 @@
 
 namespace {
 
-constexpr float kStripWidth = 720.f;
+constexpr float kStripWidth = 720.f;  // design units
 constexpr int kDogDay = 25;
 constexpr int kCloudDay = 50;
+// How far the dog and the cloud sit below the strip, and the cloud rises, in design units.
 constexpr float kDogDrop = 9.5f;
 constexpr float kCloudDrop = 5.f;
 constexpr float kCloudRise = 80.f;

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr eng::Color3B kOptionColour{79, 191, 249};
+// The option grid, in design units.
 constexpr float kOptionInnerHeight = 1080.f;
 constexpr float kCellStep = 250.f;
 constexpr int kGridColumns = 3;

@@ -24,7 +24,7 @@ class PopupDialog : public eng::Node {
     static constexpr int kOkTag = 29;
     static constexpr int kCancelTag = 30;
     static constexpr int kPopupZ = 210;
-    /// Content fades in after the opening animation.
+    /// Content fades in this long (seconds) after the opening animation starts.
     static constexpr float kContentDelay = 0.6f;
     /// The buff information waits this long, then fades out over kBuffFadeSeconds.
     static constexpr float kBuffShowSeconds = 3.6f;

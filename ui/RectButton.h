@@ -54,7 +54,7 @@ class RectButton : public eng::Node {
     static constexpr int kAffordableActionTag = 34;
     static constexpr int kUnaffordableActionTag = 35;
     static constexpr int kButtonZ = 150;
-    /// The edge is this much larger than the background in each direction.
+    /// The edge is this much larger than the background in each direction (design units).
     static constexpr float kEdgeMargin = 15.f;
 
     /// A new button, or nullptr.

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The group pops once every balloon has come this far in from the right.
+// The group pops once every balloon has come this far in from the right (a share of the width).
 constexpr float kPopLine = 0.9f;
 constexpr float kPopScale = 2.22f;
 constexpr float kPopSeconds = 0.65f;

@@ -39,7 +39,7 @@ class DayManager : public SceneManager {
 
     static constexpr int kDogDay = 26;
     static constexpr int kFirstSnowDay = 51;
-    static constexpr float kSnowInterval = 300.f;
+    static constexpr float kSnowInterval = 300.f;  // seconds of play between snowfalls
     static constexpr float kSnowSeconds = 30.f;
     static constexpr int kBalloonZ = 35;
     /// A balloon pays this many seconds of the gold boxes' income.

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float kSceneryScale = 7.f;
-constexpr float kFieldY = 350.f;
+constexpr float kFieldY = 350.f;  // design units
 constexpr int kFarBackgroundZ = 1;
 constexpr int kHillsZ = 10;
 constexpr int kGroundZ = 50;

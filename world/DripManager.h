@@ -30,7 +30,7 @@ class DripManager : public SceneManager {
   public:
     static constexpr int kZOrder = 45;
     static constexpr int kOccasionCount = 13;
-    /// Before an occasion first shows: long enough ago for any gap.
+    /// Before an occasion first shows: long enough ago (seconds) for any gap.
     static constexpr float kNeverShown = 9999.f;
     static constexpr const char* kTableFile = "Yarvel Data - Drip.vux";
 

@@ -12,10 +12,11 @@
 
 namespace {
 
+// Seconds the scenery takes to turn to the snow's colours, or back.
 constexpr float kFirstSnowTint = 7.f;
 constexpr float kRestoredSnowTint = 0.5f;
 constexpr float kSnowEndTint = 5.f;
-// Each cloud sheds a flake in a frame unless this chance comes up.
+// Each cloud sheds a flake in a frame unless this chance (percent) comes up.
 constexpr float kNoFlakeChance = 92.f;
 constexpr int kFlakeZ = 30;
 constexpr int kFlakeBehindHillsZ = 9;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kMoonZ = 20;
 constexpr int kStarZ = 19;
 constexpr float kMoonScale = 4.5f;
-constexpr float kStarCentreY = 300.f;
+constexpr float kStarCentreY = 300.f;  // design units
 // The first stars are all put far out, so the edges of the sky are never bare.
 constexpr int kFarStarAttempts = 70;
 
