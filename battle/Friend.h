@@ -41,7 +41,6 @@ class Friend : public eng::Sprite {
 
     void setScene(GameScene* scene) { scene_ = scene; }
     friendtype getType() const { return type_; }
-    int getLevel() const { return level_; }
     bool isCasting() const { return isCasting_; }
     /// Stores the level; shown above 0, hidden otherwise.
     void SetLevel(int level);

@@ -97,11 +97,9 @@ class PresentManager : public SceneManager {
     bool isShowing() const { return showing_; }
     bool isTappable() const { return tappable_; }
     bool isHolding() const { return holding_; }
-    ePresentType getPresentType() const { return type_; }
     float getWaitTime() const { return waitTime_; }
     float getNextPresentTime() const { return nextPresentTime_; }
     float getOnScreenTime() const { return onScreenTime_; }
-    float getHoldTime() const { return holdTime_; }
     /// The small bobbing box, or nullptr.
     eng::Sprite* getBox() const { return box_.get(); }
     /// The large copy shown while holding, or nullptr.

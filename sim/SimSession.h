@@ -26,7 +26,6 @@ class SimSession {
     bool open();
     /// Ends the game as a closed app does: the scene goes, the store is closed.
     void close();
-    bool isOpen() const { return scene_ != nullptr; }
     /// The time the game stays closed: the wall clock moves, nothing runs.
     void passTime(double seconds);
     /// One frame of play.

@@ -96,14 +96,11 @@ class MenuManager : public SceneManager {
     /// The rows of menu 0..6, or the gold box bars (7), in the order built; none (logged) for
     /// another number.
     const std::vector<RectButton*>& getElements(int list) const;
-    const std::vector<eng::Node*>& getCommonElements() const { return commonElements_; }
     RectButton* getCloseButton() const { return closeButton_; }
     eng::Label* getCoinCounter() const { return coinCounter_; }
     eng::Label* getCubeCounter() const { return cubeCounter_; }
-    eng::Label* getSpeedUpText() const { return speedUpText_; }
     /// The item of the rental row tapped last, or -1; the rental shop rents it.
     int GetSelectedRentalItem() const { return selectedRentalItem_; }
-    int GetSpecialOption() const { return specialOption_; }
     float GetRefreshTimer() const { return refreshTimer_; }
 
     // --- Row texts (the rows' RefreshDisplayInfo shows them)

@@ -37,8 +37,6 @@ class PopupDialog : public eng::Node {
     popuptype getKind() const { return kind_; }
     /// Every kind but the buff information holds the touches of everything below it.
     bool isModal() const { return modal_; }
-    float getWidth() const { return width_; }
-    float getHeight() const { return height_; }
     const std::vector<RectButton*>& getButtons() const { return buttons_; }
 
     /// Fades out, then tells the menus ("PopupCloseEvent"), which remove it.

@@ -129,7 +129,6 @@ class RectButton : public eng::Node {
     // --- State
     // ------------------------------------------------------------------------------------
     buttontype getType() const { return type_; }
-    paytype getPayType() const { return payType_; }
     int getIndex() const { return index_; }
     void setIndex(int index) { index_ = index; }
     bool isPressed() const { return pressed_; }
@@ -137,7 +136,6 @@ class RectButton : public eng::Node {
     bool isDisabled() const { return disabled_; }
     /// Not disabled, and free or affordable: presses show.
     bool isPressable() const;
-    const BigInteger& getPrice() const { return price_; }
     eng::Color3B getEdgeColor() const { return edgeColour_; }
     eng::Color3B getBgColor() const { return bgColour_; }
     eng::Sprite* getEdge() const { return edge_; }

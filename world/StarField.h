@@ -28,7 +28,6 @@ class StarField : public eng::Node {
 
     /// `star` (already in one of the field's layers, at its starting scale) twinkles from now.
     void addTwinkle(eng::Node* star, const Twinkle& twinkle);
-    std::size_t twinkleCount() const { return stars_.size(); }
 
     void update(float dt) override;
     /// Settles the stars' scales before the layers (all at z 0 or above) are drawn.
