@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/LockWait.h"
 #include "engine/store/SettingValue.h"
 
 struct sqlite3;
@@ -37,6 +38,9 @@ class SettingsFile {
     const std::string& lastError() const { return error_; }
 
   private:
+    /// Opening and reading wait this long for another program's brief write.
+    static constexpr int kOpeningWaitMs = 2000;
+
     SettingsFile() = default;
     enum class Outcome { Ok, NotAStore, Unusable };
     Outcome openAt(const std::string& path, SettingValues& values);
@@ -49,7 +53,7 @@ class SettingsFile {
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
-    int waitMs_ = -1;
+    LockPatience patience_{kOpeningWaitMs, 0};
     /// Why the last statement failed, with the system's reason.
     std::string error_;
 };
