@@ -52,6 +52,14 @@ class StoreFrames : public ::testing::Test {
         return values;
     }
 
+    /// One frame of the game loop that sets "coins" and flushes it as the game does.
+    static void changeCoinsInAFrame(const char* coins) {
+        const SettingsStore::FrameFlushes frames;
+        store().setText("coins", coins);
+        store().flush();
+        SettingsStore::endFrame();
+    }
+
     /// Log lines that contain `part`.
     std::size_t logged(std::string_view part) const {
         std::size_t n = 0;
@@ -206,13 +214,8 @@ TEST_F(StoreFrames, ClosingWaitsBrieflyForTheLockSoTheLastChangesLand) {
     store().setText("coins", "1");
     ASSERT_TRUE(store().flush());
     WriteLockHolder other(storePath());
-    {
-        const SettingsStore::FrameFlushes frames;
-        store().setText("coins", "2");
-        store().flush();
-        SettingsStore::endFrame();
-        EXPECT_TRUE(store().hasUnflushedChanges());
-    }
+    changeCoinsInAFrame("2");
+    EXPECT_TRUE(store().hasUnflushedChanges());
     // The other program lets go while the closing game waits for it.
     std::vector<int> allowed;
     eng::setLockWait([&](int allowedMs, int& waitedMs) {
@@ -232,12 +235,7 @@ TEST_F(StoreFrames, ClosingGivesUpOnALockHeldPastTwoSecondsAndSaysSo) {
     store().setText("coins", "1");
     ASSERT_TRUE(store().flush());
     WriteLockHolder other(storePath());
-    {
-        const SettingsStore::FrameFlushes frames;
-        store().setText("coins", "2");
-        store().flush();
-        SettingsStore::endFrame();
-    }
+    changeCoinsInAFrame("2");
     // Time that only the wait counts: a quarter of a second a try.
     int tries = 0;
     eng::setLockWait([&](int allowedMs, int& waitedMs) {
