@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The words of the game's own command-line commands (`save ...`, `store backups|restore`): the
 // plain words, --data-dir DIR or --data-dir=DIR anywhere among them, and --help; and the lock

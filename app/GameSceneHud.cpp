@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene's HUD operations, which the managers and the characters call; the Hud draws.
 #include "app/GameScene.h"
 #include "battle/Daddy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game scene's input: touches, swipes, the keys (back, Space taps the food, M turns the
 // sound off and on) and the accelerometer.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Counts events of about the last second: each event lives for the frame it arrives in plus one
 // second of frame time, so the count is "hits per second" without a clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The black logo screen that runs first and hands over to the game scene.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ServiceBoardOverlay.h"
 
 #include "engine/app/Director.h"

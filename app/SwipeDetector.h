@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns finger steps into swipe directions: a step of more than 45 units is a swipe, and one
 // continuous drag sends a direction once, again only when the direction changes.

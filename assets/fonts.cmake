@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The game's three fonts, copied from free-licensed Debian font packages (see packages.txt), each
 # with its package's copyright file beside it as NAME.LICENSE.txt:
 #   04b.ttf     the pixel font for numbers and counters (and English text): DotGothic16, drawn on a

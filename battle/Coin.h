@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One coin of an award: it bursts out by where the award came from, drifts, and flies to the coin
 // counter on its own after a while or at once when touched; arriving, it announces its amount

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's playAnimation: the guards, the frames and the move that goes with a dash or a jump.
 #include "battle/DaddyAnimation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's buff list: adding, removing, counting down and the getters the HUD walks.
 #include <algorithm>
 

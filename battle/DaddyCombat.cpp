@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's fighting: taps, swipes, one hit's damage and his walk, run and dash each frame.
 // Movement is counted per frame, not scaled by the frame time.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The damage of one hero hit, from the upgrade values and the buff totals.
 

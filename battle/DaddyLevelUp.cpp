@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sparkle after a hero level-up: blue and green slivers that rise around him and fade.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dog's life: creation, joining and leaving the field, its tick and its decisions, the bite.
 #include "battle/Dog.h"
 

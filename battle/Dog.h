@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dog that joins the hero from day 26. The field dog wanders along the ground and now and then
 // barks at the food, biting hard; the menu dog, a smaller copy on the menus' day strip, wanders

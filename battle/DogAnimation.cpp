@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dog's frame animations and the moves that go with them.
 #include <cstdio>
 

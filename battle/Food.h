@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one enemy on the field: a pixel-art food monster with hit points and a coin reward. It
 // takes every hit through Damage; the food manager notices its death and pays the reward.

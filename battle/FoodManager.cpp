@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/FoodManager.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The food monsters on the field: their arrival stage after stage, death, rewards and blood.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The friend's making, place, level and strength.
 #include "battle/Friend.h"
 

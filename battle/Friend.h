@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One of the five helpers beside the hero. Once hired (level 1 to 5) each attacks the food or
 // earns coins in its own way: arrows, early-stage pokes, coins on taps, coins on a timer, hits in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the hired friends do: the timers of the bow and rich guys, the mine guy's taps and the
 // per-frame hits of the air and coward guys. A friend at level 0 does nothing at all.
 #include "battle/CoinManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle field's frames in the busy moment (see BusyMoment.h), without and with drawing.
 // The project's goal for the undrawn frame: 60 µs or less (under 0.4 % of a 16.7 ms frame).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install BUILD --prefix P` puts where: the game in P/bin/, every generated asset
 # under P/share/yarvel/ (the game finds them from its own folder), the menu entry and the icons
 # in the freedesktop places, the code's licence where Debian looks for a package's copyright.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/LookUp.h"
 
 #include "engine/base/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one policy for a look-up outside its table: the fault is logged, naming the table and the
 // index, and the caller answers a neutral value (0, nothing, no change) instead of throwing or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gold boxes' levels and timers, and the tick that pays them.
 #include "rewards/GoldBoxManager.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gold box prices and purchases: one level, or as many as the balance pays for.
 #include <utility>
 

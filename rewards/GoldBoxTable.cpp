@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rewards/GoldBoxTable.h"
 
 #include <array>

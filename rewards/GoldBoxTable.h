@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gold boxes' fixed design: each box's base price, its base reward per second and its cycle
 // time, and the price factor of every level.

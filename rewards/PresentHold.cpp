@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Holding a present to open it: the touches, the shaking copy, the progress bar and the fades.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When a present comes, how it flies in, bobs, and leaves unopened.
 #include "rewards/PresentManager.h"
 

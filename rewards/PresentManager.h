@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Presents that fly in from time to time, bob at the right of the screen and open when held:
 // coins worth the gold boxes' income, cubes, a timed buff, or half the food's hit points. A box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real game, run without a window or drawing at the fixed 1/60 s step: the engine set up as
 // the app sets it up, a game scene started from the store, stepped frame by frame, and closed and

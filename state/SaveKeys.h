@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every key of the saved game in the settings store, with its type and the value a key never
 // written stands for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BuffIcons.h"
 
 #include "rewards/PresentManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/HitDisplay.h"
 
 #include <cstdint>

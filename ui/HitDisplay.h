@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The current food's hit points under the field: a bar on a dark backing that shrinks about the
 // centre and turns from green through red to dark blue, its number, and the chips that fall off

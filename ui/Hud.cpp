@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Hud.h"
 
 #include <cstdio>

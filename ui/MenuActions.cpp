@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a tap on each menu's rows does, and keeping the rows' prices and looks current.
 #include "app/GameScene.h"
 #include "core/FillText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shop lists under the menus' common elements: hero upgrades, rentals, gold boxes, the cube
 // shop and friends.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus' frame: building, opening and closing, the touches and the popups.
 #include "ui/MenuManager.h"
 

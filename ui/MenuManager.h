@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The full-screen menus the six buttons of the menu bar open (hero upgrades, rental shop, gold
 // boxes, cube shop, friends, options) and the language submenu: a dark cover with the balances, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option grid and the language submenu, and how their buttons fade in when they open.
 #include <algorithm>
 #include <array>

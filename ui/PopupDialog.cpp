@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The popup's frame, its opening and closing, and its touches.
 #include "ui/PopupDialog.h"
 

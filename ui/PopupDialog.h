@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's one dialog box: a black panel in a white frame that flickers open like an old
 // screen, holds a picture, a text and up to two buttons, and does one thing per kind when its OK

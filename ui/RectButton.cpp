@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building the button, its look and its touch rules.
 #include "ui/RectButton.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one button widget of the game: a flat rectangle drawn from the one-pixel image with a
 // lighter edge, press feedback and a flash on tap, an optional title or picture, and for shop rows

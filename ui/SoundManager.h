@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Music and sound effects: two tracks that take turns with a volume that glides toward a target
 // every frame, the player's two mute choices, and one-shot effects, three of them rate-limited so

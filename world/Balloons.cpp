@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The balloons of days 17, 31 and 70: they drift in slowly from the right and, once the slowest
 // has come in, pop together, each paying two minutes of the gold boxes' income as a coin.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "world/DayManager.h"
 
 #include <algorithm>

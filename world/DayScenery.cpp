@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The daytime scenery of days 1 to 100: the far background, the hills, the two ground rows and
 // the bobbing clouds.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flavour texts' table, their gaps and row checks, and the menu arrows.
 #include "world/DripManager.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Short flavour texts over the play area at chosen moments (fast taps, the first days' menu
 // hints, a boss, a new day, the dog, the first snow, an idle player), read from the Drip table,

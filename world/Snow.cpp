@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Snow on days 51 to 100: 30 s of it in every 5 minutes of play. The snowfall is the hero's snow
 // buff; while it lasts the daytime scenery turns grey and blue and flakes fall from the clouds and
 // from the top of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenery of days 101 to 299: a dark sky, a moon that crosses it as the days pass, rotating
 // layers of twinkling stars and the ground tinted by starlight.
 #include <cmath>

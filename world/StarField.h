@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The space days' star field: turning layers of one-pixel stars, each twinkling for ever (a wait,
 // a growth to its peak, a rest, a shrink to nothing, and again). Hundreds of twinkles would each

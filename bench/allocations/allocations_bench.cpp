@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Heap allocations a frame: ordinary play (a tap on the food ten times a second, undrawn) from a
 // new player's first day and from a day-150 save, and the undrawn busy moment (BusyMoment.h).
 // The game's goal is none in the steady state of a frame; the "allocs/frame" counter is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The executable's flags: the engine's own (headless runs, captures, replay, seed, clock, window,
 // folders, language) and any the game adds, all listed by --help; and its command words, each

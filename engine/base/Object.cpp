@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/base/Object.h"
 
 #include "engine/base/BlockPool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Preconditions of the engine's operations. A broken one is a fault of the caller that would
 // corrupt the scene graph or free an object twice, so in every build type it is reported, naming

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/LockWait.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a store waits for another program's write lock. SQLite asks each time it finds the lock
 // held; the real wait sleeps in short steps until the time allowed is spent. Tests put in a wait

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SQLite file behind the settings store (private to the store): one table of typed values,
 // WAL journal, every statement prepared once with its key bound, never built from text.

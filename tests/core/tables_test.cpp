@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped design tables hold what the game needs from them: a food for every stage of every
 // day that neither overflows nor vanishes in the stage formulas, a buff for every hour, lines for
 // every flavour occasion, and a full rental shop on every day.

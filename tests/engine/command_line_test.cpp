@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flags and command words as a user types them: values after a space or an '=', flags before
 // or after a command word, a forgotten value caught rather than swallowing the next flag.
 #include "engine/app/CommandLine.h"

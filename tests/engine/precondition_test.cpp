@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A broken engine precondition stops the program in every build type, saying what was wrong.
 #include "engine/base/Precondition.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared store while the frame loop runs: a frame's flushes land in one transaction at its
 // end, reads see the pending values, a kill loses at most the frame under way, and a store that
 // another connection holds locked is never waited for: the writes wait for a later frame, and the

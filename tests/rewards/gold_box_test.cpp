@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gold boxes: which rows the menu lists, what a box costs and pays, the income figure, the
 // cycles with and without the speed buff, the straight credits, the periodic save and the texts.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // yarvel_soak kill N | long HOURS, with --game, --work and their options; --help says more.
 #include <charconv>
 #include <chrono>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The licence line at the top of every source file: C++ sources and headers, the CMake files and
 # the shell scripts (after a #! line). Run again after new files land; it adds the line where it
 # is missing and leaves every other file as it is.
