@@ -19,7 +19,7 @@ namespace {
 constexpr float kGroundY = 465.f;  // design units
 // A food this close in x (design units) can be struck.
 constexpr float kReach = 150.f;
-// Where a dash toward a far food stops: just inside reach.
+// Where a dash toward a far food stops (design units): just inside reach.
 constexpr float kDashStop = 149.f;
 // Counted a frame, not scaled by the frame time: design units a frame.
 constexpr float kWalkStep = 8.f;
