@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every dependency is a Debian package listed in packages.txt; a web build finds the same
 # libraries built for WebAssembly from Debian's sources (web/deps.sh) through pkg-config.
 if(EMSCRIPTEN)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The game as a web page (emcmake; ./yarvel web): web/yarvel.html loads yarvel.js, which brings
 # yarvel.wasm and yarvel.data. The tools run on the build machine, so the assets are a native
 # build's, packed into the last at /assets, and the tables' key is the one they were scrambled

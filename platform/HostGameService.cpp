@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/HostGameService.h"
 
 std::unique_ptr<GameService> hostGameService(std::unique_ptr<GameService> service,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game service as the host offers it. A desktop uses the service as it is; a web page wraps
 // it so that the saved-game document is also a file the player downloads and uploads.

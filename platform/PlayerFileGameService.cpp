@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/PlayerFileGameService.h"
 
 #include "engine/base/Utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game service whose saved-game document also travels as a file of the player's: saving it
 // keeps the slot as the wrapped service does and hands the same document to the player as a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page's game service: the saved-game document downloads as a file when saved from the
 // options and is read from a file the player picks when loaded (web/saves.js does the page's
 // part and hands the file back through yarvel_page_file_chosen).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The saved game as the browser keeps it, in the one line `yarvel store backups` shows per copy:
 // Module.savedGame() in the page's console (the browser test reads the coins from it).
 #include <emscripten.h>

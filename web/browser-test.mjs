@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in a real browser: serves build/web/site on localhost, opens it in headless Chromium
 // (the installed one; the driver downloads none), waits for the game scene, taps the food through
 // the page, checks a screenshot, opens a menu, reloads the page and checks that the coins were

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libraries the game links, for WebAssembly, from Debian's own source packages:
 # SDL2, SDL2_image (PNG), FreeType and SDL2_ttf, SDL2_mixer (WAV and MP3), GMP (plain C) and
 # SQLite. The sources come through a private apt sources folder (deb-src entries made from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's files in the browser: the data folder is kept in IndexedDB. It is read back before
 // the game starts, and copied out after every frame that wrote the settings store (the game calls
 // Module.syncSaves) and when the page is hidden or closed. The options' cloud save and load

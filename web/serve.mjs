@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Serves the built page on localhost only: node web/serve.mjs SITE_DIR [PORT]
 // (port 0 picks a free one). Prints the address once it listens. Only the page's own files are
 // served, by their plain names; nothing else of the folder or the machine is reachable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // std::from_chars and std::to_chars for whole and floating-point numbers alike, also where the
 // standard library has no floating-point ones (the WebAssembly build's): the same grammar, no

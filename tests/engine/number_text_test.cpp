@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The double reading the web build falls back on must read what std::from_chars reads, to the
 // same bit, stop where it stops and refuse what it refuses.
 #include <gtest/gtest.h>

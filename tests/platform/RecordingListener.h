@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game-service listener that keeps every data answer it is given, in order.
 

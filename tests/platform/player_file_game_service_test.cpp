@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The saved-game document as the player's own file: saving offers it and still keeps the slot,
 // loading asks for a file and answers with its text; every other slot stays the kept service's.
 #include <gtest/gtest.h>
