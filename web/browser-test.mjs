@@ -284,6 +284,23 @@ async function main() {
           `the uploaded document put the coins back (${coinsOf(grown)} to ${coinsOf(restored)})`);
     await shoot(page, 'field-after-upload.png');
 
+    // A tab behind another and back: the game goes to the background and, on return, counts
+    // the time away by the browser's clock.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+      Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible',
+                                                          configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const awayFrom = lines.length;
+    await setHidden(true);
+    await new Promise((r) => setTimeout(r, 3000));
+    await setHidden(false);
+    await new Promise((r) => setTimeout(r, 1000));
+    const away = lines.slice(awayFrom).map((l) => l.match(/offline: (\d+) s away/)).find(Boolean);
+    check(away && Number(away[1]) >= 2, `back from a hidden tab the game counts the time away ` +
+          `(${away ? away[1] + ' s' : 'nothing'})`);
+
     // A wider page: the game keeps its shape in the middle and is drawn at the new size.
     await page.setViewport({width: 1280, height: 720});
     await new Promise((r) => setTimeout(r, 1000));

@@ -145,6 +145,8 @@ void DesktopInput::handleWindow(const SDL_WindowEvent& event, View& view) {
             view.refreshSize();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        // A hidden window too: a page's tab put behind another, whose time away is then paid.
+        case SDL_WINDOWEVENT_HIDDEN:
             goToBackground(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:

@@ -280,6 +280,10 @@ TEST_F(Replay, DesktopEventsBecomeTouchesKeysTiltAndBackground) {
     push(e);
     e.window.event = SDL_WINDOWEVENT_RESTORED;
     push(e);
+    e.window.event = SDL_WINDOWEVENT_HIDDEN;  // a page's tab behind another
+    push(e);
+    e.window.event = SDL_WINDOWEVENT_SHOWN;
+    push(e);
     frame = "0";
     input.pollEvents(*view);
 
@@ -297,8 +301,8 @@ TEST_F(Replay, DesktopEventsBecomeTouchesKeysTiltAndBackground) {
     };
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(accelerometer.isUpsideDown());
-    EXPECT_EQ(app.background, 1);
-    EXPECT_EQ(app.foreground, 1);
+    EXPECT_EQ(app.background, 2);
+    EXPECT_EQ(app.foreground, 2);
     view.reset();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
