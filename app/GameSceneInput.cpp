@@ -1,5 +1,6 @@
 // The game scene's input: touches, swipes, the keys (back, Space taps the food, M turns the
-// sound off and on) and the accelerometer.
+// sound off and on, the arrows and Enter move and choose the highlight, the menu key opens the
+// options) and the accelerometer.
 #include <algorithm>
 
 #include "app/GameScene.h"
@@ -12,6 +13,7 @@
 #include "rewards/GoldBoxManager.h"
 #include "rewards/PresentManager.h"
 #include "state/DataManager.h"
+#include "ui/MenuFocus.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
@@ -47,7 +49,7 @@ void GameScene::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
             CoinManager::getInstance()->Show(coin_source::coin_tap,
                                              location + eng::Vec2(0.f, 100.f), amount);
         }
-        if (!MenuManager::getInstance()->IsMenuOn()) {
+        if (!MenuManager::getInstance()->CoversTheField()) {
             if (inMenuBand(location, visibleHeight_))
                 for (int m = 0; m < MenuManager::kMenuCount; ++m)
                     getMenuButton(m)->CheckTapBegin(touch, {});
@@ -65,7 +67,7 @@ void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
     const std::size_t n = std::min(touches.size(), kRoutedTouches);
     for (std::size_t i = 0; i < n; ++i) {
         const eng::Touch& touch = *touches[i];
-        if (!MenuManager::getInstance()->IsMenuOn()) {
+        if (!MenuManager::getInstance()->CoversTheField()) {
             if (inMenuBand(touch.getLocation(), visibleHeight_))
                 for (int m = 0; m < MenuManager::kMenuCount; ++m)
                     getMenuButton(m)->CheckTapMove(touch, {});
@@ -81,7 +83,7 @@ void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
 void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     inactivitySeconds_ = 0.f;
     for (const eng::Touch* touch : touches) {
-        if (!MenuManager::getInstance()->IsMenuOn()) {
+        if (!MenuManager::getInstance()->CoversTheField()) {
             for (int m = 0; m < MenuManager::kMenuCount; ++m) {
                 RectButton* button = getMenuButton(m);
                 if (!inMenuBand(touch->getLocation(), visibleHeight_)) {
@@ -99,16 +101,33 @@ void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
 }
 
 void GameScene::onKeyReleased(eng::KeyCode key) {
-    if (key == eng::KeyCode::Space) {
-        tapTheFood();
-        return;
-    }
-    if (key == eng::KeyCode::M) {
-        MenuManager::getInstance()->TurnAllSoundOver();
-        return;
-    }
-    if (key != eng::KeyCode::Back) return;
     MenuManager* menus = MenuManager::getInstance();
+    switch (key) {
+        case eng::KeyCode::Space:
+            tapTheFood();
+            return;
+        case eng::KeyCode::M:
+            menus->TurnAllSoundOver();
+            return;
+        case eng::KeyCode::Up:
+        case eng::KeyCode::Down:
+        case eng::KeyCode::Left:
+        case eng::KeyCode::Right:
+            if (focus_) focus_->move(key);
+            return;
+        case eng::KeyCode::Enter:
+            if (!focus_ || !focus_->choose()) tapTheFood();
+            return;
+        case eng::KeyCode::Menu:
+            openOptions();
+            return;
+        case eng::KeyCode::Back:
+            break;
+        default:
+            return;
+    }
+    // With nothing open, the back key first takes a shown highlight away.
+    if (!menus->IsMenuOn() && !menus->IsModalPopupOn() && focus_ && focus_->hide()) return;
     if (menus->IsMenuOn()) {
         menus->OnBackButtonTap();
     } else if (menus->IsModalPopupOn()) {
@@ -119,6 +138,14 @@ void GameScene::onKeyReleased(eng::KeyCode key) {
         menus->AddPopupDialog(exit);
         addChild(exit);
     }
+}
+
+void GameScene::openOptions() {
+    MenuManager* menus = MenuManager::getInstance();
+    const bool optionsOpen = menus->IsMenuOn() && menus->GetCurrentMenu() == menu_option;
+    menus->closeAllPopupDialog();
+    if (menus->IsMenuOn()) menus->CloseMenu();
+    if (!optionsOpen) menus->ShowMenu(menu_option);
 }
 
 void GameScene::tapTheFood() {
