@@ -68,5 +68,8 @@ int main(int argc, char** argv) {
                     [&] { app.showEngineTestScene = true; });
     flags.addKey("Space", "tap the food");
     flags.addKey("M", "music and effects off / on");
+    flags.addKey("arrows", "move a highlight over the menu buttons, rows and popup buttons");
+    flags.addKey("Enter", "choose the highlighted button (none: tap the food)");
+    flags.addKey("menu key", "the options");
     return eng::launch(argc, argv, 1, app, flags);
 }

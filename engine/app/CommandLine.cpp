@@ -36,8 +36,11 @@ std::string notA(const std::string& what, const std::string& text) {
 
 CommandLine::CommandLine() {
     addEngineFlags();
-    for (const char* key : {"mouse = touch", "Escape/Backspace = back", "F11 = full screen",
-                            "hold U = device upside down"})
+    for (const char* key :
+         {"mouse = touch", "mouse wheel / touchpad = scroll a list", "Escape/Backspace = back",
+          "F11 = full screen", "hold U = device upside down",
+          "game controller: A = Enter, B = back, X = Space, Start = menu key,",
+          "  d-pad / left stick = arrows (plugged in or out at any time)"})
         keys_.emplace_back(key);
 }
 
@@ -106,7 +109,9 @@ void CommandLine::addEngineFlags() {
             });
     addFlag("--window", {"WxH"},
             "window (or headless surface) size in pixels, default 540x960 (a window: the\n"
-            "size and place it had when the last run ended)",
+            "size and place it had when the last run ended, brought inside the screen, or\n"
+            "the first time the largest that fits it); wider than tall, the menus open in\n"
+            "a panel beside the field",
             [&o](const auto& a) {
                 const std::string& s = a[0];
                 const std::size_t x = s.find('x');

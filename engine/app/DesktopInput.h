@@ -31,6 +31,7 @@ class DesktopInput {
     /// The held stick's repeats; dt in seconds of real time.
     void advance(double dt) { gamepads_.advance(dt); }
 
+    const GamepadInput& gamepads() const { return gamepads_; }
     WindowActivity& activity() { return activity_; }
     const WindowActivity& activity() const { return activity_; }
 

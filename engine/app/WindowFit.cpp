@@ -17,7 +17,7 @@ int roomDown(const DesktopArea& area, const WindowFrame& frame) {
 
 /// Whole pixels of a side no window goes below.
 int side(double pixels) {
-    return std::max(kMinWindowSide, static_cast<int>(std::floor(pixels + 1e-6)));
+    return std::max(kMinWindowSide, static_cast<int>(std::floor(pixels + 1e-3)));
 }
 
 /// The position along one axis that keeps [at, at + size] (framed by `before` and `after`) in
