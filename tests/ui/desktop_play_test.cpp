@@ -22,15 +22,6 @@
 
 namespace {
 
-DataManager& data() {
-    return *DataManager::getInstance();
-}
-
-BigInteger damagePrice() {
-    return data().GetDaddyLevelUpPrice(daddy_button_type::basic_damage,
-                                       data().GetDaddyLevel(daddy_button_type::basic_damage));
-}
-
 /// The game laid out for a window of `width` x `height` at start.
 void layOutFor(float width, float height) {
     eng::Screen& screen = eng::Screen::instance();

@@ -21,15 +21,6 @@
 
 namespace {
 
-DataManager& data() {
-    return *DataManager::getInstance();
-}
-
-BigInteger damagePrice() {
-    return data().GetDaddyLevelUpPrice(daddy_button_type::basic_damage,
-                                       data().GetDaddyLevel(daddy_button_type::basic_damage));
-}
-
 PopupDialog* openPopup(GameScene& scene, popuptype kind) {
     PopupDialog* popup = PopupDialog::create(kind);
     popup->setPosition(500.f, 800.f);

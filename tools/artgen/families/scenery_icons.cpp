@@ -79,7 +79,7 @@ void musicNote(Painter& p, Frame f) {
            ramps::yellow(), Light::edge);
 }
 
-void speaker(Painter& p, Frame f) {
+void speakerCone(Painter& p, Frame f) {
     p.fill(polygon({{f.px(1), f.py(5.5f)},
                     {f.px(4.5f), f.py(5.5f)},
                     {f.px(9), f.py(1.5f)},
@@ -87,6 +87,10 @@ void speaker(Painter& p, Frame f) {
                     {f.px(4.5f), f.py(10.5f)},
                     {f.px(1), f.py(10.5f)}}),
            ramps::steel(), Light::edge);
+}
+
+void speaker(Painter& p, Frame f) {
+    speakerCone(p, f);
     for (int k = 0; k < 2; ++k) {
         const float r0 = f.len(3.2f + k * 3), r1 = r0 + f.len(1.4f);
         p.fill(
@@ -156,17 +160,11 @@ void behindWindow(Painter& p, Frame f) {
 }
 
 void speakerBehind(Painter& p, Frame f) {
-    // The speaker, its waves crossed out.
-    p.fill(polygon({{f.px(1), f.py(4.5f)},
-                    {f.px(3.5f), f.py(4.5f)},
-                    {f.px(7), f.py(1.5f)},
-                    {f.px(7), f.py(11.5f)},
-                    {f.px(3.5f), f.py(8.5f)},
-                    {f.px(1), f.py(8.5f)}}),
-           ramps::steel(), Light::edge);
+    // A smaller speaker, its waves crossed out.
+    speakerCone(p, {f.x, f.y, f.size * 0.75f});
     p.fill(
         [=](float x, float y) {
-            const float dx = x - f.px(8.5f), dy = y - f.py(6.5f);
+            const float dx = x - f.px(9.5f), dy = y - f.py(6);
             return std::abs(dx) < f.len(2.2f) && std::abs(dy) < f.len(2.2f) &&
                    (std::abs(dx - dy) < f.len(0.9f) || std::abs(dx + dy) < f.len(0.9f));
         },
