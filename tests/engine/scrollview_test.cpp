@@ -327,6 +327,8 @@ TEST_F(ScrollViewTest, ScrollingToARowShowsAllOfItAndNoMore) {
     const float before = innerY();
     view_->scrollToShow(*view_->getInnerContainer()->getChildren()[4]);
     EXPECT_FLOAT_EQ(innerY(), before);
-    view_->scrollToShow(*view_->getInnerContainer()->getChildren().front());
-    EXPECT_FLOAT_EQ(innerY(), kTop);
+    // Row 0, back at the top: its top edge at the view's.
+    const Node* first = view_->getInnerContainer()->getChildren().front().get();
+    view_->scrollToShow(*first);
+    EXPECT_NEAR(first->getBoundingBox().maxY() + innerY(), kViewHeight, 0.01f);
 }

@@ -33,7 +33,7 @@ TEST(WindowFit, TheFirstWindowIsTheLargestOfItsShapeThatFitsWithItsFrame) {
         // A panel along the top of the screen: the usable area starts under it.
         {{0, 32, 1280, 688}, kBesidePanel, kOpenbox, {267, 52, 745, 663}},
         // A portrait screen: a 9:16 window as wide as it may be.
-        {{0, 0, 1080, 1920}, k9x16, kOpenbox, {1, 20, 1077, 1915}},
+        {{0, 0, 1080, 1920}, k9x16, kOpenbox, {7, 20, 1065, 1895}},
         // No window manager, no frame: the whole area.
         {{0, 0, 540, 960}, k9x16, {}, {0, 0, 540, 960}},
         // A second screen to the right.

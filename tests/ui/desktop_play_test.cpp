@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "MenuFixture.h"
@@ -16,6 +17,7 @@
 #include "engine/app/View.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Label.h"
 #include "state/DataManager.h"
 #include "ui/MenuFocus.h"
 #include "ui/PopupDialog.h"
@@ -122,14 +124,18 @@ TEST_F(DesktopMenus, APortraitWindowHasNoPanelAndItsMenusCoverTheField) {
 }
 
 TEST_F(DesktopMenus, TheWheelOverAMenuListScrollsIt) {
-    menus().ShowMenu(menu_goldbox);
+    // The options run a little past the view: a notch down shows their end.
+    menus().ShowMenu(menu_option);
     eng::ScrollView* list = menus().getCurrentScrollView();
     ASSERT_TRUE(list);
     const float top = list->getInnerContainerPosition().y;
-    const eng::Vec2 over = onScreen(*list) + eng::Vec2(0.f, -300.f);
-    eng::EventDispatcher::instance().dispatchScroll(over, -3.f);
-    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, top + 3.f * eng::ScrollView::kWheelStep);
-    eng::EventDispatcher::instance().dispatchScroll(over, 3.f);
+    ASSERT_LT(top, 0.f) << "a list taller than its view";
+    const eng::Size size = list->getContentSize();
+    const eng::Vec2 over = list->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+    eng::EventDispatcher::instance().dispatchScroll(over, -1.f);
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y,
+                    std::min(0.f, top + eng::ScrollView::kWheelStep));
+    eng::EventDispatcher::instance().dispatchScroll(over, 1.f);
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, top);
 }
 
@@ -213,7 +219,6 @@ class Gamepad : public MenuFixture {
         input_.reset();  // closes the controller first
         if (stick_) SDL_JoystickClose(stick_);
         if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
-        pump();
         view_.reset();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         MenuFixture::TearDown();
