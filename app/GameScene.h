@@ -92,7 +92,8 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void onTouchesMoved(const std::vector<eng::Touch*>& touches);
     void onTouchesEnded(const std::vector<eng::Touch*>& touches);
     /// The back key, Space (taps the food), M (sound off and on), the arrows and Enter (move and
-    /// choose the highlight; Enter with none taps the food) and the menu key (the options).
+    /// choose the highlight; Enter with none taps the food, or over a menu or a popup shows the
+    /// highlight) and the menu key (the options).
     void onKeyReleased(eng::KeyCode key);
     /// A touch begun and ended on the middle of the current food, sent through the engine like
     /// any other (the Space key); nothing without a food.

@@ -116,7 +116,12 @@ void GameScene::onKeyReleased(eng::KeyCode key) {
             if (focus_) focus_->move(key);
             return;
         case eng::KeyCode::Enter:
-            if (!focus_ || !focus_->choose()) tapTheFood();
+            // With nothing highlighted: the food, or over a menu its first row.
+            if (!focus_ || focus_->choose()) return;
+            if (menus->CoversTheField() || menus->IsModalPopupOn())
+                focus_->move(key);
+            else
+                tapTheFood();
             return;
         case eng::KeyCode::Menu:
             openOptions();

@@ -177,7 +177,8 @@ bool MenuFocus::isMenuBarButton(const RectButton* button) const {
 }
 
 bool MenuFocus::hide() {
-    const bool shown = current_ != nullptr;
+    // One left on a menu that has closed since is no highlight to take away.
+    const bool shown = contains(targets(), current_);
     current_ = nullptr;
     beforePopup_ = nullptr;
     inPopup_ = false;

@@ -27,7 +27,7 @@ class MenuFocus : public eng::Node {
     void move(eng::KeyCode arrow);
     /// Taps the highlighted button; false (nothing done) when none is highlighted.
     bool choose();
-    /// Takes the highlight away; false when none was shown.
+    /// Takes the highlight away; false when none was shown on what is open now.
     bool hide();
     RectButton* current() const { return current_; }
 

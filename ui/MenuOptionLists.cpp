@@ -25,8 +25,10 @@ constexpr eng::Color3B kOptionColour{79, 191, 249};
 constexpr float kCellStep = 250.f;
 constexpr int kGridColumns = 3;
 constexpr int kGridRows = 5;
-// Room for the rows and the version line 400 under the last.
-constexpr float kOptionInnerHeight = 150.f + (kGridRows - 1) * kCellStep + 400.f + 80.f;
+// The version line stands a row under the last.
+constexpr float kVersionBelow = kCellStep;
+// Room for the rows and the version line: no taller than a 9:16 field's list, which holds it all.
+constexpr float kOptionInnerHeight = 150.f + (kGridRows - 1) * kCellStep + kVersionBelow + 80.f;
 constexpr int kNoOption = -1;
 // The option of each cell, row by row; option 0 takes the 2 x 2 block at the top left.
 constexpr std::array<int, kGridRows * kGridColumns> kGrid{0,
@@ -122,8 +124,9 @@ void MenuManager::initOptionMenu() {
     def.align = eng::TextAlign::Right;
     auto* version = eng::Label::create(def);
     version->setAnchorPoint({1.f, 0.5f});
-    version->setPosition(width_ * 0.75f + 85.f,
-                         inner - 150.f - static_cast<float>(kGridRows - 1) * kCellStep - 400.f);
+    version->setPosition(
+        width_ * 0.75f + 85.f,
+        inner - 150.f - static_cast<float>(kGridRows - 1) * kCellStep - kVersionBelow);
     list->getInnerContainer()->addChild(version, 4);
     versionLabel_ = version;
 }

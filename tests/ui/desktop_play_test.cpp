@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "MenuFixture.h"
@@ -124,17 +123,17 @@ TEST_F(DesktopMenus, APortraitWindowHasNoPanelAndItsMenusCoverTheField) {
 }
 
 TEST_F(DesktopMenus, TheWheelOverAMenuListScrollsIt) {
-    // The options run a little past the view: a notch down shows their end.
-    menus().ShowMenu(menu_option);
+    menus().ShowMenu(menu_goldbox);
     eng::ScrollView* list = menus().getCurrentScrollView();
     ASSERT_TRUE(list);
+    // As long as a player far on has it.
+    list->setInnerContainerSize({list->getContentSize().width, 3000.f});
+    list->jumpToTop();
     const float top = list->getInnerContainerPosition().y;
-    ASSERT_LT(top, 0.f) << "a list taller than its view";
     const eng::Size size = list->getContentSize();
     const eng::Vec2 over = list->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
     eng::EventDispatcher::instance().dispatchScroll(over, -1.f);
-    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y,
-                    std::min(0.f, top + eng::ScrollView::kWheelStep));
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, top + eng::ScrollView::kWheelStep);
     eng::EventDispatcher::instance().dispatchScroll(over, 1.f);
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, top);
 }
