@@ -91,7 +91,9 @@ TEST_P(WindowLayout, TheWholePlayAreaShowsBetweenBarsAndPixelsMapBack) {
     const Rect field(c.play.minX(), c.play.minY(), c.play.size.width / columns, c.play.size.height);
     const Rect panel = screen.sidePanelRect();
     EXPECT_EQ(panel.size, c.panel ? design : Size(0.f, 0.f));
-    if (c.panel) EXPECT_EQ(panel.origin, Vec2(1000.f, 0.f));
+    if (c.panel) {
+        EXPECT_EQ(panel.origin, Vec2(1000.f, 0.f));
+    }
     EXPECT_EQ(screen.playRect().size.width, design.width * columns);
     EXPECT_NEAR(screen.pixelsPerUnit(), field.size.width / 1000.f, 1e-5f);
 
@@ -103,7 +105,9 @@ TEST_P(WindowLayout, TheWholePlayAreaShowsBetweenBarsAndPixelsMapBack) {
     EXPECT_NEAR(topRight.x, field.maxX(), 0.01f);
     EXPECT_NEAR(topRight.y, field.minY(), 0.5f);
     const Vec2 panelTopRight = screen.designToPixels().apply(Vec2(panel.maxX(), panel.maxY()));
-    if (c.panel) EXPECT_NEAR(panelTopRight.x, c.play.maxX(), 0.01f);
+    if (c.panel) {
+        EXPECT_NEAR(panelTopRight.x, c.play.maxX(), 0.01f);
+    }
     EXPECT_GE(bottomLeft.x, 0.f);
     EXPECT_LE(bottomLeft.y, h + 0.5f);
     EXPECT_LE(topRight.x, w);
