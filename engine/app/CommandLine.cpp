@@ -33,9 +33,8 @@ CommandLine::CommandLine(std::string manSection)
           std::pair{"mouse wheel, touchpad", "scroll the list under the pointer"},
           std::pair{"Escape, Backspace", "back"}, std::pair{"F11", "full screen and back"},
           std::pair{"hold U", "device upside down"},
-          std::pair{"game controller", "A = Enter, B = back, X = Space, Start = the menu key, "
-                                       "d-pad and left stick = arrows (plugged in or out at any "
-                                       "time)"}})
+          std::pair{"controller A, B, X, Start", "Enter, back, Space, the menu key"},
+          std::pair{"controller d-pad, left stick", "arrows (plug in or out at any time)"}})
         addKey(key, meaning);
 }
 
