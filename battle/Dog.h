@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dog that joins the hero from day 26. The field dog wanders along the ground and now and then
 // barks at the food, biting hard; the menu dog, a smaller copy on the menus' day strip, wanders
 // there and never fights. Each decides on its own what to do next: idle, walk, run or bark.
 
+#include <array>
+
+#include "engine/actions/Animation.h"
 #include "engine/scene/Sprite.h"
 
 enum class dogtype : int {
@@ -64,7 +68,7 @@ class Dog : public eng::Sprite {
     static constexpr int kActionTag = 14;
     static constexpr float kFieldScale = 16.f;
     static constexpr float kMenuScale = 7.f;
-    static constexpr float kFirstActionWait = 5.f;
+    static constexpr float kFirstActionWait = 5.f;  // seconds
     static constexpr int kFieldZ = 98;
 
     /// A new dog from "dog_0.png", or nullptr when the image cannot be loaded; `walkLimit` is the
@@ -104,6 +108,8 @@ class Dog : public eng::Sprite {
     void bite();
     /// A disabled field dog sits out everything but being moved.
     bool isResting() const { return type_ == dogtype::field_dog && !enabled_; }
+    /// The frames of `animation`, made on first use and kept, paced at `delay` seconds a frame.
+    eng::Animation* framesOf(doganimation animation, const DogFrames& frames, float delay);
 
     dogtype type_ = dogtype::field_dog;
     float walkLimit_ = 0.f;
@@ -111,4 +117,6 @@ class Dog : public eng::Sprite {
     doganimation currentAnimation_ = doganimation::dog_none;
     float aiTimer_ = 0.f;
     float nextActionTime_ = kFirstActionWait;
+    std::array<eng::Ref<eng::Animation>, static_cast<std::size_t>(doganimation::dog_bark) + 1>
+        animations_;
 };

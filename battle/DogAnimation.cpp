@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dog's frame animations and the moves that go with them.
 #include <cstdio>
 
@@ -10,22 +11,24 @@
 
 namespace {
 
+// How far one walk or run cycle moves the dog, in design units.
 constexpr float kFieldWalkStep = 30.f;
 constexpr float kMenuWalkStep = 10.f;
 constexpr float kFieldRunStep = 60.f;
-// A run is planned a little short of the step it takes, so a long run may end past its room.
-constexpr float kFieldRunPlanStep = 55.f;
 constexpr float kMenuRunStep = 25.f;
-constexpr float kRunEaseRate = 1.5f;
-// Snow makes the bark a touch quicker.
+// A run is planned a little short of the step it takes (design units), so a long run may end
+// past its room.
+constexpr float kFieldRunPlanStep = 55.f;
+constexpr float kRunEaseRate = 1.5f;  // the ease exponent
+// Snow makes the bark a touch quicker: a factor on its frame delay.
 constexpr float kSnowBarkPace = 0.98f;
 
 bool isMove(doganimation animation) {
     return animation == doganimation::dog_walk || animation == doganimation::dog_run;
 }
 
-eng::Animation* buildAnimation(const DogFrames& frames, float delay) {
-    auto* animation = eng::Animation::create(delay);
+eng::Animation* buildAnimation(const DogFrames& frames) {
+    auto* animation = eng::Animation::create(0.f);
     for (int i = frames.first; i <= frames.last; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "dog_%d.png", i);
@@ -61,6 +64,21 @@ DogFrames dogAnimationFrames(doganimation animation) {
     return {};
 }
 
+eng::Animation* Dog::framesOf(doganimation animation, const DogFrames& frames, float delay) {
+    // Made once per kind: a dog changes what it does every few seconds, all game long. An
+    // animate takes its length when it is made, so the delay may change for the next one.
+    const auto slot = static_cast<std::size_t>(animation);
+    eng::Animation* shown = nullptr;
+    if (slot < animations_.size()) {
+        if (!animations_[slot]) animations_[slot] = buildAnimation(frames);
+        shown = animations_[slot].get();
+    } else {
+        shown = buildAnimation(frames);
+    }
+    shown->setDelayPerUnit(delay);
+    return shown;
+}
+
 float Dog::getMoveX(doganimation animation) const {
     const bool field = type_ == dogtype::field_dog;
     switch (animation) {
@@ -89,7 +107,7 @@ void Dog::playAnimation(doganimation animation, int times, bool loop, bool flipp
     float delay = frames.delay;
     if (animation == doganimation::dog_bark && DayManager::getInstance()->IsSnowingNow())
         delay *= kSnowBarkPace;
-    auto* once = eng::Animate::create(buildAnimation(frames, delay));
+    auto* once = eng::Animate::create(framesOf(animation, frames, delay));
     const unsigned repeats = times > 0 ? static_cast<unsigned>(times) : 0u;
 
     eng::Action* action = nullptr;

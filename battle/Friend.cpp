@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The friend's making, place, level and strength.
 #include "battle/Friend.h"
 
@@ -12,7 +13,7 @@
 #include "world/DayManager.h"
 
 namespace {
-constexpr float kFieldY = 429.f;
+constexpr float kFieldY = 429.f;  // design units
 constexpr int kBonusTable[kFriendCount][5] = {
     {5, 50, 100, 250, 500},  // bow guy
     {7, 25, 70, 150, 300},   // coward guy
@@ -40,8 +41,9 @@ void Friend::init(friendtype type) {
     setLocalZOrder(kZOrder);
     setScale(kScale);
     setPosition(getSettingPosition());
-    // Not hired until the saved level says so.
+    // Not hired until the saved level says so; while hidden its idle loop need not run.
     setVisible(false);
+    setActionsSleepWhileHidden(true);
     if (const float interval = traitsOf(type).autoInterval; interval > 0.f)
         schedule([this](float dt) { updateAutoStuff(dt); }, interval, "updateAutoStuff");
     playAnimation(friendanimation::friend_idle, true);

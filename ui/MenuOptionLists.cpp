@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option grid and the language submenu, and how their buttons fade in when they open.
 #include <algorithm>
 #include <array>
@@ -31,21 +32,14 @@ constexpr float kVersionBelow = kCellStep;
 constexpr float kOptionInnerHeight = 150.f + (kGridRows - 1) * kCellStep + kVersionBelow + 80.f;
 constexpr int kNoOption = -1;
 // The option of each cell, row by row; option 0 takes the 2 x 2 block at the top left.
-constexpr std::array<int, kGridRows * kGridColumns> kGrid{0,
-                                                          0,
-                                                          1,
-                                                          0,
-                                                          0,
-                                                          2,
-                                                          3,
-                                                          4,
-                                                          5,
-                                                          6,
-                                                          7,
-                                                          kMuteInBackgroundOption,
-                                                          kPauseInBackgroundOption,
-                                                          kNoOption,
-                                                          kNoOption};
+// clang-format off
+constexpr std::array<int, kGridRows * kGridColumns> kGrid{
+    0, 0, 1,
+    0, 0, 2,
+    3, 4, 5,
+    6, 7, kMuteInBackgroundOption,
+    kPauseInBackgroundOption, kNoOption, kNoOption};
+// clang-format on
 
 /// How a background option's row looks: lit when on.
 bool isBackgroundOption(int option) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenery of days 101 to 299: a dark sky, a moon that crosses it as the days pass, rotating
 // layers of twinkling stars and the ground tinted by starlight.
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/scene/Sprite.h"
 #include "world/DayManager.h"
 #include "world/SceneryParts.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr int kMoonZ = 20;
 constexpr int kStarZ = 19;
 constexpr float kMoonScale = 4.5f;
-constexpr float kStarCentreY = 300.f;
+constexpr float kStarCentreY = 300.f;  // design units
 // The first stars are all put far out, so the edges of the sky are never bare.
 constexpr int kFarStarAttempts = 70;
 
@@ -95,7 +97,9 @@ int DayManager::addStars() {
         layer->setAnchorPoint(Vec2(0.5f, 0.5f));
         layer->setPosition(visibleWidth_ * 0.5f, kStarCentreY);
         const float turnSeconds = 100.f + 80.f * static_cast<float>(k);
-        layer->runAction(RepeatForever::create(RotateBy::create(turnSeconds, 360.f)));
+        // Only a look: a run no one sees leaves the sky still.
+        if (framesSeen())
+            layer->runAction(RepeatForever::create(RotateBy::create(turnSeconds, 360.f)));
         field->addChild(layer);
         layers.push_back(layer);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Heap allocations a frame: ordinary play (a tap on the food ten times a second, undrawn) from a
 // new player's first day and from a day-150 save, the simulator's bot playing for real (tapping,
 // swiping, picking up coins, shopping in the menus) from each of the real saves (RealSaves.h),
@@ -11,6 +12,7 @@
 #include "bench/support/BusyMoment.h"
 #include "bench/support/RealSaves.h"
 #include "bench/support/TappingPlay.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/store/SettingsStore.h"
 #include "sim/SimBot.h"
 #include "sim/SimSession.h"
@@ -62,7 +64,10 @@ void BM_AllocationsPerFrameBusyMoment(benchmark::State& state) {
         BusyMoment& fight;
         void frame() { fight.frame(nullptr); }
     } play{fight};
+    // As an undrawn run plays it: no frame is seen, so no effect is made.
+    eng::setFramesSeen(false);
     countFrames(state, play);
+    eng::setFramesSeen(true);
 }
 BENCHMARK(BM_AllocationsPerFrameBusyMoment)
     ->Iterations(kMeasuredFrames)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one layout every window gets: a phone-shaped play area chosen from the window at start
 // (beside a side panel of its size when the window is wider than tall), scaled to fit whole,
 // with bars beside it or above and below it, and window pixels mapped back through the same
