@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/SidePanel.h"
 
 #include "core/TextManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The side panel of a landscape window while no menu is open in it: a dark backdrop over
 // whatever of the field's scenery reaches past the field, and a line saying what the panel is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BackgroundOptions.h"
 
 #include "engine/app/WindowActivity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two options for a window without the focus, "mute in background" (on at first) and "pause
 // in background" (off), saved with the others and handed to the engine, which follows them.

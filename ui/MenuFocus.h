@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The highlight that the arrow keys and a game controller move over what a finger could tap:
 // the menu bar's buttons, the open menu's close button and rows, the buttons of the popup on

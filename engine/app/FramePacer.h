@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Real time to fixed game steps. Every step is one frame interval of game time, whatever the
 // display's refresh: some of the game moves by so much a frame. A window runs the steps that are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Game controllers as keys, for a game that is played with a highlight over its buttons: A is
 // Enter (choose), B the back key, X Space, Start the menu key; the d-pad and the left stick are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/WindowActivity.h"
 
 #include "engine/app/AppDelegate.h"

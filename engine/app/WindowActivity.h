@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window's state means for the app. Minimised, the app is away, as a phone app in the
 // background: the frame loop stops (the delegate hears it) and music and effects pause where

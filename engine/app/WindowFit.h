@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a window goes on the desktop: the first one is the largest of its shape that fits the
 // screen's usable area (the desktop less its panels) with the window manager's frame around it;

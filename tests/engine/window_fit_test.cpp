@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a window goes: the largest of its shape inside a screen's usable area with its frame, and
 // a remembered one brought back inside a screen that is smaller now or gone.
 #include "engine/app/WindowFit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as a desktop plays it: a landscape window's side panel, where the menus open while the
 // field plays on; the wheel over a menu list; the highlight the arrows and a game controller
 // move, and a level bought with a controller's buttons alone.
