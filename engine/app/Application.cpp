@@ -5,11 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/AccelerometerFeed.h"
 #include "engine/app/AppDelegate.h"
 #include "engine/app/DesktopInput.h"
 #include "engine/app/Director.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/InputReplay.h"
 #include "engine/app/View.h"
 #include "engine/audio/Audio.h"
@@ -32,6 +34,13 @@ namespace {
 
 LaunchOptions gOptions;
 constexpr double kDue = 1e-9;  // rounding of the summed frame times
+// Without the focus a window draws one frame in this many steps (20 a second at 1/60 s).
+constexpr int kUnfocusedDrawEvery = 3;
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 void requestSurface(const SurfaceAttributes& a) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
@@ -51,8 +60,9 @@ class FrameLoop {
           input_(delegate, accelerometer_),
           shotTaken_(options.shots.size(), false) {}
 
-    /// One turn of the loop: input, then a frame when one is due. False once the run is over.
-    bool step() {
+    /// One turn of the loop: input, then the steps that are due and a frame. False once the
+    /// run is over.
+    bool turn() {
         Director& director = Director::instance();
         if (director.hasEnded()) return false;
         View* view = director.getView();
@@ -67,19 +77,23 @@ class FrameLoop {
             }
             // In the background the frame's writes still land, and a busy store is retried.
             SettingsStore::endFrame();
-            idle();
-            last_ = SDL_GetPerformanceCounter();
+            waitInBackground();
+            pacer_.restart(secondsNow());
             return true;
         }
-        double dt = interval;
-        if (!view->isHeadless()) {
-            if (!due(interval)) return true;
-            const std::uint64_t now = SDL_GetPerformanceCounter();
-            // A stall (a dragged window, a debugger) counts as a quarter second at most.
-            dt = std::min(0.25, secondsBetween(last_, now));
-            last_ = now;
+        if (view->isHeadless()) {
+            step(interval);
+            show(*view);
+            return !isLastFrame();
         }
-        frame(*view, dt);
+        const int drawEvery = input_.activity().isUnfocused() ? kUnfocusedDrawEvery : 1;
+        const int steps = pacer_.stepsDue(secondsNow(), interval, drawEvery);
+        if (steps == 0) {
+            waitForSteps(pacer_.waitFor(interval, drawEvery));
+            return true;
+        }
+        for (int i = 0; i < steps && !isLastFrame(); ++i) step(interval);
+        show(*view);
         return !isLastFrame();
     }
 
@@ -96,16 +110,21 @@ class FrameLoop {
     }
 
   private:
-    void frame(View& view, double dt) {
+    /// One fixed step of the world.
+    void step(double dt) {
         EventDispatcher& events = EventDispatcher::instance();
         replay_.deliver(time_, events, accelerometer_);
         accelerometer_.advance(dt, time_ + dt, events);
+        input_.advance(dt);
         if (Clock::instance().isVirtual()) Clock::instance().advance(dt);
         Director::instance().tick(static_cast<float>(dt));
         Audio::instance().update(dt);
         time_ += dt;
         ++frames_;
+    }
 
+    /// The world as it is after the steps run: drawn, captured when asked, and its writes kept.
+    void show(View& view) {
         // Nobody sees a headless frame unless it is captured, so only those are drawn.
         if (!view.isHeadless() || captureDue()) {
             Renderer& renderer = view.renderer();
@@ -142,20 +161,16 @@ class FrameLoop {
                Director::instance().hasEnded();
     }
 
-    static double secondsBetween(std::uint64_t from, std::uint64_t to) {
-        return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
-
-    /// True once the frame interval has passed (a window waits for it here, a page only asks).
-    bool due(double interval) const;
-    /// Between frames in the background.
-    static void idle();
+    /// Until input comes or a while passes, in the background.
+    static void waitInBackground();
+    /// Until the next step is due, about `seconds` (or an event comes first).
+    static void waitForSteps(double seconds);
 
     const LaunchOptions& options_;
+    FramePacer pacer_;
     InputReplay replay_;
     AccelerometerFeed accelerometer_;
     DesktopInput input_;
-    std::uint64_t last_ = SDL_GetPerformanceCounter();
     double time_ = 0.0;
     long frames_ = 0;
     std::vector<bool> shotTaken_;
@@ -183,53 +198,49 @@ int endRun(AppDelegate& delegate, bool ok) {
 }
 
 #ifdef __EMSCRIPTEN__
-// In a page the browser owns the loop: it calls once a display refresh and the frame runs when
-// the interval has about passed, so a faster display does not speed the game up while a 60 Hz
-// one misses none. Each frame's store write is synced to the browser's storage at once.
-bool FrameLoop::due(double interval) const {
-    return secondsBetween(last_, SDL_GetPerformanceCounter()) >= interval * 0.75;
-}
+// In a page the browser owns the loop: it calls once a display refresh, and each call runs the
+// fixed steps that are due, so every rule and step is the desktop's whatever the display's rate.
+// Nothing waits here: the browser calls again. A turn that wrote the settings store has the
+// page copy the files to the browser's storage at once.
+void FrameLoop::waitInBackground() {}
 
-void FrameLoop::idle() {}
+void FrameLoop::waitForSteps(double) {}
 
 struct PageRun {
     AppDelegate* delegate;
     FrameLoop* loop;
 };
 
-void pageFrame(void* arg) {
+void pageTurn(void* arg) {
     auto* run = static_cast<PageRun*>(arg);
     const std::uint64_t writes = SettingsStore::fileWrites();
-    const bool more = run->loop->step();
+    const bool more = run->loop->turn();
     if (SettingsStore::fileWrites() != writes) EM_ASM(if (Module.syncSaves) Module.syncSaves(););
     if (more) return;
     emscripten_cancel_main_loop();
     endRun(*run->delegate, run->loop->finish());
 }
 
-/// Never returns: the page goes on calling `pageFrame`, and main's stack stays as it is.
+/// Never returns: the page goes on calling `pageTurn`, and main's stack stays as it is.
 int driveLoop(AppDelegate& delegate, FrameLoop& loop) {
     static PageRun run;
     run = {&delegate, &loop};
-    emscripten_set_main_loop_arg(pageFrame, &run, 0, 1);
+    emscripten_set_main_loop_arg(pageTurn, &run, 0, 1);
     return 0;
 }
 #else
-bool FrameLoop::due(double interval) const {
-    // Sleeps in whole milliseconds overshoot; the last two are spent yielding instead.
-    for (;;) {
-        const double left = interval - secondsBetween(last_, SDL_GetPerformanceCounter());
-        if (left <= 0.0) return true;
-        SDL_Delay(left > 0.002 ? static_cast<Uint32>(left * 1000.0) - 1 : 0);
-    }
-}
-
-void FrameLoop::idle() {
+void FrameLoop::waitInBackground() {
     SDL_WaitEventTimeout(nullptr, 100);
 }
 
+/// Sleeps about `seconds`, or less when an event comes first.
+void FrameLoop::waitForSteps(double seconds) {
+    const auto ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
 int driveLoop(AppDelegate& delegate, FrameLoop& loop) {
-    while (loop.step()) {
+    while (loop.turn()) {
     }
     return endRun(delegate, loop.finish());
 }
@@ -244,6 +255,8 @@ const LaunchOptions& Application::options() {
 int Application::run(AppDelegate& delegate, const LaunchOptions& options,
                      std::vector<ScriptEvent> script) {
     gOptions = options;
+    // An idle game is what people leave open: the screen may blank and lock as for any program.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Headless means offscreen even when the environment names another video driver.
     if (options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -252,6 +265,9 @@ int Application::run(AppDelegate& delegate, const LaunchOptions& options,
                  options.headless ? "" : " (without a display, run with --headless)");
         return 1;
     }
+    // Controllers plugged in now are announced as added; a failure only means no controllers.
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        logInfo("app", "no game controllers: ", SDL_GetError());
     requestSurface(delegate.surfaceAttributes());
     // A headless run that captures nothing is never seen: its effects need not be made at all.
     setFramesSeen(!options.headless || !options.screenshot.empty() || !options.shots.empty());
