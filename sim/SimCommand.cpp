@@ -25,20 +25,24 @@ constexpr const char* kUsage =
     "fast as the machine allows, printing its progress; then writes what happened.\n"
     "\n"
     "  --strategy active|idle|mixed  how the bot plays (default active):\n"
-    "                                active taps 6 a second, swipes every 15 s, picks up coins\n"
-    "                                and buys the best upgrade per coin; idle never taps and\n"
-    "                                opens the game two minutes every 8 hours; mixed plays\n"
-    "                                active 15 minutes twice a day and idles between\n"
+    "                                active taps 6 a second, swipes every 15 s, picks up coins,\n"
+    "                                buys what pays best per coin and is reborn when that pays;\n"
+    "                                idle opens the game two minutes every 8 hours and plays\n"
+    "                                so; mixed plays active 15 minutes twice a day and looks in\n"
+    "                                between only to collect and spend\n"
     "  --hours H                     game time to play, the game closed included (default 1)\n"
     "  --seed N                      every random draw repeatable (default 1)\n"
     "  --data-dir DIR                start from the store in DIR (it is copied, never written);\n"
     "                                default a new player\n"
     "  --csv FILE                    one row per game minute: minute, day, stage, coins, cubes,\n"
     "                                hero damage, income per second, rebirths, taps\n"
-    "  --plot FILE.png               day and income against game time (needs gnuplot)\n"
-    "  --report FILE.md              time to days 10, 25, 50, 100, 200, 299, to the first\n"
-    "                                rebirth, the longest active stretch without a stage\n"
-    "                                cleared, and the pacing targets met or missed\n"
+    "  --plot FILE.png               best and current day, income and damage against game time\n"
+    "                                (needs gnuplot)\n"
+    "  --report FILE.md              time to days 10, 25, 50, 100, 200, 299, each rebirth and\n"
+    "                                how soon it passed the day before it, the longest active\n"
+    "                                stretch without a stage cleared and the longest wait for a\n"
+    "                                new best day, and each pacing target met, missed or not\n"
+    "                                measured (a run too short to judge it)\n"
     "  --from-csv FILE               play nothing: the plot and the report of a CSV an earlier\n"
     "                                run wrote (--strategy names the targets to check)\n"
     "  --help                        this text\n"
@@ -159,7 +163,9 @@ bool writeOutputs(const SimFlags& flags, const std::vector<SimSample>& samples) 
         ok = writeFile(csv, "CSV", [&](std::ostream& o) { writeSimCsv(o, samples); }) && ok;
     }
     std::string plotError;
-    if (!plotSimCsv(csv, flags.plot, name + " play", plotError)) {
+    const long minutes = samples.empty() ? 0 : samples.back().minute;
+    const std::string title = name + " play, seed " + std::to_string(flags.plan.seed);
+    if (!plotSimCsv(csv, flags.plot, title, minutes, plotError)) {
         std::fprintf(stderr, "yarvel sim: %s\n", plotError.c_str());
         ok = false;
     }
