@@ -80,6 +80,8 @@ bool plotSimCsv(const std::string& csvPath, const std::string& pngPath, const st
            << "'' using " << x << ":2 skip 1 with steps lw 1 title 'current day'\n"
            << "set yrange [*:*]\n"
            << "set logscale y\n"
+           // Both curves climb to the top left: their keys go where they never are.
+           << "set key right bottom\n"
            << "set format y '10^{%L}'\n"
            << "set ylabel 'coins a second'\n"
            << "plot " << data << " using " << x
