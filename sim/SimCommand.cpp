@@ -81,7 +81,9 @@ bool writeOutputs(const SimFlags& flags, const std::vector<SimSample>& samples) 
         ok = writeFile(csv, "CSV", [&](std::ostream& o) { writeSimCsv(o, samples); }) && ok;
     }
     std::string plotError;
-    if (!plotSimCsv(csv, flags.plot, name + " play", plotError)) {
+    const long minutes = samples.empty() ? 0 : samples.back().minute;
+    const std::string title = name + " play, seed " + std::to_string(flags.plan.seed);
+    if (!plotSimCsv(csv, flags.plot, title, minutes, plotError)) {
         std::fprintf(stderr, "yarvel sim: %s\n", plotError.c_str());
         ok = false;
     }
@@ -173,8 +175,9 @@ void addSimCommand(eng::cli::Command& parent) {
         "as fast as the machine allows, printing its progress; then writes what happened.");
     sim.flag("--strategy", {"active|idle|mixed"},
              "how the bot plays (default active): active taps 6 a second, swipes every 15 s, picks "
-             "up coins and buys the best upgrade per coin; idle never taps and opens the game two "
-             "minutes every 8 hours; mixed plays active 15 minutes twice a day and idles between",
+             "up coins, buys what pays best per coin and is reborn when that pays; idle opens the "
+             "game two minutes every 8 hours and taps while it looks; mixed plays active 15 "
+             "minutes twice a day and looks in between only to collect and spend",
              [](const auto& v) {
                  return simStrategyNamed(v[0]) ? "" : notA("active, idle or mixed", v[0]);
              });
@@ -198,10 +201,13 @@ void addSimCommand(eng::cli::Command& parent) {
              "one row per game minute: minute, day, stage, coins, cubes, hero damage, income per "
              "second, rebirths, taps");
     sim.flag("--plot", {"FILE.png"},
-             "day and income against game time (needs gnuplot); nothing but FILE.png is written");
+             "best and current day, income and damage against game time (needs gnuplot); "
+             "nothing but FILE.png is written");
     sim.flag("--report", {"FILE.md"},
-             "time to days 10, 25, 50, 100, 200, 299, to the first rebirth, the longest active "
-             "stretch without a stage cleared, and the pacing targets met or missed");
+             "time to days 10, 25, 50, 100, 200, 299, each rebirth and how soon it passed the day "
+             "before it, the longest active stretch without a stage cleared and the longest wait "
+             "for a new best day, and each pacing target met, missed or not measured (a run too "
+             "short to judge it)");
     sim.flag("--from-csv", {"FILE"},
              "play nothing: the plot and the report of a CSV an earlier run wrote (--strategy "
              "names the targets to check)");
