@@ -112,14 +112,15 @@ void printSpeedEarlyAndLate(const std::vector<double>& wallAtHour) {
     const auto speed = [](double wall) { return wall > 0.0 ? 3600.0 / wall : 0.0; };
     const std::size_t last = wallAtHour.size() - 1;
     std::fprintf(stderr,
-                 "speed: %.0fx real time in the first hour of play, %.0fx in the last (%zu)\n",
+                 "speed: %.0fx real time in the first hour of play, %.0fx in hour %zu, the last\n",
                  speed(wallAtHour[0]), speed(wallAtHour[last] - wallAtHour[last - 1]), last + 1);
 }
 
 int runSim(const SimFlags& flags) {
     if (!flags.fromCsv.empty()) return reportFromCsv(flags);
     SimPlan plan = flags.plan;
-    const eng::TemporaryFolder folder("yarvel-sim");
+    // The played store is written every frame and thrown away at the end: memory is its place.
+    const eng::TemporaryFolder folder("yarvel-sim", eng::memoryFolder());
     if (folder.path().empty()) return 1;
     plan.dataDir = fs::path(folder.path()) / "";
     if (!flags.from.empty()) {
