@@ -7,6 +7,8 @@
 #include "app/CommandWords.h"
 #include "app/SaveSummary.h"
 #include "engine/host/Host.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/store/StoreAccess.h"
 #include "engine/store/StoreBackup.h"
 #include "engine/store/StoreCommand.h"
 #include "engine/time/Clock.h"
@@ -22,23 +24,16 @@ constexpr const char* kHelp =
     "usage: yarvel store backups [--data-dir DIR]\n"
     "       yarvel store restore FILE [--data-dir DIR]\n"
     "\n"
-    "backups   lists the copies of the settings store in the data folder's backups/, oldest\n"
-    "          first: when each was made, its day, coins and last play time. The game makes one\n"
+    "backups   lists the copies of the settings store in the data folder's backups/ in the\n"
+    "          order they were made (never by the clock in their names), oldest first: when\n"
+    "          each was written, its day, coins and last play time, or why it fails the full\n"
+    "          check; the last is marked newest. The game makes one\n"
     "          at every start, one every 30 minutes of play and one before a cloud load or an\n"
     "          import; the newest 10 are kept\n"
     "restore   puts a copy back: FILE is a name from the list or the path of a store file.\n"
     "          The current store is backed up first; the game must be closed\n"
     "\n"
     "--data-dir DIR   the player's data folder (default: the game's own); also --data-dir=DIR\n";
-
-/// "settings-20260101T093000Z.db" → "2026-01-01 09:30:00 UTC"; the name itself otherwise.
-std::string madeAt(const std::string& name) {
-    // settings-YYYYMMDDTHHMMSSZ: the stamp starts after the 9-letter prefix.
-    if (name.size() < 25 || name[17] != 'T' || name[24] != 'Z') return name;
-    const std::string s = name.substr(9, 16);
-    return s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2) + " " + s.substr(9, 2) +
-           ":" + s.substr(11, 2) + ":" + s.substr(13, 2) + " UTC";
-}
 
 /// The first word that is neither an option nor a folder given to --data-dir is "backups" or
 /// "restore"; the other store commands read their words themselves.
@@ -63,9 +58,11 @@ int listBackups(std::ostream& out) {
     }
     for (const std::string& path : paths) {
         const std::string name = fs::path(path).filename().string();
-        const auto values = eng::readStoreFile(path);
-        out << name << "  made " << madeAt(name) << "  "
-            << (values ? describeSave(*values) : "unreadable") << "\n";
+        std::string why;
+        const auto values = eng::readStoreFile(path, &why);
+        out << name << "  made " << utcText(eng::StoreBackups::madeAt(path)) << "  "
+            << (values ? describeSave(*values) : "fails the check: " + why)
+            << (path == paths.back() ? "  (newest)" : "") << "\n";
     }
     return 0;
 }
@@ -81,9 +78,17 @@ std::string backupPath(const std::string& file) {
 
 int restoreBackup(const std::string& file, std::ostream& out, std::ostream& err) {
     const std::string source = backupPath(file);
-    const auto values = eng::readStoreFile(source);
-    if (!values) {
-        err << kCommand << " restore: " << file << " is not a settings store; nothing changed\n";
+    std::string why;
+    if (!eng::readStoreFile(source, &why)) {
+        err << kCommand << " restore: " << file
+            << " is not a settings store that passes the check (" << why << "); nothing changed\n";
+        return 2;
+    }
+    if (const std::string problem =
+            eng::whyStoreCannotBeWritten(eng::host::dataDir(), eng::SettingsStore::kFileName);
+        !problem.empty()) {
+        err << kCommand << " restore: the saved game in " << eng::host::dataDir()
+            << " cannot be written: " << problem << "; nothing changed\n";
         return 2;
     }
     // The copy to put back is taken aside first: backing up the current store may prune the
@@ -111,7 +116,13 @@ int restoreBackup(const std::string& file, std::ostream& out, std::ostream& err)
         err << kCommand << " restore: could not write " << SavedGamePath() << "\n";
         return 1;
     }
-    out << "restored " << source << ": " << describeSave(*values) << "\n";
+    const auto stored = eng::readStoreFile(SavedGamePath(), &why);
+    if (!stored) {
+        err << kCommand << " restore: " << SavedGamePath() << " cannot be read back: " << why
+            << "\n";
+        return 1;
+    }
+    out << "restored " << source << ": " << describeSave(*stored) << "\n";
     if (!replaced.empty()) out << "the store it replaced is in " << replaced << "\n";
     return 0;
 }

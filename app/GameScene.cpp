@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/SceneLayout.h"
+#include "app/StoreNoticeOverlay.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/Dog.h"
@@ -85,6 +86,8 @@ bool GameScene::init() {
     startPlatformServices();
     SoundManager::getInstance()->PlayBGM();
     checkOfflineEarning();
+    // Over everything, the offline popup included: a save that cannot be kept, or was mended.
+    StoreNoticeOverlay::showIfNeeded(*this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/SaveCommand.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "app/CommandWords.h"
@@ -10,6 +11,7 @@
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreBackup.h"
+#include "engine/store/StoreLock.h"
 #include "state/DataManager.h"
 #include "state/SaveBackups.h"
 #include "state/SaveDocument.h"
@@ -32,19 +34,61 @@ constexpr const char* kHelp =
     "\n"
     "--data-dir DIR   the player's data folder (default: the game's own); also --data-dir=DIR\n"
     "\n"
-    "Both refuse while the game runs on that folder. Exit codes: 0 done, 1 not done (the game\n"
-    "runs, nothing is saved yet, no backup could be made), 2 bad usage or a bad FILE.\n";
+    "Both refuse while the game runs on that folder. Export writes only a new or regular FILE,\n"
+    "never one of the saved game's own files, beside it and renamed in; both print what is\n"
+    "really on the disk after. Exit codes: 0 done, 1 not done (the game runs, nothing is saved\n"
+    "yet, no backup could be made, the write failed: the reason is said), 2 bad usage, a bad\n"
+    "FILE or a saved game that cannot be written.\n";
 
-std::string currentSave() {
-    eng::SettingsStore::shared().flush();
-    const auto values = eng::readStoreFile(SavedGamePath());
-    return values ? describeSave(*values) : "nothing saved";
+/// What the store file holds now, read back from the disk.
+std::optional<std::string> storedSave(std::string* why = nullptr) {
+    const auto values = eng::readStoreFile(SavedGamePath(), why);
+    if (!values) return std::nullopt;
+    return describeSave(*values);
+}
+
+/// Whether `file` is one of the files the player's store lives in (the store, its log and
+/// index, its lock, a backup), by name or as the same file under another name.
+bool isStoreFile(const std::string& file) {
+    namespace fs = std::filesystem;
+    const fs::path store(SavedGamePath());
+    const fs::path backups(SavedGameBackups().folder());
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(file, ec);
+    if (ec || target.empty()) return false;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path own = store.string() + suffix;
+        if (fs::weakly_canonical(own, ec) == target || fs::equivalent(own, file, ec)) return true;
+    }
+    const fs::path lock = store.parent_path() / eng::StoreLock::kFileName;
+    if (fs::weakly_canonical(lock, ec) == target || fs::equivalent(lock, file, ec)) return true;
+    return fs::weakly_canonical(backups, ec) == target.parent_path();
 }
 
 int exportSave(const std::string& file, std::ostream& out, std::ostream& err) {
+    const std::string folder = eng::host::dataDir();
+    if (std::string why = eng::whyNotAnOutputFile(file); !why.empty()) {
+        err << kCommand << " export: cannot write " << file << ": " << why << "; nothing written\n";
+        return 2;
+    }
+    if (isStoreFile(file)) {
+        err << kCommand << " export: " << file
+            << " is one of the files the saved game itself lives in; name a new file\n";
+        return 2;
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(SavedGamePath(), ec)) {
-        err << kCommand << " export: nothing is saved in " << eng::host::dataDir() << "\n";
+        err << kCommand << " export: nothing is saved in " << folder << "\n";
+        return 1;
+    }
+    const eng::SettingsStore& store = eng::SettingsStore::shared();
+    if (!store.isPersistent()) {
+        err << kCommand << " export: cannot read the saved game in " << folder << ": "
+            << store.problem() << "; nothing written\n";
+        return 1;
+    }
+    if (store.keys().empty()) {
+        err << kCommand << " export: nothing is saved in " << folder << "\n";
         return 1;
     }
     // A language never chosen in the game is the device's, as the game itself would show.
@@ -52,42 +96,81 @@ int exportSave(const std::string& file, std::ostream& out, std::ostream& err) {
         TextManager::LanguageOfDevice(eng::host::deviceLanguage()));
     const std::string document = DataManager::getInstance()->getAllDataInJsonFormat();
     if (!eng::writeFileAtomically(file, document)) {
-        err << kCommand << " export: cannot write " << file << "\n";
-        return 2;
+        err << kCommand << " export: cannot write " << file << " (the line above says why)\n";
+        return 1;
     }
-    out << "exported " << currentSave() << " to " << file << " (" << document.size() << " bytes)\n";
+    std::vector<std::uint8_t> written;
+    std::string why;
+    if (!eng::readFileAt(file, written, eng::kMaxFileBytes, &why) ||
+        std::string(written.begin(), written.end()) != document) {
+        err << kCommand << " export: " << file << " does not hold what was written"
+            << (why.empty() ? "" : ": " + why) << "\n";
+        return 1;
+    }
+    out << "exported " << describeSave(store.values()) << " to " << file << " (" << document.size()
+        << " bytes)\n";
     return 0;
 }
 
-int importSave(const std::string& file, std::ostream& out, std::ostream& err) {
+/// The document in `file`, or nullopt with the reason said.
+std::optional<std::string> readDocument(const std::string& file, std::ostream& err) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (ec || !std::filesystem::is_regular_file(file, ec)) {
         err << kCommand << " import: cannot read " << file << "\n";
-        return 2;
+        return std::nullopt;
     }
     if (size > kLargestDocument) {
         err << kCommand << " import: " << file << " is " << size
             << " bytes, far too large for a saved game\n";
-        return 2;
+        return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;
     if (!eng::readFileAt(file, bytes)) {
         err << kCommand << " import: cannot read " << file << "\n";
-        return 2;
+        return std::nullopt;
     }
-    const std::string text(bytes.begin(), bytes.end());
+    std::string text(bytes.begin(), bytes.end());
     if (!ReadSaveDocument(text, savekey::kAllKeys)) {
         err << kCommand << " import: " << file
             << " is not a saved game (not a JSON object); nothing changed\n";
+        return std::nullopt;
+    }
+    return text;
+}
+
+int importSave(const std::string& file, std::ostream& out, std::ostream& err) {
+    const auto text = readDocument(file, err);
+    if (!text) return 2;
+    if (const std::string why = eng::SettingsStore::sharedStoreProblem(); !why.empty()) {
+        err << kCommand << " import: the saved game in " << eng::host::dataDir()
+            << " cannot be written: " << why << "; nothing changed\n";
         return 2;
     }
+    std::error_code ec;
     const bool hadSave = std::filesystem::is_regular_file(SavedGamePath(), ec);
-    if (!DataManager::getInstance()->parseJson(text)) {
+    if (!DataManager::getInstance()->parseJson(*text)) {
         err << kCommand << " import: the current save could not be backed up; nothing changed\n";
         return 1;
     }
-    out << "imported " << file << ": " << currentSave() << "\n";
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    if (!store.flush()) {
+        // Nothing of it may land later, when the store closes: this says it did not.
+        const std::string why = store.lastWriteError();
+        store.dropUnflushedChanges();
+        err << kCommand << " import: could not write " << SavedGamePath() << ": " << why
+            << "; nothing changed\n";
+        return 1;
+    }
+    eng::SettingsStore::closeShared();
+    std::string why;
+    const auto stored = storedSave(&why);
+    if (!stored) {
+        err << kCommand << " import: " << SavedGamePath() << " cannot be read back: " << why
+            << "\n";
+        return 1;
+    }
+    out << "imported " << file << ": " << *stored << "\n";
     const std::vector<std::string> backups = SavedGameBackups().list();
     if (hadSave && !backups.empty()) out << "the save it replaced is in " << backups.back() << "\n";
     return 0;

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StopSignals.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "sim/SimPlot.h"
 #include "sim/SimReport.h"
@@ -120,15 +123,41 @@ std::optional<SimFlags> parseFlags(int argc, char** argv, std::string& error) {
     return f;
 }
 
+/// The whole output made in memory, then written beside `path` and renamed in, every step
+/// checked: a full disk or a device that keeps nothing is said, never a silent empty file.
 bool writeFile(const std::string& path, const std::string& what,
                const std::function<void(std::ostream&)>& write) {
-    std::ofstream out(path);
-    if (out) write(out);
-    if (!out) {
-        std::fprintf(stderr, "yarvel sim: cannot write the %s to %s\n", what.c_str(), path.c_str());
+    std::ostringstream text;
+    write(text);
+    if (const std::string why = eng::whyNotAnOutputFile(path); !why.empty()) {
+        std::fprintf(stderr, "yarvel sim: cannot write the %s to %s: %s\n", what.c_str(),
+                     path.c_str(), why.c_str());
+        return false;
+    }
+    if (!eng::writeFileAtomically(path, text.str())) {
+        std::fprintf(stderr, "yarvel sim: cannot write the %s to %s (the line above says why)\n",
+                     what.c_str(), path.c_str());
         return false;
     }
     return true;
+}
+
+/// Why the outputs the flags name cannot be written, found before a long play; empty when none.
+std::string outputProblem(const SimFlags& flags) {
+    for (const std::string* file : {&flags.csv, &flags.plot, &flags.report}) {
+        if (file->empty()) continue;
+        if (const std::string why = eng::whyNotAnOutputFile(*file); !why.empty())
+            return "cannot write " + *file + ": " + why;
+    }
+    return {};
+}
+
+/// "12h05m" of game time.
+std::string gameTimeText(double seconds) {
+    const long minutes = static_cast<long>(seconds / 60.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ldh%02ldm", minutes / 60, minutes % 60);
+    return text;
 }
 
 void printProgress(double game, int day, double wall) {
@@ -139,13 +168,14 @@ void printProgress(double game, int day, double wall) {
 }
 
 /// The CSV, the report and the plot the flags ask for, of `samples`; false when one failed.
-bool writeOutputs(const SimFlags& flags, const std::vector<SimSample>& samples) {
+bool writeOutputs(const SimFlags& flags, const std::vector<SimSample>& samples,
+                  const std::string& stopped = {}) {
     bool ok = true;
     if (!flags.csv.empty())
         ok = writeFile(flags.csv, "CSV", [&](std::ostream& o) { writeSimCsv(o, samples); }) && ok;
     const std::string name = simStrategyName(flags.plan.strategy);
     if (!flags.report.empty()) {
-        const std::string text = pacingReport(computePacing(samples), name);
+        const std::string text = stopped + pacingReport(computePacing(samples), name);
         ok = writeFile(flags.report, "report", [&](std::ostream& o) { o << text; }) && ok;
     }
     if (flags.plot.empty()) return ok;
@@ -195,7 +225,13 @@ int runSimCommand(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (const std::string why = outputProblem(*flags); !why.empty()) {
+        std::fprintf(stderr, "yarvel sim: %s; nothing played\n", why.c_str());
+        return 2;
+    }
     if (!flags->fromCsv.empty()) return reportFromCsv(*flags);
+    // Ctrl-C, SIGTERM and SIGHUP stop the play: what it has is written, the folder removed.
+    eng::catchStopSignals();
     SimPlan plan = flags->plan;
     const eng::TemporaryFolder folder("yarvel-sim");
     if (folder.path().empty()) return 1;
@@ -220,12 +256,22 @@ int runSimCommand(int argc, char** argv) {
         return 1;
     }
     const SimSample last = outcome.samples.empty() ? SimSample{} : outcome.samples.back();
+    const std::string stopped = outcome.stoppedBy
+                                    ? "stopped at " + gameTimeText(outcome.stoppedAt) + " of " +
+                                          gameTimeText(plan.hours * 3600.0) + " by signal " +
+                                          std::to_string(outcome.stoppedBy)
+                                    : std::string();
     std::fprintf(stderr,
-                 "\ndone: day %d stage %d, %s coins, %d rebirths; %.0f s of play in %.2f s wall "
+                 "\n%s: day %d stage %d, %s coins, %d rebirths; %.0f s of play in %.2f s wall "
                  "(%.0fx real time)\n",
-                 last.day, last.stage, last.coins.c_str(), last.rebirths, outcome.playedSeconds,
-                 outcome.wallSeconds,
+                 stopped.empty() ? "done" : stopped.c_str(), last.day, last.stage,
+                 last.coins.c_str(), last.rebirths, outcome.playedSeconds, outcome.wallSeconds,
                  outcome.wallSeconds > 0 ? outcome.playedSeconds / outcome.wallSeconds : 0.0);
-
-    return writeOutputs(*flags, outcome.samples) ? 0 : 1;
+    const std::string mark = stopped.empty() ? std::string()
+                                             : "> **" + stopped +
+                                                   "**: the figures below cover the play until "
+                                                   "then.\n\n";
+    const bool written = writeOutputs(*flags, outcome.samples, mark);
+    if (outcome.stoppedBy) return eng::exitCodeOfSignal(outcome.stoppedBy);
+    return written ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+
+#include "engine/files/FileUtils.h"
 
 namespace {
 
@@ -39,11 +41,7 @@ bool plotSimCsv(const std::string& csvPath, const std::string& pngPath, const st
     const std::filesystem::path script =
         std::filesystem::path(pngPath).replace_extension(".gnuplot");
     {
-        std::ofstream out(script);
-        if (!out) {
-            error = "cannot write " + script.string();
-            return false;
-        }
+        std::ostringstream out;
         out << "set terminal pngcairo size 1000,800 font 'sans,11'\n"
             << "set output " << quoted(pngPath) << "\n"
             << "set datafile separator ','\n"
@@ -59,6 +57,10 @@ bool plotSimCsv(const std::string& csvPath, const std::string& pngPath, const st
             << " using ($1/60):($7 > 0 ? $7 : NaN) skip 1 with steps lw 2 title 'gold-box income',"
             << " '' using ($1/60):($6 > 0 ? $6 : NaN) skip 1 with steps lw 2 title 'hero damage'\n"
             << "unset multiplot\n";
+        if (!eng::writeFileAtomically(script.string(), out.str())) {
+            error = "cannot write " + script.string();
+            return false;
+        }
     }
     const int status = runGnuplot(script.string());
     std::filesystem::remove(script);

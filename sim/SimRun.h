@@ -28,6 +28,10 @@ struct SimOutcome {
     double wallSeconds = 0.0;
     double playedSeconds = 0.0;  ///< game time with the game open
     bool started = true;         ///< false when a game scene could not be made
+    /// The signal that stopped the play before its end (0: played to the end), and the game
+    /// time it stopped at; the samples then cover the play until then.
+    int stoppedBy = 0;
+    double stoppedAt = 0.0;
 };
 
 SimOutcome runSimulation(const SimPlan& plan, const SimProgress& progress = {});

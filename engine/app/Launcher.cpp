@@ -11,6 +11,7 @@
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/base/Printable.h"
+#include "engine/base/StopSignals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/host/Host.h"
@@ -100,6 +101,8 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
             return 2;
         }
     }
+    // Stopped by a signal, the run ends as at its end: the fresh data folder goes with it.
+    catchStopSignals();
     RunDataFolder data(o);
     if (!data.ready()) return 1;
     std::unique_ptr<StoreLock> folderLock;
@@ -107,6 +110,15 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
         std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
         return 2;
     }
+    // Nobody sees a headless run's screen: a store it cannot save in ends it, with the reason.
+    // A window says so itself and lets the player choose.
+    if (o.headless)
+        if (const std::string why = SettingsStore::sharedStoreProblem(); !why.empty()) {
+            std::fprintf(stderr, "%s: nothing played can be saved in the data folder \"%s\": %s\n",
+                         program.c_str(), printable(host::dataDir()).c_str(),
+                         printable(why).c_str());
+            return 2;
+        }
     if (!o.language.empty()) host::setLanguageOverride(o.language);
     if (o.seed) seedRandomEngine(*o.seed);
     // A headless run keeps time by its frames, so its wall clock does too.
@@ -114,7 +126,8 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
         Clock::instance().useVirtualTime(*o.clock);
     else if (o.headless)
         Clock::instance().useVirtualTime(Clock::instance().now());
-    return Application::run(delegate, o, std::move(script));
+    const int code = Application::run(delegate, o, std::move(script));
+    return stopSignal() ? exitCodeOfSignal(stopSignal()) : code;
 }
 
 }  // namespace eng

@@ -146,11 +146,12 @@ TEST_F(StoreBackupTest, BackupsArePrunedToTheNewestTenAndTheNewOneAlwaysStays) {
     EXPECT_EQ(fs::path(again).filename(), "settings-20251229T145000Z_2.db");
     EXPECT_EQ(backups.list().back(), again);
 
-    // A clock set back names the new copy oldest; it is kept all the same.
+    // A clock set back names the new copy oldest; it is kept all the same, as the newest: the
+    // order is the one they were made in.
     const std::string early = backups.add(storePath(), start - 86400.0);
     kept = backups.list();
     EXPECT_EQ(kept.size(), 10u);
-    EXPECT_EQ(kept.front(), early);
+    EXPECT_EQ(kept.back(), early);
 
     EXPECT_TRUE(eng::StoreBackups(dir_ / "none").add(dir_ / "no-store.db", start).empty());
 }
