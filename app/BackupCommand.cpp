@@ -6,9 +6,8 @@
 
 #include "app/CommandWords.h"
 #include "app/SaveSummary.h"
+#include "app/WritableStore.h"
 #include "engine/host/Host.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/store/StoreAccess.h"
 #include "engine/store/StoreBackup.h"
 #include "engine/store/StoreCommand.h"
 #include "engine/time/Clock.h"
@@ -84,13 +83,6 @@ int restoreBackup(const std::string& file, std::ostream& out, std::ostream& err)
             << " is not a settings store that passes the check (" << why << "); nothing changed\n";
         return 2;
     }
-    if (const std::string problem =
-            eng::whyStoreCannotBeWritten(eng::host::dataDir(), eng::SettingsStore::kFileName);
-        !problem.empty()) {
-        err << kCommand << " restore: the saved game in " << eng::host::dataDir()
-            << " cannot be written: " << problem << "; nothing changed\n";
-        return 2;
-    }
     // The copy to put back is taken aside first: backing up the current store may prune the
     // oldest backup, which may be this one.
     const std::string staged = SavedGamePath() + ".restoring";
@@ -141,6 +133,7 @@ std::optional<int> runBackupCommand(const std::vector<std::string>& words, std::
     const std::vector<std::string>& args = read->plain;
     if (args[0] == "backups" && args.size() == 1) return listBackups(out);
     if (args[0] == "restore" && args.size() == 2) {
+        if (!storeCanBeWritten(kCommand + std::string(" restore"), err)) return 2;
         const auto lock = lockDataFolder(kCommand, err);
         if (!lock) return 1;
         return restoreBackup(args[1], out, err);

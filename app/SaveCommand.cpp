@@ -6,6 +6,7 @@
 
 #include "app/CommandWords.h"
 #include "app/SaveSummary.h"
+#include "app/WritableStore.h"
 #include "core/TextManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
@@ -73,7 +74,8 @@ int exportSave(const std::string& file, std::ostream& out, std::ostream& err) {
     }
     if (isStoreFile(file)) {
         err << kCommand << " export: " << file
-            << " is one of the files the saved game itself lives in; name a new file\n";
+            << " is one of the files the saved game itself lives in; nothing written (name a new "
+               "file)\n";
         return 2;
     }
     std::error_code ec;
@@ -192,6 +194,8 @@ int runSaveCommand(const std::vector<std::string>& words, std::ostream& out, std
             << " --help)\n";
         return 2;
     }
+    if (plain[0] == "import" && !storeCanBeWritten(kCommand + std::string(" import"), err))
+        return 2;
     const auto lock = lockDataFolder(kCommand, err);
     if (!lock) return 1;
     const int code =

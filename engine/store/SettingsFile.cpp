@@ -27,13 +27,6 @@ constexpr const char* kUpsert =
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
 
-/// Errors that say the file itself is not a store we can read; anything else (busy, locked,
-/// no permission, disk full) leaves the file alone.
-bool meansNotAStore(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
 bool exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::symlink_status(path, ec).type() !=
@@ -266,7 +259,7 @@ SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValue
     const auto failed = [&](const char* what) {
         const int rc = sqlite3_errcode(db_);
         why = std::string(what) + ": " + sqliteReason(db_);
-        return meansNotAStore(rc) ? Outcome::NotAStore : Outcome::Unusable;
+        return meansTheFileIsBad(rc) ? Outcome::NotAStore : Outcome::Unusable;
     };
     if (sqlite3_db_readonly(db_, "main") == 1) {
         why = "cannot be written (it or its folder is read-only)";

@@ -14,13 +14,8 @@ constexpr const char* kIntegrity = "PRAGMA integrity_check(4)";
 constexpr const char* kSchema = "SELECT type, name, sql FROM sqlite_schema";
 constexpr std::string_view kTableIndex = "sqlite_autoindex_settings_1";
 
-bool meansDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
 StoreCheck failedToRun(sqlite3* db, int rc) {
-    return {meansDamage(rc) ? StoreCheck::Verdict::Damaged : StoreCheck::Verdict::Unchecked,
+    return {meansTheFileIsBad(rc) ? StoreCheck::Verdict::Damaged : StoreCheck::Verdict::Unchecked,
             sqliteReason(db)};
 }
 
@@ -75,6 +70,24 @@ StoreCheck schema(sqlite3* db) {
 }
 
 }  // namespace
+
+bool meansTheFileIsBad(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return false;
+        default:
+            return true;
+    }
+}
 
 StoreCheck checkStore(sqlite3* db) {
     StoreCheck found = integrity(db);

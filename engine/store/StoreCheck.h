@@ -33,6 +33,11 @@ struct StoreCheck {
     bool rejected() const { return verdict == Verdict::Damaged || verdict == Verdict::NotOurs; }
 };
 
+/// Whether the SQLite result `rc` of reading a file says the file itself is bad (damaged, not a
+/// database, a format or schema no store has); busy, locked, no memory, no permission, no room
+/// or an I/O error say nothing about the file and leave it alone.
+bool meansTheFileIsBad(int rc);
+
 /// Checks the database open on `db`: the integrity check, then the schema.
 StoreCheck checkStore(sqlite3* db);
 
