@@ -60,6 +60,8 @@ StoreNoticeOverlay* StoreNoticeOverlay::showIfNeeded(eng::Node& scene) {
         overlay->buildRescued(rescued);
     }
     scene.addChild(overlay, kZOrder);
+    // Listening from now on, as the scene's own listeners do: the scene may not be shown yet.
+    overlay->listen();
     return overlay;
 }
 
@@ -107,8 +109,7 @@ void StoreNoticeOverlay::buildRescued(const std::string& text) {
     addText(alert("Store Continue"), y - 40.f, kDetailSize, kDetailColour);
 }
 
-void StoreNoticeOverlay::onEnter() {
-    eng::ColorLayer::onEnter();
+void StoreNoticeOverlay::listen() {
     auto* touches = eng::TouchListener::create();
     // Every touch is ours while the notice is up.
     touches->claimsTouch = [](const eng::Touch&) { return true; };

@@ -21,9 +21,10 @@ class StoreNoticeOverlay : public eng::ColorLayer {
     static StoreNoticeOverlay* showIfNeeded(eng::Node& scene);
 
     StoreNoticeOverlay();
-    void onEnter() override;
 
   private:
+    /// Every touch is the notice's while it is up (removed with it).
+    void listen();
     void buildUnwritable(const std::string& folder, const std::string& why);
     void buildRescued(const std::string& text);
     float addText(const std::string& text, float y, float size, eng::Color3B colour);
