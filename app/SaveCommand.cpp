@@ -8,6 +8,7 @@
 #include "app/SaveSummary.h"
 #include "app/WritableStore.h"
 #include "core/TextManager.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"

@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StopSignals.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "sim/SimPlot.h"

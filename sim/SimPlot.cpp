@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
 
 namespace eng {
