@@ -5,6 +5,7 @@
 #include "battle/Daddy.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr float kGreenChance = 30.f;
 }  // namespace
 
 void Daddy::ShowLevelUpEffect() {
+    if (!eng::framesSeen()) return;
     eng::Node* parent = scene_ ? static_cast<eng::Node*>(scene_) : getParent();
     if (!parent) return;
     for (int i = 0; i < kParticleCount; ++i) {

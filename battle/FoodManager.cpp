@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "core/SplitAmount.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
 #include "state/DataManager.h"
@@ -161,17 +162,20 @@ float FoodManager::sideAwayFromHero(eng::Vec2 point) const {
 }
 
 void FoodManager::ShowDamageEffect(eng::Vec2 point, _damagetype type) {
+    if (!eng::framesSeen()) return;
     const eng::Vec2 raised = point + eng::Vec2(0.f, kBloodRaise);
     blood_.splashHit(raised, sideAwayFromHero(raised), type == _damagetype::dash);
 }
 
 void FoodManager::showDeadEffect(eng::Vec2 point) {
+    if (!eng::framesSeen()) return;
     const eng::Vec2 raised = point + eng::Vec2(0.f, kBloodRaise);
     blood_.splashDeath(raised, sideAwayFromHero(raised));
 }
 
 void FoodManager::ShowArrowEffect(eng::Vec2 from, eng::Vec2 to) {
     using namespace eng;
+    if (!eng::framesSeen()) return;
     const float distance = from.distance(to);
     const float radians =
         (90.f - vuxutil::Math::getAngle(from, to)) * vuxutil::Math::kDegreesToRadians;

@@ -37,6 +37,9 @@ constexpr const char* kUsage =
     "  --seed N                      every random draw repeatable (default 1)\n"
     "  --data-dir DIR                start from the store in DIR (it is copied, never written);\n"
     "                                default a new player\n"
+    "  --save-to DIR                 at the end, copy the played store into DIR (created if\n"
+    "                                need be): a data folder the game or another run can\n"
+    "                                start from\n"
     "  --csv FILE                    one row per game minute: minute, day, stage, coins, cubes,\n"
     "                                hero damage, income per second, rebirths, taps\n"
     "  --plot FILE.png               day and income against game time (needs gnuplot)\n"
@@ -50,7 +53,7 @@ constexpr const char* kUsage =
 
 struct SimFlags {
     SimPlan plan;
-    std::string from, csv, plot, report, fromCsv;
+    std::string from, saveTo, csv, plot, report, fromCsv;
     bool help = false;
 };
 
@@ -108,6 +111,8 @@ std::optional<SimFlags> parseFlags(int argc, char** argv, std::string& error) {
             f.plan.seed = static_cast<std::uint32_t>(number);
         } else if (name == "--data-dir") {
             f.from = *value;
+        } else if (name == "--save-to") {
+            f.saveTo = *value;
         } else if (name == "--csv") {
             f.csv = *value;
         } else if (name == "--plot") {
@@ -213,6 +218,16 @@ int reportFromCsv(const SimFlags& flags) {
     return writeOutputs(flags, *samples) ? 0 : 1;
 }
 
+/// The speed of the first and of the last whole hour of open play, when there were two or more.
+void printSpeedEarlyAndLate(const std::vector<double>& wallAtHour) {
+    if (wallAtHour.size() < 2) return;
+    const auto speed = [](double wall) { return wall > 0.0 ? 3600.0 / wall : 0.0; };
+    const std::size_t last = wallAtHour.size() - 1;
+    std::fprintf(stderr,
+                 "speed: %.0fx real time in the first hour of play, %.0fx in the last (%zu)\n",
+                 speed(wallAtHour[0]), speed(wallAtHour[last] - wallAtHour[last - 1]), last + 1);
+}
+
 }  // namespace
 
 int runSimCommand(int argc, char** argv) {
@@ -268,11 +283,23 @@ int runSimCommand(int argc, char** argv) {
                  stopped.empty() ? "done" : stopped.c_str(), last.day, last.stage,
                  last.coins.c_str(), last.rebirths, outcome.playedSeconds, outcome.wallSeconds,
                  outcome.wallSeconds > 0 ? outcome.playedSeconds / outcome.wallSeconds : 0.0);
+    printSpeedEarlyAndLate(outcome.wallAtPlayedHour);
+
+    bool saved = true;
+    if (!flags->saveTo.empty()) {
+        std::error_code ec;
+        fs::create_directories(flags->saveTo, ec);
+        saved = fs::copy_file(plan.dataDir / "settings.db", fs::path(flags->saveTo) / "settings.db",
+                              fs::copy_options::overwrite_existing, ec);
+        if (!saved)
+            std::fprintf(stderr, "yarvel sim: cannot copy the played store into %s: %s\n",
+                         flags->saveTo.c_str(), ec.message().c_str());
+    }
     const std::string mark = stopped.empty() ? std::string()
                                              : "> **" + stopped +
                                                    "**: the figures below cover the play until "
                                                    "then.\n\n";
     const bool written = writeOutputs(*flags, outcome.samples, mark);
     if (outcome.stoppedBy) return eng::exitCodeOfSignal(outcome.stoppedBy);
-    return written ? 0 : 1;
+    return written && saved ? 0 : 1;
 }
