@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/StoreNoticeOverlay.h"
 
 #include "app/SaveSummary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the player is told at start about the saved game, over everything else: that nothing
 // played can be saved in the data folder (named, with the reason) and a choice to quit or play

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The refusal a command that rewrites the player's store gives, before it takes the folder's
 // lock or changes anything, when the store cannot be written: exit code 2 and the reason.

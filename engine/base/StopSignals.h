@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ctrl-C, SIGTERM and SIGHUP ask the program to stop rather than end it where it stands, so that
 // what it is doing ends cleanly: its temporary folders removed, its output written, its store

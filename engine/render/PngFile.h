@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture saved as a PNG file whose every byte is known to be on the disk: the encoder writes
 // into memory (it does not report a write that failed), then the file is written beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/SettingsFile.h"
 
 #include <sqlite3.h>
@@ -205,9 +206,10 @@ std::optional<SettingValues> SettingsFile::readOnly(const std::string& path, std
     sqlite3* db = nullptr;
     std::optional<SettingValues> values;
     std::string problem;
+    LockPatience patience{kOpeningWaitMs, 0};
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
         SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
+        waitForLocks(db, patience);
         SettingValues read;
         const StoreCheck check = checkStore(db);
         if (!check.ok())
@@ -255,7 +257,7 @@ SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValue
     }
     // Until the checks pass, closing must leave the file and its log as they were.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db_, 2000);
+    waitForLocks(db_, patience_);
     const auto failed = [&](const char* what) {
         const int rc = sqlite3_errcode(db_);
         why = std::string(what) + ": " + sqliteReason(db_);
@@ -302,10 +304,7 @@ bool SettingsFile::readAll(SettingValues& values) {
 }
 
 SettingsFile::WriteResult SettingsFile::write(const SettingChanges& changes, int waitMs) {
-    if (waitMs != waitMs_) {
-        sqlite3_busy_timeout(db_, waitMs);
-        waitMs_ = waitMs;
-    }
+    patience_.allowedMs = waitMs;
     if (!step(begin_)) {
         return (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ? WriteResult::Busy
                                                             : WriteResult::Failed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/StoreAccess.h"
 
 #include <fcntl.h>

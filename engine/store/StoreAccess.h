@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether the player's settings store can be written at all, asked before anything is played or
 // changed: a game that cannot save must say so rather than play a blank game and lose it all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/StoreCheck.h"
 
 #include <sqlite3.h>

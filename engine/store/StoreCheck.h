@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The full check a store file passes before anything of it is trusted: SQLite's integrity check
 // (the quick check misses an index that no longer matches its table, and writes through such an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the start says about the saved game: a store that cannot be written holds every touch
 // until the player chooses (playing on leaves the game to the touches), and a save put back from
 // a backup is said until a tap. A store with nothing to say shows nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A store is trusted only after the full check: the integrity check (the quick check misses an
 // index that no longer matches its table) and the schema (the settings table alone). What fails
 // is tried without its log, then set aside for the newest backup that passes; the store says

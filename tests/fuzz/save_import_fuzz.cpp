@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `yarvel save import` end to end: any bytes as the FILE, imported into a player's folder by the
 // command itself (the document read as outside input, the store checked, backed up and written,
 // what is stored read back). A file it refuses changes nothing; one it takes leaves a store that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store file itself: any bytes as settings.db, with or without a write-ahead log beside it,
 // opened by the game as at its start (the full check, the log or the file set aside, the newest
 // good backup put back), then played for a few frames and closed. Nothing may crash, and no

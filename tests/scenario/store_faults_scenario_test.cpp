@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The saved game against hostile files and bad luck, played by the real executable: store files
 // that fail the full check, a store that cannot be written, a full disk, another program holding
 // the store's lock, and signals. Each case says what the player gets: the old save, a backup, a
