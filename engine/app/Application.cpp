@@ -17,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
+#include "engine/base/StopSignals.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/FramesSeen.h"
@@ -65,6 +66,10 @@ class FrameLoop {
     bool turn() {
         Director& director = Director::instance();
         if (director.hasEnded()) return false;
+        if (const int signal = stopSignal()) {
+            logWarn("app", "stopped by signal ", signal, " at ", time_, " s of play");
+            return false;
+        }
         View* view = director.getView();
         if (!view) return false;
         input_.pollEvents(*view);
