@@ -95,7 +95,8 @@ void PresentManager::Init(GameScene* scene) {
     }
     if (languageListener_) texts.RemoveLanguageListener(languageListener_);
     languageListener_ =
-        texts.AddLanguageListener([this](int language) { OnLanguageChange(language); });
+        texts.AddLanguageListener([this](int language) { OnLanguageChange(language); },
+                                  TextManager::ListenerRank::presents);
     resetNextPresentTime();
 }
 

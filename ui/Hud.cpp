@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/BigNum.h"
+#include "core/FillText.h"
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
@@ -140,7 +141,8 @@ void Hud::build(eng::Node* layer, float width, float height) {
         menuButtons_[i] = button;
     }
     onLanguageChange();
-    languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); });
+    languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); },
+                                                     TextManager::ListenerRank::scene);
 
     tapRateLabel_ =
         shadowedLabel("", texts().GetCurrentFont(), 25.f, eng::Color3B::white(), {0.3f, -0.3f});
@@ -166,7 +168,7 @@ void Hud::setCubes(const BigInteger& cubes) {
 
 void Hud::setDayText(const std::string& text) {
     if (!dayLabel_) return;
-    dayLabel_->setFont(texts().GetPixelFont());
+    dayLabel_->setFont(texts().GetFontFor(text));
     dayLabel_->setString(text);
 }
 
@@ -232,8 +234,9 @@ eng::Vec2 Hud::getCoinTarget() const {
 
 void Hud::refreshTapRate(int rate) {
     if (!tapRateLabel_) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%d tap/s", rate);
+    const std::string text =
+        fillText(texts().GetString("generic", "generic", "%d tap/s"), {std::to_string(rate)});
+    tapRateLabel_->setFont(texts().GetFontFor(text));
     tapRateLabel_->setString(text);
     if (rate > 0 && tapRateLabel_->getOpacity() == 0) {
         tapRateLabel_->stopAllActions();

@@ -8,7 +8,7 @@
 #include "engine/scene/Label.h"
 #include "rewards/GoldBoxManager.h"
 #include "ui/RectButton.h"
-#include "ui/TimerText.h"
+#include "core/TimeText.h"
 
 namespace {
 constexpr eng::Color3B kBarEdgeColour{36, 36, 36};
@@ -60,7 +60,7 @@ void RectButton::Update(float) {
 void RectButton::ShowGoldBoxProgress(float remainingSeconds, int level, float remainingShare) {
     if (type_ != buttontype::btn_goldbox_progress) return;
     if (eng::Label* timer = labelByTag(kGoldBoxTimerTag))
-        timer->setString(GoldBoxTimerText(remainingSeconds));
+        timer->setString(CountdownText(remainingSeconds));
     if (level < 1) {
         background_->setScaleX(0.f);
         background_->setOpacity(0);

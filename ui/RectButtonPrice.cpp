@@ -233,8 +233,8 @@ void RectButton::RefreshDisplayInfo() {
             const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
             setRowText(kGoldBoxLevelTag, boxes.GetGoldBoxLevelText(index_));
             setRowText(kGoldBoxRewardTag, boxes.GetGoldBoxRewardText(index_));
-            // A box not bought yet is only a shadow of its texts.
-            const std::uint8_t opacity = boxes.GetGoldBoxLevel(index_) < 1 ? 8 : 220;
+            // A box not bought yet is dimmed, but its name, payout and price stay readable.
+            const std::uint8_t opacity = boxes.GetGoldBoxLevel(index_) < 1 ? 160 : 220;
             for (int tag : {kGoldBoxLevelTag, kGoldBoxRewardTag})
                 if (eng::Node* text = getChildByTag(tag)) text->setOpacity(opacity);
             break;
@@ -272,8 +272,8 @@ bool RectButton::IsNewItem() const {
 void RectButton::ShowNewText() {
     if (!edge_ || getChildByTag(kNewTextTag)) return;
     eng::LabelDef def;
-    def.text = "NEW";
-    def.font = texts().GetPixelFont();
+    def.text = texts().GetString("generic", "generic", "NEW");
+    def.font = texts().GetFontFor(def.text);
     def.size = 32.f;
     def.color = {255, 0, 0};
     eng::Label* mark = eng::Label::create(def);

@@ -3,7 +3,7 @@
 #include "engine/scene/Label.h"
 #include "state/DataManager.h"
 #include "ui/RectButton.h"
-#include "ui/TimerText.h"
+#include "core/TimeText.h"
 
 eng::Label* RectButton::buffText() const {
     if (type_ != buttontype::btn_item_buff && type_ != buttontype::btn_buff) return nullptr;

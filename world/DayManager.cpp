@@ -45,7 +45,8 @@ void DayManager::Init(GameScene* scene) {
     clouds_.clear();
     if (languageListener_ < 0)
         languageListener_ =
-            TextManager::getInstance()->AddLanguageListener([this](int) { UpdateDayText(); });
+            TextManager::getInstance()->AddLanguageListener([this](int) { UpdateDayText(); },
+                                                                 TextManager::ListenerRank::days);
     Reset();
 }
 

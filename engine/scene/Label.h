@@ -61,6 +61,7 @@ class Label : public Node {
 
     void enableShadow(Color4B color, Vec2 offset);
     void disableShadow() { def_.shadow = false; }
+    bool hasShadow() const { return def_.shadow; }
 
     /// Lines the text is broken into.
     std::size_t getLineCount() const;

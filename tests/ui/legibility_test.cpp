@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// Every text a player needs, at the smallest play area we lay out for (405 x 720, the window of a
+// 1366 x 768 laptop): capitals at least 9 pixels tall and 4.5 : 1 against what lies behind.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "GoldenFrameFixture.h"
+#include "TextLegibility.h"
+#include "core/TextManager.h"
+#include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
+
+namespace {
+
+constexpr int kSmallWidth = 405;
+constexpr int kSmallHeight = 720;
+constexpr float kLeastCapPixels = 9.f;
+constexpr double kLeastContrast = 4.5;
+
+class Legibility : public GoldenFrameFixture {
+  protected:
+    void SetUp() override {
+        GoldenFrameFixture::SetUp();
+        // Day 12 with enough coins for the first gold boxes, the rest still locked.
+        saved().setInt("vux_DayNumberData", 12);
+        saved().setText("vux_CoinData", "833917");
+        saved().setText("vux_CubeData", "42");
+        saved().setInt("vux_DaddyDmgData", 7);
+        saved().setInt("vux_DaddyFriend1Data", 1);
+        ASSERT_TRUE(startRunningGame());
+    }
+    void TearDown() override {
+        TextManager::getInstance()->SetLanguage(lang_english);
+        GoldenFrameFixture::TearDown();
+    }
+
+    /// The menus and the popups alone, as the player looks at them.
+    void hideTheField() const {
+        for (const auto& child : scene_->getChildren())
+            child->setVisible(child.get() == MenuManager::getInstance() ||
+                              dynamic_cast<PopupDialog*>(child.get()));
+    }
+
+    /// Draws the scene at 405 x 720 and reads its texts.
+    std::vector<legibility::TextReading> readFrame() {
+        auto renderer = eng::SdlRenderer::forSurface(kSmallWidth, kSmallHeight);
+        EXPECT_TRUE(renderer);
+        if (!renderer) return {};
+        eng::Screen::instance().setFrameSize(eng::Size(kSmallWidth, kSmallHeight));
+        eng::Director::instance().beginFrame(*renderer);
+        root_->visit(*renderer, eng::DrawState{});
+        renderer->present();
+        auto readings = legibility::readTexts(*root_, renderer->surface());
+        eng::Screen::instance().setFrameSize(eng::Size(kWidth, kHeight));
+        return readings;
+    }
+
+    /// Every text of the frame is big and clear enough; YARVEL_LEGIBILITY=1 prints them all.
+    void expectLegible(const std::string& what) {
+        const auto readings = readFrame();
+        ASSERT_FALSE(readings.empty()) << what;
+        const auto smallest = std::min_element(
+            readings.begin(), readings.end(),
+            [](const auto& a, const auto& b) { return a.capPixels < b.capPixels; });
+        const auto faintest = std::min_element(
+            readings.begin(), readings.end(),
+            [](const auto& a, const auto& b) { return a.contrast < b.contrast; });
+        if (std::getenv("YARVEL_LEGIBILITY"))
+            std::cout << "== " << what << ": smallest capital " << smallest->capPixels
+                      << " px (\"" << smallest->text << "\"), lowest contrast "
+                      << faintest->contrast << " (\"" << faintest->text << "\")\n"
+                      << legibility::describe(readings);
+        EXPECT_GE(smallest->capPixels, kLeastCapPixels) << what << "\n" << legibility::describe(readings);
+        EXPECT_GE(faintest->contrast, kLeastContrast) << what << "\n" << legibility::describe(readings);
+    }
+
+    void openPopup(popuptype kind) {
+        PopupDialog* popup = PopupDialog::create(kind);
+        popup->setPosition(scene_->getVisibleWidth() / 2.f, scene_->getVisibleHeight() / 2.f);
+        MenuManager::getInstance()->AddPopupDialog(popup);
+        scene_->addChild(popup);
+    }
+};
+
+TEST_F(Legibility, EveryMenuReadsInEveryLanguage) {
+    for (const langs language : {lang_english, lang_korean, lang_japanese}) {
+        TextManager::getInstance()->SetLanguage(language);
+        for (const _menu menu : {menu_daddy, menu_rental, menu_goldbox, menu_cubeshop, menu_friend,
+                                 menu_option, menu_language}) {
+            MenuManager::getInstance()->ShowMenu(menu);
+            advance(1.0f);
+            hideTheField();
+            expectLegible("menu " + std::to_string(menu) + " language " + std::to_string(language));
+            MenuManager::getInstance()->CloseMenu();
+            advance(0.5f);
+        }
+    }
+}
+
+TEST_F(Legibility, EveryPopupReadsInEveryLanguage) {
+    for (const langs language : {lang_english, lang_korean, lang_japanese}) {
+        TextManager::getInstance()->SetLanguage(language);
+        for (int kind = 2; kind <= 10; ++kind) {
+            MenuManager::getInstance()->ShowMenu(menu_option);
+            openPopup(static_cast<popuptype>(kind));
+            advance(1.5f);
+            hideTheField();
+            expectLegible("popup " + std::to_string(kind) + " language " + std::to_string(language));
+            MenuManager::getInstance()->CloseMenu();
+            advance(0.5f);
+        }
+    }
+}
+
+TEST_F(Legibility, TheHudReadsOverTheField) {
+    advance(2.0f);
+    expectLegible("hud");
+}
+
+}  // namespace
