@@ -6,6 +6,7 @@
 #include "battle/FieldFit.h"
 #include "battle/SummedLabel.h"
 #include "core/Random.h"
+#include "core/TextOutline.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FramesSeen.h"
@@ -57,6 +58,8 @@ SummedLabel* gainLabel(eng::Node* parent, const GainLook& look, const BigInteger
     def.shadow = true;
     def.shadowColor = look.shadow;
     def.shadowOffset = kShadowOffset;
+    def.outlineWidth = 3.f;
+    def.outlineColor = outlineColourFor(look.colour);
     auto* label = SummedLabel::create(def, look.family, 0, format, amount);
     label->setAnchorPoint({0.5f, 0.5f});
     parent->addChild(label, Coin::kCoinZ);

@@ -5,6 +5,7 @@
 #include "battle/SummedLabel.h"
 
 #include "core/Random.h"
+#include "core/TextOutline.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FramesSeen.h"
@@ -126,6 +127,7 @@ void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amo
     def.size = style.fontSize;
     SummedLabel* label = SummedLabel::create(def, kDamageFamily, source, format, amount);
     label->setColor(style.colour);
+    addContrastOutline(*label);
     label->setPosition(Vec2(foodTop.x + vuxfxfloat(-2.f, 2.f), foodTop.y) + style.offset);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     if (parent) parent->addChild(label, isFriendKind(type) ? kFriendFirstZ : style.zOrder);

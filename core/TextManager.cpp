@@ -131,6 +131,14 @@ std::string TextManager::GetLanguageFont(int language) const {
 void TextManager::ChangeFont(eng::Label* label, std::string_view fontFile) const {
     if (label == nullptr) return;
     label->setFont(fontFile);
+    label->setFontSize(LegibleSize(label->getFontSize(), fontFile));
+}
+
+float TextManager::LegibleSize(float size, std::string_view font) {
+    // Capitals of the Korean font are a smaller share of its size than the pixel font's and the
+    // Japanese font's: 30 and 25 give 12 and 10 rasterised pixels at 405 wide, both 9 pixel capitals.
+    const float least = font == factsOf(lang_korean).font ? 30.f : 25.f;
+    return std::max(size, least);
 }
 
 std::string TextManager::GetFontFor(std::string_view text) const {

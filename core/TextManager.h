@@ -65,7 +65,11 @@ class TextManager : public SceneManager {
     /// The pixel font when it has every glyph of `text`, else the current language's font (the
     /// pixel font has kana but no Hangul or kanji).
     std::string GetFontFor(std::string_view text) const;
-    /// Gives `label` the font file `fontFile` at its current size; its shadow stays.
+    /// The least font size (design units) at which a text in `font` keeps capitals 9 pixels tall
+    /// on the smallest play area laid out for (405 x 720); `size` when that is larger.
+    static float LegibleSize(float size, std::string_view font);
+    /// Gives `label` the font file `fontFile` at its current size, raised to what stays legible
+    /// in that font; its shadow stays.
     void ChangeFont(eng::Label* label, std::string_view fontFile) const;
 
     /// The language of a device language code: "ko" Korean, "ja" Japanese, anything else English.

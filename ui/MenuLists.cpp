@@ -19,7 +19,8 @@
 namespace {
 
 constexpr eng::Color3B kRowColour{38, 43, 68};
-constexpr eng::Color3B kDescColour{128, 128, 128};
+// Light enough to read on every list's darkest gradient.
+constexpr eng::Color3B kDescColour{210, 210, 210};
 constexpr eng::Color4B kShadowColour{128, 128, 128, 255};
 // Where the rows go, in design units.
 constexpr float kRowX = 170.f;
@@ -81,7 +82,7 @@ eng::Label* MenuManager::addRowLabel(RectButton* row, int tag, float size, eng::
                                      eng::Vec2 position, std::uint8_t opacity, bool shadow) {
     eng::LabelDef def;
     def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = size;
+    def.size = TextManager::LegibleSize(size, def.font);
     def.color = colour;
     def.align = eng::TextAlign::Right;
     def.shadow = shadow;
@@ -161,7 +162,7 @@ void MenuManager::initRentalMenu() {
         addRowLabel(row, RectButton::kRentalEffect1Tag, 22.f, kDescColour, first, 230, false);
         addRowLabel(row, RectButton::kRentalEffect2Tag, 22.f, kDescColour,
                     first + eng::Vec2(0.f, -40.f), 230, false);
-        addRowLabel(row, RectButton::kRentalTimeTag, 18.f, {230, 0, 0},
+        addRowLabel(row, RectButton::kRentalTimeTag, 18.f, {255, 150, 140},
                     first + eng::Vec2(0.f, -40.f), 255, false);
         addBlackLine(list->getInnerContainer(), {0.f, y - 120.f});
     }
@@ -192,7 +193,7 @@ void MenuManager::initGoldBoxMenu() {
 
     eng::LabelDef def;
     def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = 20.f;
+    def.size = TextManager::LegibleSize(20.f, def.font);
     def.color = {255, 255, 85};
     def.align = eng::TextAlign::Right;
     speedUpText_ = eng::Label::create(def);

@@ -144,7 +144,7 @@ void PopupDialog::addAlertText(std::string_view text, float lineWidthShare, eng:
     eng::LabelDef def;
     def.text = text;
     def.font = texts().GetCurrentFont();
-    def.size = 26.f;
+    def.size = TextManager::LegibleSize(26.f, def.font);
     def.maxLineWidth = lineWidthShare * width_;
     eng::Label* label = eng::Label::create(def);
     label->setPosition(position);

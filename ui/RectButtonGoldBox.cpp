@@ -42,7 +42,7 @@ void RectButton::initGoldBoxProgressBar(int index, float width, float height) {
     eng::LabelDef def;
     def.text = "00:00:00";
     def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = 15.f;
+    def.size = TextManager::LegibleSize(15.f, def.font);
     eng::Label* timer = eng::Label::create(def);
     timer->setAnchorPoint({0.f, 0.5f});
     timer->setPosition(15.f, -2.f);

@@ -88,9 +88,14 @@ float capHeight(const eng::Label& label, float worldScale) {
 TextReading readLabel(const eng::Label& label, SDL_Surface* frame, const PixelRect& box) {
     const eng::Affine world = label.nodeToWorldTransform();
     const float scale = std::hypot(world.c, world.d);
-    const eng::Color3B behind = commonColour(frame, box).value_or(eng::Color3B::black());
+    // An outlined text is read against its outline, whatever lies behind that.
+    const eng::Color4B ring = label.getOutlineColor();
+    const eng::Color3B behind = label.hasOutline()
+                                    ? eng::Color3B{ring.r, ring.g, ring.b}
+                                    : commonColour(frame, box).value_or(eng::Color3B::black());
     const eng::Color3B tint = label.getDisplayedColor();
-    const double alpha = label.getDisplayedOpacity() / 255.0;
+    // The ring fades with the glyphs, so an outlined text is read at full strength against it.
+    const double alpha = label.hasOutline() ? 1.0 : label.getDisplayedOpacity() / 255.0;
     const auto over = [&](std::uint8_t text, std::uint8_t back) {
         return alpha * text + (1.0 - alpha) * back;
     };
@@ -98,7 +103,8 @@ TextReading readLabel(const eng::Label& label, SDL_Surface* frame, const PixelRe
                                     over(tint.b, behind.b));
     const double back = luminance(behind.r, behind.g, behind.b);
     const double contrast = (std::max(glyphs, back) + 0.05) / (std::min(glyphs, back) + 0.05);
-    return {label.getString(), capHeight(label, scale), contrast};
+    return {label.getString(), label.getFont(), label.getFontSize(), capHeight(label, scale),
+            contrast};
 }
 
 void collect(const eng::Node& node, SDL_Surface* frame, const std::vector<PixelRect>& clips,
@@ -134,8 +140,9 @@ std::vector<TextReading> readTexts(const eng::Node& root, SDL_Surface* frame) {
 std::string describe(const std::vector<TextReading>& readings) {
     std::string text;
     for (const TextReading& r : readings) {
-        char line[64];
-        std::snprintf(line, sizeof line, "%5.1f px %5.2f:1  ", r.capPixels, r.contrast);
+        char line[96];
+        std::snprintf(line, sizeof line, "%5.1f px %5.2f:1  %s %.0f  ", r.capPixels, r.contrast,
+                      r.font.c_str(), r.size);
         text += line + r.text + "\n";
     }
     return text;

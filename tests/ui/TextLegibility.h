@@ -14,10 +14,13 @@ namespace legibility {
 
 struct TextReading {
     std::string text;
+    std::string font;
+    float size = 0.f;
     /// Height in pixels of the label's "H", as rasterised and scaled on screen.
     float capPixels = 0.f;
     /// Contrast ratio of the glyphs (their colour at their displayed opacity) against the
-    /// colour most of the label's box shows on the frame, 1 to 21.
+    /// colour most of the label's box shows on the frame, 1 to 21; for an outlined label, of
+    /// the glyphs' colour against the outline's.
     double contrast = 1.0;
 };
 

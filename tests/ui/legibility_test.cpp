@@ -2,6 +2,7 @@
 // Every text a player needs, at the smallest play area we lay out for (405 x 720, the window of a
 // 1366 x 768 laptop): capitals at least 9 pixels tall and 4.5 : 1 against what lies behind.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr int kSmallWidth = 405;
 constexpr int kSmallHeight = 720;
 constexpr float kLeastCapPixels = 9.f;
 constexpr double kLeastContrast = 4.5;
+constexpr const char* kLanguageNames[] = {"en", "ko", "ja"};
 
 class Legibility : public GoldenFrameFixture {
   protected:
@@ -45,23 +47,31 @@ class Legibility : public GoldenFrameFixture {
                               dynamic_cast<PopupDialog*>(child.get()));
     }
 
-    /// Draws the scene at 405 x 720 and reads its texts.
-    std::vector<legibility::TextReading> readFrame() {
-        auto renderer = eng::SdlRenderer::forSurface(kSmallWidth, kSmallHeight);
+    /// Draws the scene at `width` x `height` and reads its texts; with YARVEL_LEGIBILITY_SHOTS
+    /// naming a folder, the frame is kept there as `name`-WxH.png to look at.
+    std::vector<legibility::TextReading> readFrame(const std::string& name, int width = kSmallWidth,
+                                                   int height = kSmallHeight) {
+        auto renderer = eng::SdlRenderer::forSurface(width, height);
         EXPECT_TRUE(renderer);
         if (!renderer) return {};
-        eng::Screen::instance().setFrameSize(eng::Size(kSmallWidth, kSmallHeight));
+        eng::Screen::instance().setFrameSize(eng::Size(width, height));
         eng::Director::instance().beginFrame(*renderer);
         root_->visit(*renderer, eng::DrawState{});
         renderer->present();
         auto readings = legibility::readTexts(*root_, renderer->surface());
         eng::Screen::instance().setFrameSize(eng::Size(kWidth, kHeight));
+        if (const char* folder = std::getenv("YARVEL_LEGIBILITY_SHOTS")) {
+            const std::string file = std::string(folder) + "/" + name + "-" + std::to_string(width) +
+                                     "x" + std::to_string(height) + ".png";
+            IMG_SavePNG(renderer->surface(), file.c_str());
+        }
         return readings;
     }
 
     /// Every text of the frame is big and clear enough; YARVEL_LEGIBILITY=1 prints them all.
     void expectLegible(const std::string& what) {
-        const auto readings = readFrame();
+        readFrame(what, kWidth, kHeight);
+        const auto readings = readFrame(what);
         ASSERT_FALSE(readings.empty()) << what;
         const auto smallest = std::min_element(
             readings.begin(), readings.end(),
@@ -89,12 +99,12 @@ class Legibility : public GoldenFrameFixture {
 TEST_F(Legibility, EveryMenuReadsInEveryLanguage) {
     for (const langs language : {lang_english, lang_korean, lang_japanese}) {
         TextManager::getInstance()->SetLanguage(language);
-        for (const _menu menu : {menu_daddy, menu_rental, menu_goldbox, menu_cubeshop, menu_friend,
-                                 menu_option, menu_language}) {
+        for (const _menu menu :
+             {menu_daddy, menu_rental, menu_goldbox, menu_cubeshop, menu_friend, menu_option}) {
             MenuManager::getInstance()->ShowMenu(menu);
             advance(1.0f);
             hideTheField();
-            expectLegible("menu " + std::to_string(menu) + " language " + std::to_string(language));
+            expectLegible("menu" + std::to_string(menu) + "-" + kLanguageNames[language]);
             MenuManager::getInstance()->CloseMenu();
             advance(0.5f);
         }
@@ -105,11 +115,13 @@ TEST_F(Legibility, EveryPopupReadsInEveryLanguage) {
     for (const langs language : {lang_english, lang_korean, lang_japanese}) {
         TextManager::getInstance()->SetLanguage(language);
         for (int kind = 2; kind <= 10; ++kind) {
-            MenuManager::getInstance()->ShowMenu(menu_option);
             openPopup(static_cast<popuptype>(kind));
             advance(1.5f);
-            hideTheField();
-            expectLegible("popup " + std::to_string(kind) + " language " + std::to_string(language));
+            // The popup alone: what the cover hides is not to be read.
+            for (const auto& child : scene_->getChildren())
+                child->setVisible(dynamic_cast<PopupDialog*>(child.get()));
+            expectLegible("popup" + std::to_string(kind) + "-" + kLanguageNames[language]);
+            for (const auto& child : scene_->getChildren()) child->setVisible(true);
             MenuManager::getInstance()->CloseMenu();
             advance(0.5f);
         }

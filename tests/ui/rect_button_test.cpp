@@ -311,7 +311,7 @@ TEST_F(RectButtonTest, AGoldBoxRowShowsItsLevelAndPayoutsDimmedButReadableUntilO
         const char* rewardText;
         int opacity;
     };
-    for (const Case c : {Case{0, "Coin Jar Lv 0", "Pays 5 every 1 s once bought", 160},
+    for (const Case c : {Case{0, "Coin Jar Lv 0", "Pays 5 every 1 s once bought", 180},
                          Case{3, "Coin Jar Lv 3", "Pays 15 every 1 s (next: 20)", 220}}) {
         std::vector<int> levels(GoldBoxManager::kBoxCount, 0);
         levels[0] = c.level;
