@@ -88,9 +88,11 @@ void RectButton::initButton(buttontype type, std::uint8_t r, std::uint8_t g, std
             edgeColour_ = kItemBuffEdgeColour;
             edge_->setColor(edgeColour_);
         }
-        auto* time =
-            eng::Label::create("", "dohyun.ttf", TextManager::LegibleSize(12.f, "dohyun.ttf"));
-        time->setPosition(0.f, -30.f);
+        const std::string font = TextManager::getInstance()->GetPixelFont();
+        auto* time = eng::Label::create("", font, TextManager::LegibleSize(12.f, font));
+        // Under the icon, ringed dark, so it reads over the field whatever lies behind.
+        time->enableOutline({24, 20, 37, 255}, 3.f);
+        time->setPosition(0.f, -62.f);
         addChild(time, getLocalZOrder() + 1, kBuffTimeTag);
         schedule([this](float dt) { updateBuffIcon(dt); }, 0.5f, "updateBuffIcon");
     }

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GoldenFrameFixture.h"
 #include "MenuFixture.h"
 #include "core/TextManager.h"
+#include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
 #include "ui/PopupDialog.h"
 
@@ -36,9 +39,11 @@ class MenuGolden : public GoldenFrameFixture {
                               dynamic_cast<PopupDialog*>(child.get()));
     }
 
+    /// At the phone's 540 x 960 and at the laptop window's 405 x 720 (golden name + "_405x720").
     void expectPicture(const std::string& golden) {
         hideTheField();
         expectFrameMatches(golden);
+        expectFrameMatches(golden + "_405x720", 405, 720);
     }
 };
 
@@ -52,6 +57,17 @@ TEST_F(MenuGolden, TheHeroMenuInEnglishAndKoreanMatchesItsPictures) {
         expectPicture(golden);
         MenuManager::getInstance()->CloseMenu();
     }
+}
+
+TEST_F(MenuGolden, TheGoldBoxMenuWithALockedRowInJapaneseMatchesItsPictures) {
+    // The first box bought, the second not yet: dimmed, but its name, payout and price read.
+    std::vector<int> levels(GoldBoxManager::kBoxCount, 0);
+    levels[0] = 3;
+    GoldBoxManager::getInstance()->LoadSavedData(levels, {});
+    TextManager::getInstance()->SetLanguage(lang_japanese);
+    MenuManager::getInstance()->ShowMenu(menu_goldbox);
+    HudFixture::advance(1.0f);
+    expectPicture("menu_goldbox_locked_ja");
 }
 
 TEST_F(MenuGolden, TheRebirthQuestionInJapaneseMatchesItsPicture) {

@@ -144,7 +144,8 @@ TEST_F(RectButtonTest, AHeroRowAtItsMaximumShowsDashesAndTheDarkCover) {
     const eng::Node* bar = row->getChildByTag(RectButton::kPriceBarTag);
     EXPECT_FLOAT_EQ(bar->getScaleY(), 150.f) << "the bar covers the whole row";
     EXPECT_EQ(bar->getOpacity(), 210);
-    EXPECT_EQ(labelOf(*row, RectButton::kPriceTextTag)->getOpacity(), 50);
+    EXPECT_EQ(labelOf(*row, RectButton::kPriceTextTag)->getOpacity(), 200)
+        << "dimmed, but the price still reads";
 }
 
 TEST_F(RectButtonTest, AnAffordableRowShrinksTheBarToAStripUnderThePrice) {
@@ -359,7 +360,7 @@ TEST_F(RectButtonTest, ColoursOpacityAndMuting) {
     button->DisableBtn(true);
     EXPECT_TRUE(button->isDisabled());
     EXPECT_FALSE(button->isPressable());
-    EXPECT_EQ(button->getChildByTag(RectButton::kTitleTag)->getOpacity(), 100);
+    EXPECT_EQ(button->getChildByTag(RectButton::kTitleTag)->getOpacity(), 170) << "dim but readable";
     EXPECT_EQ(button->getBackground()->getOpacity(), 40);
     EXPECT_FLOAT_EQ(button->getBackground()->getScaleX(), 752.f);
     button->DisableBtn(false);
@@ -374,7 +375,7 @@ TEST_F(RectButtonTest, BuffIconsHaveTheirColoursAndTimeText) {
     EXPECT_EQ(item->getEdge()->getColor(), (eng::Color3B{255, 255, 85}));
     EXPECT_EQ(other->getEdge()->getColor(), (eng::Color3B{170, 170, 170}));
     ASSERT_TRUE(labelOf(*other, RectButton::kBuffTimeTag));
-    EXPECT_EQ(labelOf(*other, RectButton::kBuffTimeTag)->getFont(), "dohyun.ttf");
+    EXPECT_EQ(labelOf(*other, RectButton::kBuffTimeTag)->getFont(), "04b.ttf");
     EXPECT_TRUE(other->isScheduled("updateBuffIcon"));
 }
 
