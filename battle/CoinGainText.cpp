@@ -6,8 +6,8 @@
 #include "battle/FieldFit.h"
 #include "battle/SummedLabel.h"
 #include "core/Random.h"
-#include "core/TextOutline.h"
 #include "core/TextManager.h"
+#include "core/TextOutline.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"
@@ -68,8 +68,9 @@ SummedLabel* gainLabel(eng::Node* parent, const GainLook& look, const BigInteger
 
 void rise(eng::Node* label, float seconds, float distance) {
     label->runAction(eng::Sequence::create(
-        {eng::Spawn::create({eng::EaseOut::create(eng::MoveBy::create(seconds, {0.f, distance}), 2.f),
-                             eng::EaseIn::create(eng::FadeOut::create(0.9f * seconds), 5.f)}),
+        {eng::Spawn::create(
+             {eng::EaseOut::create(eng::MoveBy::create(seconds, {0.f, distance}), 2.f),
+              eng::EaseIn::create(eng::FadeOut::create(0.9f * seconds), 5.f)}),
          eng::RemoveSelf::create()}));
 }
 
@@ -96,8 +97,9 @@ void Coin::showGainText() {
     SummedLabel* extra = gainLabel(parent, kBonus, bonus, isNew);
     if (!isNew) return;
     // Under its gain, rising with it.
-    extra->setPosition(gain->getPosition() -
-                      eng::Vec2(0.f, gain->getContentSize().height * gain->getScaleY() / 2.f + 8.f));
+    extra->setPosition(
+        gain->getPosition() -
+        eng::Vec2(0.f, gain->getContentSize().height * gain->getScaleY() / 2.f + 8.f));
     fitInsideTheField(*extra, kGainReach);
     rise(extra, t2 > 0.f ? t2 : 2.f, distance > 0.f ? distance : 225.f);
 }

@@ -5,8 +5,8 @@
 #include "battle/SummedLabel.h"
 
 #include "core/Random.h"
-#include "core/TextOutline.h"
 #include "core/TextManager.h"
+#include "core/TextOutline.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"

@@ -18,8 +18,8 @@ class SummedLabel : public eng::Label {
 
     /// `source` names who it counts for (hits of one kind, a coin burst); `family` which labels
     /// share one cap; `format` the text around the amount ("%s", or empty for the amount alone).
-    static SummedLabel* create(const eng::LabelDef& def, int family, int source,
-                               std::string format, const BigInteger& amount);
+    static SummedLabel* create(const eng::LabelDef& def, int family, int source, std::string format,
+                               const BigInteger& amount);
 
     /// The label of `source` under `parent` still taking amounts, or nullptr.
     static SummedLabel* takingAmounts(const eng::Node* parent, int family, int source);

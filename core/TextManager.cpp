@@ -8,8 +8,8 @@
 #include "core/Random.h"
 #include "core/ScrambledTable.h"
 #include "engine/base/Log.h"
-#include "engine/render/GlyphCoverage.h"
 #include "engine/host/Host.h"
+#include "engine/render/GlyphCoverage.h"
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 
@@ -104,9 +104,9 @@ void TextManager::SetLanguage(int language) {
 }
 
 int TextManager::AddLanguageListener(LanguageListener listener, ListenerRank rank) {
-    const auto after = std::upper_bound(
-        listeners_.begin(), listeners_.end(), rank,
-        [](ListenerRank r, const Listener& entry) { return r < entry.rank; });
+    const auto after =
+        std::upper_bound(listeners_.begin(), listeners_.end(), rank,
+                         [](ListenerRank r, const Listener& entry) { return r < entry.rank; });
     listeners_.insert(after, Listener{nextListenerId_, rank, std::move(listener)});
     return nextListenerId_++;
 }
@@ -136,7 +136,8 @@ void TextManager::ChangeFont(eng::Label* label, std::string_view fontFile) const
 
 float TextManager::LegibleSize(float size, std::string_view font) {
     // Capitals of the Korean font are a smaller share of its size than the pixel font's and the
-    // Japanese font's: 30 and 25 give 12 and 10 rasterised pixels at 405 wide, both 9 pixel capitals.
+    // Japanese font's: 30 and 25 give 12 and 10 rasterised pixels at 405 wide, both 9 pixel
+    // capitals.
     const float least = font == factsOf(lang_korean).font ? 30.f : 25.f;
     return std::max(size, least);
 }

@@ -46,5 +46,6 @@ std::string GoldBoxManager::GetGoldBoxRewardText(int box) const {
     if (level < 1) return fillText(texts.GetString("goldbox", "desc", "desc0"), {pays(1), period});
     if (level >= kMaxLevel)
         return fillText(texts.GetString("goldbox", "desc", "desc2"), {pays(level), period});
-    return fillText(texts.GetString("goldbox", "desc", "desc1"), {pays(level), period, pays(level + 1)});
+    return fillText(texts.GetString("goldbox", "desc", "desc1"),
+                    {pays(level), period, pays(level + 1)});
 }

@@ -149,7 +149,7 @@ void Hud::build(eng::Node* layer, float width, float height) {
     }
     onLanguageChange();
     languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); },
-                                                     TextManager::ListenerRank::scene);
+                                                    TextManager::ListenerRank::scene);
 
     tapRateLabel_ =
         shadowedLabel("", texts().GetCurrentFont(), 25.f, eng::Color3B::white(), {0.3f, -0.3f});

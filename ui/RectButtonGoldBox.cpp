@@ -4,11 +4,11 @@
 
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
+#include "core/TimeText.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "rewards/GoldBoxManager.h"
 #include "ui/RectButton.h"
-#include "core/TimeText.h"
 
 namespace {
 constexpr eng::Color3B kBarEdgeColour{36, 36, 36};

@@ -44,9 +44,8 @@ void DayManager::Init(GameScene* scene) {
     heightTuning_ = HeightTuningFor(visibleHeight_);
     clouds_.clear();
     if (languageListener_ < 0)
-        languageListener_ =
-            TextManager::getInstance()->AddLanguageListener([this](int) { UpdateDayText(); },
-                                                                 TextManager::ListenerRank::days);
+        languageListener_ = TextManager::getInstance()->AddLanguageListener(
+            [this](int) { UpdateDayText(); }, TextManager::ListenerRank::days);
     Reset();
 }
 

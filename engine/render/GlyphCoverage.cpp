@@ -28,7 +28,8 @@ std::uint32_t codePointOf(std::string_view sequence) {
 
 bool fontDrawsAll(std::string_view fontFile, std::string_view text) {
     const auto path = FontCache::instance().pathFor(fontFile);
-    TTF_Font* font = path && !path->empty() ? FontCache::instance().get(*path, kProbeSize) : nullptr;
+    TTF_Font* font =
+        path && !path->empty() ? FontCache::instance().get(*path, kProbeSize) : nullptr;
     if (!font) return false;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = std::max<std::size_t>(1, utf8SequenceLength(text.substr(at)));

@@ -53,8 +53,8 @@ bool neverStartsALine(std::string_view c) {
         "\uff1f", "\uff1a", "\uff1b", "\u3005", "\u309d", "\u309e", "\u30fd", "\u30fe",
         "\u3041", "\u3043", "\u3045", "\u3047", "\u3049", "\u3063", "\u3083", "\u3085",
         "\u3087", "\u308e", "\u30a1", "\u30a3", "\u30a5", "\u30a7", "\u30a9", "\u30c3",
-        "\u30e3", "\u30e5", "\u30e7", "\u30ee", "\u30f5", "\u30f6", ")", "]", "}",
-        ".", ",", "!", "?", ":", ";", "%"};
+        "\u30e3", "\u30e5", "\u30e7", "\u30ee", "\u30f5", "\u30f6", ")",      "]",
+        "}",      ".",      ",",      "!",      "?",      ":",      ";",      "%"};
     for (std::string_view mark : kClosing)
         if (c == mark) return true;
     return false;

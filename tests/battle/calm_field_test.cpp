@@ -49,9 +49,9 @@ TEST_F(CalmField, QuickHitsOfOneKindAddUpInOneLabel) {
 
 TEST_F(CalmField, OnlyAHandfulOfNumbersStayAndTheOldestLeavesFirst) {
     const eng::Vec2 at(500.f, 700.f);
-    const _damagetype kinds[] = {_damagetype::normal,  _damagetype::critical,
-                                 _damagetype::dash,    _damagetype::air,
-                                 _damagetype::dog,     _damagetype::friend_arrow,
+    const _damagetype kinds[] = {_damagetype::normal,       _damagetype::critical,
+                                 _damagetype::dash,         _damagetype::air,
+                                 _damagetype::dog,          _damagetype::friend_arrow,
                                  _damagetype::friend_early, _damagetype::doom};
     int amount = 1;
     for (const _damagetype kind : kinds) showDamageLabel(game_, at, BigInteger(amount++), kind);

@@ -6,8 +6,8 @@
 // conversions the caller fills in order ("ss", "ddd", "" for a text used as it is) and the font
 // the text is drawn with ("language": the current language's font; "pixel": the pixel font in
 // every language; "fitting": the pixel font where it has every glyph of the text, else the
-// current language's font; "file": not drawn, a picture's file name). The rental names ("item", "name",
-// "item <index>") are added from the rental table, one per item.
+// current language's font; "file": not drawn, a picture's file name). The rental names ("item",
+// "name", "item <index>") are added from the rental table, one per item.
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -229,8 +229,8 @@ TEST_F(TextGlyphs, EveryTextIsDrawableInItsFont) {
             const bool usesPixel =
                 caller.font == "pixel" || (caller.font == "fitting" && drawsAll(pixel.get(), text));
             expectDrawable(usesPixel ? pixel.get() : fonts[i].get(),
-                           usesPixel ? "04b.ttf" : languageFonts[i],
-                           text, describe(key) + " (" + std::string(kLanguages[i]) + ")");
+                           usesPixel ? "04b.ttf" : languageFonts[i], text,
+                           describe(key) + " (" + std::string(kLanguages[i]) + ")");
         }
     }
 }

@@ -147,9 +147,9 @@ TEST_F(TextManagerTest, TheSceneHearsFirstThenThePresentsThenTheDayLabelWhoeverC
     std::vector<std::string> calls;
     using Rank = TextManager::ListenerRank;
     // The game's managers start in an order of their own: the days before the scene.
-    for (const auto& [name, rank] : {std::pair{"other", Rank::other}, std::pair{"days", Rank::days},
-                                     std::pair{"presents", Rank::presents},
-                                     std::pair{"scene", Rank::scene}})
+    for (const auto& [name, rank] :
+         {std::pair{"other", Rank::other}, std::pair{"days", Rank::days},
+          std::pair{"presents", Rank::presents}, std::pair{"scene", Rank::scene}})
         text.AddLanguageListener([&calls, name](int) { calls.push_back(name); }, rank);
     text.SetLanguage(lang_korean);
     EXPECT_EQ(calls, (std::vector<std::string>{"scene", "presents", "days", "other"}));

@@ -237,10 +237,9 @@ TEST_F(GoldBoxFixture, TheTextsNameTheBoxItsLevelAndItsPayouts) {
     levels[30] = 500;
     boxes().LoadSavedData(levels, std::vector<float>(GoldBoxManager::kBoxCount, 1.f));
     EXPECT_EQ(boxes().GetGoldBoxLevelText(30), "Star Forge Lv Max");
-    EXPECT_EQ(
-        boxes().GetGoldBoxRewardText(30),
-        "Pays " + vuxutil::BigNum::getString(boxes().GetGoldBoxReward(30, 500)) + " every " +
-            PeriodText(goldbox::cycleTime(30)) + " (max level)");
+    EXPECT_EQ(boxes().GetGoldBoxRewardText(30),
+              "Pays " + vuxutil::BigNum::getString(boxes().GetGoldBoxReward(30, 500)) + " every " +
+                  PeriodText(goldbox::cycleTime(30)) + " (max level)");
 }
 
 }  // namespace

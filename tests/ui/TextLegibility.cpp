@@ -65,9 +65,9 @@ std::optional<eng::Color3B> commonColour(SDL_Surface* frame, const PixelRect& bo
             ++counts[{c.r, c.g, c.b}];
         }
     if (counts.empty()) return std::nullopt;
-    const auto best = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-        return a.second < b.second;
-    });
+    const auto best =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
     const auto [r, g, b] = best->first;
     return eng::Color3B{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
                         static_cast<std::uint8_t>(b)};
@@ -99,8 +99,8 @@ TextReading readLabel(const eng::Label& label, SDL_Surface* frame, const PixelRe
     const auto over = [&](std::uint8_t text, std::uint8_t back) {
         return alpha * text + (1.0 - alpha) * back;
     };
-    const double glyphs = luminance(over(tint.r, behind.r), over(tint.g, behind.g),
-                                    over(tint.b, behind.b));
+    const double glyphs =
+        luminance(over(tint.r, behind.r), over(tint.g, behind.g), over(tint.b, behind.b));
     const double back = luminance(behind.r, behind.g, behind.b);
     const double contrast = (std::max(glyphs, back) + 0.05) / (std::min(glyphs, back) + 0.05);
     return {label.getString(), label.getFont(), label.getFontSize(), capHeight(label, scale),
@@ -115,15 +115,17 @@ void collect(const eng::Node& node, SDL_Surface* frame, const std::vector<PixelR
         inner.push_back(toPixels(node.nodeToWorldTransform().boundsOf(node.getContentSize())));
     if (const auto* label = dynamic_cast<const eng::Label*>(&node);
         label && !label->getString().empty() && label->getDisplayedOpacity() > 0) {
-        const PixelRect box = toPixels(label->nodeToWorldTransform().boundsOf(label->getContentSize()));
+        const PixelRect box =
+            toPixels(label->nodeToWorldTransform().boundsOf(label->getContentSize()));
         const int midX = (box.left + box.right) / 2, midY = (box.top + box.bottom) / 2;
         const eng::Rect area = eng::Screen::instance().playAreaPixels();
         const PixelRect play{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
                              static_cast<int>(area.origin.x + area.size.width),
                              static_cast<int>(area.origin.y + area.size.height)};
         const bool shown = holds(play, midX, midY) &&
-                           std::all_of(inner.begin(), inner.end(),
-                                       [&](const PixelRect& clip) { return holds(clip, midX, midY); });
+                           std::all_of(inner.begin(), inner.end(), [&](const PixelRect& clip) {
+                               return holds(clip, midX, midY);
+                           });
         if (shown) out.push_back(readLabel(*label, frame, box));
     }
     for (const auto& child : node.getChildren()) collect(*child, frame, inner, out);

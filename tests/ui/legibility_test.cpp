@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "GoldenFrameFixture.h"
+#include "KnownGameFixture.h"
 #include "TextLegibility.h"
 #include "core/TextManager.h"
 #include "ui/MenuManager.h"
@@ -23,30 +23,8 @@ constexpr float kLeastCapPixels = 9.f;
 constexpr double kLeastContrast = 4.5;
 constexpr const char* kLanguageNames[] = {"en", "ko", "ja"};
 
-class Legibility : public GoldenFrameFixture {
+class Legibility : public KnownGameFixture {
   protected:
-    void SetUp() override {
-        GoldenFrameFixture::SetUp();
-        // Day 12 with enough coins for the first gold boxes, the rest still locked.
-        saved().setInt("vux_DayNumberData", 12);
-        saved().setText("vux_CoinData", "833917");
-        saved().setText("vux_CubeData", "42");
-        saved().setInt("vux_DaddyDmgData", 7);
-        saved().setInt("vux_DaddyFriend1Data", 1);
-        ASSERT_TRUE(startRunningGame());
-    }
-    void TearDown() override {
-        TextManager::getInstance()->SetLanguage(lang_english);
-        GoldenFrameFixture::TearDown();
-    }
-
-    /// The menus and the popups alone, as the player looks at them.
-    void hideTheField() const {
-        for (const auto& child : scene_->getChildren())
-            child->setVisible(child.get() == MenuManager::getInstance() ||
-                              dynamic_cast<PopupDialog*>(child.get()));
-    }
-
     /// Draws the scene at `width` x `height` and reads its texts; with YARVEL_LEGIBILITY_SHOTS
     /// naming a folder, the frame is kept there as `name`-WxH.png to look at.
     std::vector<legibility::TextReading> readFrame(const std::string& name, int width = kSmallWidth,
@@ -61,8 +39,8 @@ class Legibility : public GoldenFrameFixture {
         auto readings = legibility::readTexts(*root_, renderer->surface());
         eng::Screen::instance().setFrameSize(eng::Size(kWidth, kHeight));
         if (const char* folder = std::getenv("YARVEL_LEGIBILITY_SHOTS")) {
-            const std::string file = std::string(folder) + "/" + name + "-" + std::to_string(width) +
-                                     "x" + std::to_string(height) + ".png";
+            const std::string file = std::string(folder) + "/" + name + "-" +
+                                     std::to_string(width) + "x" + std::to_string(height) + ".png";
             IMG_SavePNG(renderer->surface(), file.c_str());
         }
         return readings;
@@ -76,16 +54,18 @@ class Legibility : public GoldenFrameFixture {
         const auto smallest = std::min_element(
             readings.begin(), readings.end(),
             [](const auto& a, const auto& b) { return a.capPixels < b.capPixels; });
-        const auto faintest = std::min_element(
-            readings.begin(), readings.end(),
-            [](const auto& a, const auto& b) { return a.contrast < b.contrast; });
+        const auto faintest =
+            std::min_element(readings.begin(), readings.end(),
+                             [](const auto& a, const auto& b) { return a.contrast < b.contrast; });
         if (std::getenv("YARVEL_LEGIBILITY"))
-            std::cout << "== " << what << ": smallest capital " << smallest->capPixels
-                      << " px (\"" << smallest->text << "\"), lowest contrast "
-                      << faintest->contrast << " (\"" << faintest->text << "\")\n"
+            std::cout << "== " << what << ": smallest capital " << smallest->capPixels << " px (\""
+                      << smallest->text << "\"), lowest contrast " << faintest->contrast << " (\""
+                      << faintest->text << "\")\n"
                       << legibility::describe(readings);
-        EXPECT_GE(smallest->capPixels, kLeastCapPixels) << what << "\n" << legibility::describe(readings);
-        EXPECT_GE(faintest->contrast, kLeastContrast) << what << "\n" << legibility::describe(readings);
+        EXPECT_GE(smallest->capPixels, kLeastCapPixels) << what << "\n"
+                                                        << legibility::describe(readings);
+        EXPECT_GE(faintest->contrast, kLeastContrast) << what << "\n"
+                                                      << legibility::describe(readings);
     }
 
     void openPopup(popuptype kind) {

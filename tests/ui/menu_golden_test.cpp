@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "GoldenFrameFixture.h"
+#include "KnownGameFixture.h"
 #include "MenuFixture.h"
 #include "core/TextManager.h"
 #include "rewards/GoldBoxManager.h"
@@ -15,30 +15,8 @@
 
 namespace {
 
-class MenuGolden : public GoldenFrameFixture {
+class MenuGolden : public KnownGameFixture {
   protected:
-    void SetUp() override {
-        GoldenFrameFixture::SetUp();
-        // Day 12, a million coins, 42 cubes, the sword at level 7 and one friend hired.
-        saved().setInt("vux_DayNumberData", 12);
-        saved().setText("vux_CoinData", "1234567");
-        saved().setText("vux_CubeData", "42");
-        saved().setInt("vux_DaddyDmgData", 7);
-        saved().setInt("vux_DaddyFriend1Data", 1);
-        ASSERT_TRUE(startRunningGame());
-    }
-    void TearDown() override {
-        TextManager::getInstance()->SetLanguage(lang_english);
-        GoldenFrameFixture::TearDown();
-    }
-
-    /// The menus and the popups alone: the field under the cover moves with the clock.
-    void hideTheField() const {
-        for (const auto& child : scene_->getChildren())
-            child->setVisible(child.get() == MenuManager::getInstance() ||
-                              dynamic_cast<PopupDialog*>(child.get()));
-    }
-
     /// At the phone's 540 x 960 and at the laptop window's 405 x 720 (golden name + "_405x720").
     void expectPicture(const std::string& golden) {
         hideTheField();

@@ -13,7 +13,6 @@
 #include "state/DataManager.h"
 #include "ui/RectButton.h"
 
-
 namespace {
 
 eng::Label* labelOf(const RectButton& button, int tag) {
@@ -213,9 +212,9 @@ TEST_F(RectButtonTest, TheRebirthRowIsAffordableFromDay101) {
 
 TEST(TimerText, CountdownsReadOnceAtEveryLength) {
     const std::pair<float, const char*> cases[] = {
-        {3.f, "3.0 s"},       {2.96f, "2.9 s"},      {59.99f, "59.9 s"}, {0.f, "0.0 s"},
-        {60.f, "1:00"},       {65.5f, "1:05"},       {3599.f, "59:59"},  {3600.f, "1:00:00"},
-        {3950.f, "1:05:50"},  {3725.9f, "1:02:05"},  {90000.f, "25:00:00"},
+        {3.f, "3.0 s"},      {2.96f, "2.9 s"},     {59.99f, "59.9 s"},    {0.f, "0.0 s"},
+        {60.f, "1:00"},      {65.5f, "1:05"},      {3599.f, "59:59"},     {3600.f, "1:00:00"},
+        {3950.f, "1:05:50"}, {3725.9f, "1:02:05"}, {90000.f, "25:00:00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(seconds), text) << seconds;
     EXPECT_EQ(BuffTimerText(65.f, false), "1:05");
@@ -224,8 +223,8 @@ TEST(TimerText, CountdownsReadOnceAtEveryLength) {
 
 TEST(TimerText, PeriodsInTheirLargestWholeUnit) {
     const std::pair<int, const char*> cases[] = {
-        {1, "1 s"},      {3, "3 s"},        {60, "60 s"},  {90, "90 s"},  {120, "2 min"},
-        {600, "10 min"}, {5400, "90 min"},  {7200, "2 h"}, {150, "150 s"}, {-4, "0 s"},
+        {1, "1 s"},      {3, "3 s"},       {60, "60 s"},  {90, "90 s"},   {120, "2 min"},
+        {600, "10 min"}, {5400, "90 min"}, {7200, "2 h"}, {150, "150 s"}, {-4, "0 s"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(PeriodText(seconds), text) << seconds;
 }
@@ -360,7 +359,8 @@ TEST_F(RectButtonTest, ColoursOpacityAndMuting) {
     button->DisableBtn(true);
     EXPECT_TRUE(button->isDisabled());
     EXPECT_FALSE(button->isPressable());
-    EXPECT_EQ(button->getChildByTag(RectButton::kTitleTag)->getOpacity(), 170) << "dim but readable";
+    EXPECT_EQ(button->getChildByTag(RectButton::kTitleTag)->getOpacity(), 170)
+        << "dim but readable";
     EXPECT_EQ(button->getBackground()->getOpacity(), 40);
     EXPECT_FLOAT_EQ(button->getBackground()->getScaleX(), 752.f);
     button->DisableBtn(false);
