@@ -12,6 +12,7 @@
 #include "KnownGameFixture.h"
 #include "TextLegibility.h"
 #include "core/TextManager.h"
+#include "state/BuffTypes.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 
@@ -70,6 +71,8 @@ class Legibility : public KnownGameFixture {
 
     void openPopup(popuptype kind) {
         PopupDialog* popup = PopupDialog::create(kind);
+        if (kind == popuptype::popup_buff)
+            popup->AddBuffInfo({static_cast<std::int32_t>(bufftype::present_damage), -1, 65.f});
         popup->setPosition(scene_->getVisibleWidth() / 2.f, scene_->getVisibleHeight() / 2.f);
         MenuManager::getInstance()->AddPopupDialog(popup);
         scene_->addChild(popup);
@@ -94,7 +97,7 @@ TEST_F(Legibility, EveryMenuReadsInEveryLanguage) {
 TEST_F(Legibility, EveryPopupReadsInEveryLanguage) {
     for (const langs language : {lang_english, lang_korean, lang_japanese}) {
         TextManager::getInstance()->SetLanguage(language);
-        for (int kind = 2; kind <= 10; ++kind) {
+        for (int kind = 1; kind <= 10; ++kind) {
             openPopup(static_cast<popuptype>(kind));
             advance(1.5f);
             // The popup alone: what the cover hides is not to be read.
