@@ -20,6 +20,7 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
+#include "ui/IncomeRate.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
@@ -78,6 +79,7 @@ bool GameScene::init() {
     initHitUI();
     initListener();
     refreshCoinUILabel();
+    hud_.setIncome(coinsPerSecond());
     refreshCubeUILabel();
     refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
@@ -173,6 +175,7 @@ void GameScene::OnFoodDie() {
 
 void GameScene::OnDataReload() {
     refreshCoinUILabel();
+    hud_.setIncome(coinsPerSecond());
     refreshCubeUILabel();
     refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
@@ -224,6 +227,8 @@ void GameScene::refreshTapTimerUI(float) {
 
 void GameScene::updateTickPerSec(float elapsed) {
     DataManager::getInstance()->SaveLastPlayTimeData();
+    DataManager::getInstance()->CountPlayTime(elapsed);
+    hud_.setIncome(coinsPerSecond());
     DataManager::getInstance()->SaveLastFoodHP();
     CoinManager::getInstance()->CheckCoinList(elapsed);
     DayManager::getInstance()->SaveSnowTime();

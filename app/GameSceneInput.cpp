@@ -109,10 +109,11 @@ void GameScene::onKeyReleased(eng::KeyCode key) {
     }
     if (key != eng::KeyCode::Back) return;
     MenuManager* menus = MenuManager::getInstance();
-    if (menus->IsMenuOn()) {
-        menus->OnBackButtonTap();
-    } else if (menus->IsModalPopupOn()) {
+    // Back closes the top layer only: a question over a menu goes, the menu stays.
+    if (menus->IsModalPopupOn()) {
         menus->closeAllPopupDialog();
+    } else if (menus->IsMenuOn()) {
+        menus->OnBackButtonTap();
     } else {
         PopupDialog* exit = PopupDialog::create(popuptype::popup_really_exit);
         exit->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);

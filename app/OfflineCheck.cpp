@@ -22,7 +22,7 @@ void GameScene::checkOfflineEarning() {
         popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f);
         MenuManager::getInstance()->AddPopupDialog(popup);
         addChild(popup);
-        popup->AddOfflineInfo(amount, seconds);
+        popup->AddOfflineInfo(amount, seconds, data.GetSecondsAway());
         const int hours = seconds / 3600;
         Analytics::get().logEvent("offline earning", "offline earned",
                                   "offline earn by " + std::to_string(hours) + " hours", hours);

@@ -23,17 +23,22 @@ constexpr std::uintmax_t kLargestDocument = 16u << 20;
 constexpr const char* kHelp =
     "usage: yarvel save export FILE [--data-dir DIR]\n"
     "       yarvel save import FILE [--data-dir DIR]\n"
+    "       yarvel save info [--data-dir DIR]\n"
     "\n"
     "export   writes the player's saved game to FILE as one JSON document, the same one the\n"
     "         cloud save sends\n"
     "import   restores the saved game in FILE; the current save is first copied to backups/\n"
     "         in the data folder. Only the game's own keys are taken, each only of its own\n"
     "         kind; a value the game cannot use is mended when it next starts\n"
+    "info     prints the saved game's day and coins and its statistics (taps, coins and cubes\n"
+    "         earned this life and in all, best day, rebirths, play time, coins earned while\n"
+    "         away, presents opened, bosses beaten), amounts in the save's own notation\n"
     "\n"
     "--data-dir DIR   the player's data folder (default: the game's own); also --data-dir=DIR\n"
     "\n"
-    "Both refuse while the game runs on that folder. Exit codes: 0 done, 1 not done (the game\n"
-    "runs, nothing is saved yet, no backup could be made), 2 bad usage or a bad FILE.\n";
+    "export and import refuse while the game runs on that folder. Exit codes: 0 done, 1 not\n"
+    "done (the game runs, nothing is saved yet, no backup could be made), 2 bad usage or a bad\n"
+    "FILE.\n";
 
 std::string currentSave() {
     eng::SettingsStore::shared().flush();
@@ -93,6 +98,16 @@ int importSave(const std::string& file, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+int showInfo(std::ostream& out, std::ostream& err) {
+    const auto values = eng::readStoreFile(SavedGamePath());
+    if (!values) {
+        err << kCommand << " info: nothing is saved in " << eng::host::dataDir() << "\n";
+        return 1;
+    }
+    out << describeSave(*values) << "\n" << describeStatistics(*values);
+    return 0;
+}
+
 }  // namespace
 
 int runSaveCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
@@ -103,10 +118,11 @@ int runSaveCommand(const std::vector<std::string>& words, std::ostream& out, std
         return 0;
     }
     const std::vector<std::string>& plain = read->plain;
+    if (plain.size() == 1 && plain[0] == "info") return showInfo(out, err);
     const bool known = plain.size() == 2 && (plain[0] == "export" || plain[0] == "import");
     if (!known) {
-        err << kCommand << ": expected \"export FILE\" or \"import FILE\" (see " << kCommand
-            << " --help)\n";
+        err << kCommand << ": expected \"export FILE\", \"import FILE\" or \"info\" (see "
+            << kCommand << " --help)\n";
         return 2;
     }
     const auto lock = lockDataFolder(kCommand, err);

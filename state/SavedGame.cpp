@@ -90,6 +90,7 @@ void DataManager::LoadAllData() {
     loadLevels();
     loadGoldBoxes();
     eng::logDebug(kTag, "gold box!!!");
+    loadStats();
     if (scene_ && scene_->getDaddy()) {
         LoadBuffData();
         eng::logDebug(kTag, "daddy buff!!!");
@@ -134,6 +135,7 @@ void DataManager::SaveAllData() const {
     }
     SaveGoldBoxData();
     SaveDayData();
+    SaveStatsData();
     store().flush();
 }
 
@@ -154,6 +156,8 @@ void DataManager::SaveDayData() const {
     store().setInt(savekey::kDayNumber, days.GetDayNumber());
     store().setInt(savekey::kDayLevel, days.GetDayLevel());
     store().setInt(savekey::kDooDoongCount, days.GetDooDoongCount());
+    stats_.bestDay = std::max(stats_.bestDay, days.GetDayNumber());
+    store().setInt(savekey::kStatBestDay, stats_.bestDay);
     store().flush();
 }
 

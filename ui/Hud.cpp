@@ -138,6 +138,11 @@ void Hud::build(eng::Node* layer, float width, float height) {
         add(button, button->getLocalZOrder(), eng::Node::kNoTag);
         menuButtons_[i] = button;
     }
+    // The coins a second the idle income brings, just under the balance it feeds.
+    incomeLabel_ = shadowedLabel("", texts().GetPixelFont(), 20.f, kCoinColour, {0.3f, -0.3f});
+    incomeLabel_->setAnchorPoint({0.f, 0.5f});
+    incomeLabel_->setPosition(coinLabel_->getPosition() + eng::Vec2(0.f, -34.f));
+    add(incomeLabel_, kHudZ, kIncomeLabelTag);
     onLanguageChange();
     languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); });
 
@@ -155,6 +160,13 @@ void Hud::buildHitDisplay(float heightTuning) {
 
 void Hud::setCoins(const BigInteger& coins) {
     if (coinLabel_) coinLabel_->setString(vuxutil::BigNum::getString(coins));
+}
+
+void Hud::setIncome(const BigInteger& coinsPerSecond) {
+    if (!incomeLabel_) return;
+    incomeLabel_->setString(coinsPerSecond.isZero()
+                                ? std::string()
+                                : "+" + vuxutil::BigNum::getString(coinsPerSecond) + "/s");
 }
 
 void Hud::setCubes(const BigInteger& cubes) {

@@ -11,6 +11,7 @@
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "ui/BuyAmountSwitch.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
@@ -62,6 +63,8 @@ void MenuManager::Init(GameScene* scene) {
     heroMarker_ = cloudMarker_ = versionLabel_ = nullptr;
     dogMarker_ = nullptr;
     heldGoldBox_ = nullptr;
+    buyAmountSwitch_ = nullptr;
+    hintLabel_ = nullptr;
 
     SceneManager::Init(scene);
     currentMenu_ = menu_none;
@@ -77,6 +80,7 @@ void MenuManager::Init(GameScene* scene) {
     if (scene) scene->addChild(this, kMenuZ);
 
     initCommonItems();
+    initBuyAmountSwitch();
     initDaddyMenu();
     initRentalMenu();
     initGoldBoxMenu();
@@ -172,6 +176,7 @@ void MenuManager::ShowMenu(_menu menu) {
     const char* screen = screenNameOf(menu);
     if (!screen) return;
     openMenu(menu);
+    showFirstTimeHint(menu);
     Analytics::get().logScreen(screen);
     SoundManager::getInstance()->OnMenuOpen();
     SoundManager::getInstance()->PlayButtonTap();
@@ -180,6 +185,7 @@ void MenuManager::ShowMenu(_menu menu) {
 void MenuManager::openMenu(_menu menu) {
     currentMenu_ = menu;
     showCommonItems(menu == menu_language);
+    showBuyAmountSwitch();
     switch (menu) {
         case menu_goldbox:
             refreshGoldBoxItems();
@@ -240,6 +246,8 @@ void MenuManager::hideAllMenuElements() {
         if (speedUpText_) speedUpText_->setVisible(false);
     }
     for (eng::Node* node : commonElements_) node->setVisible(false);
+    if (buyAmountSwitch_) buyAmountSwitch_->setVisible(false);
+    hideFirstTimeHint();
     closeAllPopupDialog();
     Analytics::get().logScreen("game play");
 }
@@ -297,6 +305,7 @@ bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
     // The menu covers the whole screen: a touch between its rows is still the menu's, so the
     // hero does not fight under it.
     if (closeButton_->CheckTapBegin(touch, {})) return true;
+    if (buyAmountTouch(eng::TouchPhase::Began, touch)) return true;
     const eng::Vec2 offset = scrollOffset();
     for (RectButton* row : openMenuRows()) {
         if (!row->isVisible() || !row->CheckTapBegin(touch, offset)) continue;
@@ -315,6 +324,7 @@ bool MenuManager::OnTouchMove(const eng::Touch& touch) {
     if (IsModalPopupOn()) return true;
     if (!menuOn_) return false;
     if (closeButton_->CheckTapMove(touch, {})) return true;
+    if (buyAmountTouch(eng::TouchPhase::Moved, touch)) return true;
     const eng::Vec2 offset = scrollOffset();
     for (RectButton* row : openMenuRows()) {
         if (!row->CheckTapMove(touch, offset)) continue;
@@ -336,6 +346,7 @@ bool MenuManager::OnTouchEnd(const eng::Touch& touch) {
         OnBackButtonTap();
         return true;
     }
+    if (buyAmountTouch(eng::TouchPhase::Ended, touch)) return true;
     const eng::Vec2 offset = scrollOffset();
     const std::vector<RectButton*> rows = openMenuRows();
     const bool boughtMax = heldBoughtMax_;

@@ -24,11 +24,13 @@ constexpr eng::Color3B kOptionColour{79, 191, 249};
 constexpr float kOptionInnerHeight = 1080.f;
 constexpr float kCellStep = 250.f;
 constexpr int kGridColumns = 3;
-constexpr int kGridRows = 4;
+constexpr int kGridRows = 5;
 constexpr int kNoOption = -1;
-// The option of each cell, row by row; option 0 takes the 2 x 2 block at the top left.
-constexpr std::array<int, kGridRows * kGridColumns> kGrid{0, 0, 1, 0, 0, 2,
-                                                          3, 4, 5, 6, 7, kNoOption};
+// The option of each cell, row by row; option 0 takes the 2 x 2 block at the top left. The
+// notation (8) and the statistics (9) came later, into the free cells below.
+constexpr std::array<int, kGridRows * kGridColumns> kGrid{
+    0,         0,        1, 0, 0, 2, 3, 4, 5, 6, 7, kMenuOptionNotation, kMenuOptionStatistics,
+    kNoOption, kNoOption};
 constexpr int kFadeDelays = 12;
 
 bool signedIn() {
@@ -73,10 +75,10 @@ void MenuManager::initOptionMenu() {
             }
             button->setPosition(cell(j, i));
             button->SetSize(800.f);
-            const std::string n = std::to_string(option);
-            button->SetOptionText(texts().GetString("option", "title", n), 25.f,
-                                  eng::Color3B::white(), {0.f, -65.f}, "");
-            button->SetSprite(texts().GetString("option", "icon", n), 16.f, {0.f, 9.f});
+            button->SetOptionText(OptionCaption(option), 25.f, eng::Color3B::white(), {0.f, -65.f},
+                                  "");
+            button->SetSprite(texts().GetString("option", "icon", std::to_string(option)), 16.f,
+                              {0.f, 9.f});
             if (option == 1 && store.getBool(savekey::kBgmMute)) {
                 button->MakeMuteBtn(true);
                 sound.SetMusicMuted(true);
@@ -133,9 +135,7 @@ void MenuManager::refreshOptionButtons() {
             setSpecialOptionLook(button);
             continue;
         }
-        const std::string n = std::to_string(option);
-        button->SetOptionText(texts().GetString("option", "title", n), 25.f, eng::Color3B::white(),
-                              {0.f, -65.f}, "");
+        button->SetOptionText(OptionCaption(option), 25.f, eng::Color3B::white(), {0.f, -65.f}, "");
         if (option == 1) button->MakeMuteBtn(sound.IsMusicMuted());
         if (option == 2) button->MakeMuteBtn(sound.IsEffectsMuted());
         if (needsService(option)) button->DisableBtn(!signedIn());

@@ -14,6 +14,10 @@ enum _menu : int {
     menu_none = 8,
 };
 
+/// The option rows added after the first eight: how amounts are written, and the statistics.
+inline constexpr int kMenuOptionNotation = 8;
+inline constexpr int kMenuOptionStatistics = 9;
+
 enum _tags : int {
     tag_cover = 10,
     tag_close = 25,

@@ -31,6 +31,7 @@ void PopupDialog::onOk() {
             break;
         case popuptype::popup_no_cloud_data:
         case popuptype::popup_save_done:
+        case popuptype::popup_statistics:
             closeSelf();
             break;
         case popuptype::popup_rebirth:
@@ -59,7 +60,12 @@ void PopupDialog::onOk() {
 }
 
 void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds) {
-    addAlertText(GetOfflineEarningText(amount), 0.8f, {0.f, -50.f});
+    AddOfflineInfo(amount, seconds, seconds);
+}
+
+void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds, double awaySeconds) {
+    addAlertText(GetOfflineEarningText(amount) + "\n\n" + GetOfflineAwayText(awaySeconds, seconds),
+                 0.8f, {0.f, -50.f});
     offlineAmount_ = amount;
     offlineSeconds_ = seconds;
 }

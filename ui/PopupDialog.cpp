@@ -33,6 +33,8 @@ KindLook lookOf(popuptype kind) {
             return {600.f, 640.f};
         case popuptype::popup_review:
             return {600.f, 690.f};
+        case popuptype::popup_statistics:
+            return {760.f, 1120.f};
     }
     return {0.f, 0.f};
 }

@@ -52,6 +52,8 @@ class PopupDialog : public eng::Node {
 
     /// The offline popup's text; the amount and the time away are kept for the payout.
     void AddOfflineInfo(const BigInteger& amount, int seconds);
+    /// The same, saying how long the player was really away (more than `seconds` once capped).
+    void AddOfflineInfo(const BigInteger& amount, int seconds, double awaySeconds);
     const BigInteger& getOfflineAmount() const { return offlineAmount_; }
     int getOfflineSeconds() const { return offlineSeconds_; }
     /// The buff information popup's icon, title and effect lines.
@@ -78,6 +80,8 @@ class PopupDialog : public eng::Node {
     void addAlertText(std::string_view text, float lineWidthShare, eng::Vec2 position);
     std::string cloudText(std::string_view key) const;
     std::string rebirthMessage() const;
+    /// The statistics page: a title, each figure beside its name, and since when they count.
+    void addStatistics();
     /// What the kind's OK does.
     void onOk();
     /// The offline coins shower out of the popup, worth exactly the amount shown.

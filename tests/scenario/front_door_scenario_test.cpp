@@ -57,7 +57,7 @@ TEST_F(FrontDoor, HelpOnEveryCommandAndAPlainMessageForEveryMistake) {
         {{"save", "--help"}, 0, "usage: yarvel save export FILE [--data-dir DIR]"},
         {{"store", "backups", "--help"}, 0, "usage: yarvel store backups [--data-dir DIR]"},
         {{"store", "--help"}, 0, "yarvel store restore FILE [--data-dir DIR]"},
-        {{"save", "import"}, 2, "expected \"export FILE\" or \"import FILE\""},
+        {{"save", "import"}, 2, "expected \"export FILE\", \"import FILE\" or \"info\""},
         {{"save", "import", path("empty")}, 2, "cannot read"},
         {{"store", "restore"}, 2, "expected \"backups\" or \"restore FILE\""},
         {{"sim", "--help"}, 0, "Usage: yarvel sim [FLAGS]"},

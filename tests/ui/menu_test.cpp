@@ -341,9 +341,9 @@ TEST_F(MenuTest, ALanguageChoiceIsSavedAndTheSubmenuReopensInIt) {
     TextManager::getInstance()->SetLanguage(lang_english);
 }
 
-TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockAndTheLastCellToTheirOwn) {
+TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockToItselfAndPutsTheLaterOptionsBelow) {
     const auto& buttons = menus().getElements(menu_option);
-    ASSERT_EQ(buttons.size(), 8u);
+    ASSERT_EQ(buttons.size(), 10u);
     const float inner = menus().getScrollView(menu_option)->getInnerContainerSize().height;
     std::set<std::pair<int, int>> cells;
     for (const RectButton* b : buttons) {
@@ -355,8 +355,10 @@ TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockAndTheLastCellToTheirOwn) {
         cells.insert(
             {static_cast<int>(b->getPositionX()), static_cast<int>(inner - b->getPositionY())});
     }
-    const std::set<std::pair<int, int>> expected{{750, 150}, {750, 400}, {250, 650}, {500, 650},
-                                                 {750, 650}, {250, 900}, {500, 900}};
+    // The notation takes the cell the first eight left empty; the statistics start a new row.
+    const std::set<std::pair<int, int>> expected{{750, 150}, {750, 400}, {250, 650},
+                                                 {500, 650}, {750, 650}, {250, 900},
+                                                 {500, 900}, {750, 900}, {250, 1150}};
     EXPECT_EQ(cells, expected);
 }
 
