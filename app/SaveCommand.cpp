@@ -6,6 +6,7 @@
 #include "app/CommandWords.h"
 #include "app/SaveSummary.h"
 #include "core/TextManager.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"

@@ -47,8 +47,8 @@ void Coin::showGainText() {
     gain->setCascadeOpacityEnabled(true);
     parent->addChild(gain);
 
-    const float t2 = vuxrandfloat(1.5f, 2.5f);
-    const float rise = vuxrandfloat(200.f, 250.f);
+    const float t2 = vuxfxfloat(1.5f, 2.5f);
+    const float rise = vuxfxfloat(200.f, 250.f);
     gain->runAction(eng::Sequence::create(
         {eng::Spawn::create({eng::EaseOut::create(eng::MoveBy::create(t2, {0.f, rise}), 2.f),
                              eng::EaseIn::create(eng::FadeOut::create(0.9f * t2), 5.f)}),

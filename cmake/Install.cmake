@@ -1,6 +1,6 @@
 # What `cmake --install BUILD --prefix P` puts where: the game in P/bin/, every generated asset
 # under P/share/yarvel/ (the game finds them from its own folder), the menu entry and the icons
-# in the freedesktop places.
+# in the freedesktop places, the code's licence where Debian looks for a package's copyright.
 install(TARGETS yarvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Build folders made before the asset rules kept their own files apart still hold those, and
 # the music's intermediate WAVs, beside the assets.
@@ -14,3 +14,4 @@ foreach(size 64 128 256)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${PROJECT_NAME}.png)
 endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)

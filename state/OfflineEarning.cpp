@@ -4,6 +4,7 @@
 #include "core/BigNum.h"
 #include "core/FillText.h"
 #include "core/Random.h"
+#include "core/SplitAmount.h"
 #include "core/TextManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -45,18 +46,10 @@ int GetOfflineCoinCount(int draw, int seconds) {
     return draw + seconds / kSecondsPerHour;
 }
 
-std::vector<BigInteger> SplitOfflineCoins(const BigInteger& amount, int count) {
-    if (count < 1) return {};
-    const BigInteger each = amount / count;
-    std::vector<BigInteger> coins(static_cast<std::size_t>(count), each);
-    coins.back() += amount - each * count;
-    return coins;
-}
-
 void PayOfflineEarning(const BigInteger& amount, int seconds, eng::Vec2 position) {
     const int draw = vuxutil::Random::getInt(kFewestCoins, kMostCoins);
     CoinManager& coins = *CoinManager::getInstance();
-    for (const BigInteger& value : SplitOfflineCoins(amount, GetOfflineCoinCount(draw, seconds)))
+    for (const BigInteger& value : splitAmount(amount, GetOfflineCoinCount(draw, seconds)))
         coins.Show(coin_source::coin_offline, position, value);
     DataManager::getInstance()->CountOfflineCoins(amount);
     gameevent::dispatch(gameevent::kOfflinePopupClose);

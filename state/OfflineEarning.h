@@ -4,7 +4,6 @@
 // coin counter.
 
 #include <string>
-#include <vector>
 
 #include "core/BigInteger.h"
 #include "engine/base/Types.h"
@@ -29,10 +28,6 @@ TimeUnits LocalTimeUnits();
 
 /// How many coins carry the payout: `draw` (15 to 20) plus one per whole hour away.
 int GetOfflineCoinCount(int draw, int seconds);
-
-/// `amount` cut into `count` coins of amount / count each, the last one also carrying the
-/// remainder, so together they are worth exactly `amount`. Empty for a count below 1.
-std::vector<BigInteger> SplitOfflineCoins(const BigInteger& amount, int count);
 
 /// The offline popup's OK: 15 to 20 coins plus one per hour fly out of `position` (design units)
 /// worth `amount` together, then "OfflinePopupCloseEvent". The caller closes the popup.

@@ -12,6 +12,7 @@
 
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Printable.h"
+#include "engine/base/Utf8.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreLock.h"
@@ -128,23 +129,6 @@ std::optional<SettingValue> parseValue(SettingType type, std::string_view text) 
             return std::nullopt;
     }
     return std::nullopt;
-}
-
-/// Length of the valid UTF-8 sequence at the start of `s`, or 0.
-std::size_t utf8SequenceLength(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = b(0);
-    std::size_t n = lead < 0x80                   ? 1
-                    : lead >= 0xC2 && lead < 0xE0 ? 2
-                    : lead >= 0xE0 && lead < 0xF0 ? 3
-                    : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                  : 0;
-    if (n == 0 || n > s.size()) return 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((b(i) & 0xC0) != 0x80) return 0;
-    if (n == 3 && ((lead == 0xE0 && b(1) < 0xA0) || (lead == 0xED && b(1) >= 0xA0))) return 0;
-    if (n == 4 && ((lead == 0xF0 && b(1) < 0x90) || (lead == 0xF4 && b(1) >= 0x90))) return 0;
-    return n;
 }
 
 /// A JSON string; bytes that are not UTF-8 become U+FFFD so every line stays valid JSON.

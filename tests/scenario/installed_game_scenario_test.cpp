@@ -87,12 +87,16 @@ class InstalledGame : public ::testing::Test {
     int runs_ = 0;
 };
 
-TEST_F(InstalledGame, PutsTheGameItsAssetsTheMenuEntryAndTheIconsInPlace) {
+TEST_F(InstalledGame, PutsTheGameItsAssetsTheLicenceTheMenuEntryAndTheIconsInPlace) {
     const fs::path p(prefix());
     EXPECT_TRUE(fs::is_regular_file(p / "bin/yarvel"));
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/Data/Yarvel Data - Text.vux"));
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/font/04b.ttf"));
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/Bgm/audiostock_68002.mp3"));
+    // The code's licence goes with every copy, where Debian looks for it; the fonts keep theirs.
+    EXPECT_NE(readAll(prefix() + "/share/doc/yarvel/copyright").find("MIT License"),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/font/04b.LICENSE.txt"));
     // The build's own bookkeeping and intermediates are no assets.
     for (const char* name : {"CMakeFiles", "cmake_install.cmake", "tunes"})
         EXPECT_FALSE(fs::exists(p / "share/yarvel" / name)) << name;
