@@ -107,6 +107,7 @@ std::string durationText(double seconds, const TimeUnits& units) {
         seconds > 0.0 ? static_cast<long long>(seconds < kLongest ? seconds : kLongest) : 0;
     const long long h = whole / 3600;
     const long long m = whole % 3600 / 60;
+    if (h > 0 && m == 0) return std::to_string(h) + " " + units.hours;
     if (h > 0)
         return std::to_string(h) + " " + units.hours + " " + std::to_string(m) + " " +
                units.minutes;
