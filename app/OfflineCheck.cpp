@@ -19,7 +19,8 @@ void GameScene::checkOfflineEarning() {
     eng::logInfo("offline", seconds, " s away at ", perSecond, " a second: ", amount, " coins");
     if (amount > 0) {
         PopupDialog* popup = PopupDialog::create(popuptype::popup_offline);
-        popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f);
+        popup->setPosition(visibleWidth_ * 0.5f,
+                           visibleHeight_ * 0.5f + PopupDialog::kOfflineGrowth * 0.5f);
         MenuManager::getInstance()->AddPopupDialog(popup);
         addChild(popup);
         popup->AddOfflineInfo(amount, seconds, data.GetSecondsAway());

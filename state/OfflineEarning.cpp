@@ -30,10 +30,12 @@ std::string GetOfflineAwayText(double awaySeconds, int paidSeconds) {
     const TimeUnits units = LocalTimeUnits();
     const TextManager& texts = *TextManager::getInstance();
     const std::string away = durationText(awaySeconds, units);
+    const std::string halfSpeed = texts.GetString("notice", "message", "Offline Half Speed");
     if (awaySeconds >= paidSeconds + 1.0)
         return fillText(texts.GetString("notice", "message", "Offline Capped"),
-                        {away, durationText(paidSeconds, units)});
-    return fillText(texts.GetString("notice", "message", "Offline Away"), {away});
+                        {away, durationText(paidSeconds, units)}) +
+               " " + halfSpeed;
+    return fillText(texts.GetString("notice", "message", "Offline Away"), {away}) + " " + halfSpeed;
 }
 
 std::string GetOfflineEarningText(const BigInteger& amount) {

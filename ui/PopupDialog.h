@@ -26,6 +26,9 @@ class PopupDialog : public eng::Node {
     static constexpr int kPopupZ = 210;
     /// Content fades in after the opening animation.
     static constexpr float kContentDelay = 0.6f;
+    /// The offline popup is this much taller than it first was, to say how long the player was
+    /// away; it grows upward (its creator raises it by half), so its OK stays where it was.
+    static constexpr float kOfflineGrowth = 160.f;
     /// The buff information waits this long, then fades out over kBuffFadeSeconds.
     static constexpr float kBuffShowSeconds = 3.6f;
     static constexpr float kBuffFadeSeconds = 0.7f;

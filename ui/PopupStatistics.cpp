@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kTextSize = 24.f;
 constexpr float kSideMargin = 50.f;
+constexpr float kLineStep = 38.f;
 constexpr eng::Color3B kValueColour{255, 255, 85};
 constexpr eng::Color3B kSinceColour{170, 170, 170};
 
@@ -34,16 +35,6 @@ std::string dateText(double seconds) {
 void PopupDialog::addStatistics() {
     const DataManager& data = *DataManager::getInstance();
     const int rebirths = data.GetDaddyLevel(daddy_button_type::rebirth) - 1;
-    std::string names;
-    std::string values;
-    for (const StatLine& line : statLines(data.GetStats(), rebirths, LocalTimeUnits())) {
-        if (!names.empty()) {
-            names += "\n";
-            values += "\n";
-        }
-        names += texts().GetString("stats", "name", line.key);
-        values += line.value;
-    }
     auto add = [this](const std::string& text, float size, eng::Color3B colour, eng::Vec2 at,
                       eng::Vec2 anchor, eng::TextAlign align) {
         eng::LabelDef def;
@@ -63,9 +54,15 @@ void PopupDialog::addStatistics() {
     const float right = width_ * 0.5f - kSideMargin;
     add(texts().GetString("stats", "page", "title"), 32.f, eng::Color3B::white(), {0.f, top - 70.f},
         {0.5f, 0.5f}, eng::TextAlign::Center);
-    add(names, kTextSize, eng::Color3B::white(), {left, top - 130.f}, {0.f, 1.f},
-        eng::TextAlign::Left);
-    add(values, kTextSize, kValueColour, {right, top - 130.f}, {1.f, 1.f}, eng::TextAlign::Right);
+    // One label a side and a line, a fixed step apart: every font keeps the name and the figure
+    // on one line.
+    float y = top - 140.f;
+    for (const StatLine& line : statLines(data.GetStats(), rebirths, LocalTimeUnits())) {
+        add(texts().GetString("stats", "name", line.key), kTextSize, eng::Color3B::white(),
+            {left, y}, {0.f, 0.5f}, eng::TextAlign::Left);
+        add(line.value, kTextSize, kValueColour, {right, y}, {1.f, 0.5f}, eng::TextAlign::Right);
+        y -= kLineStep;
+    }
     const std::string sinceText =
         fillText(texts().GetString("stats", "page", "since"), {dateText(data.GetStats().since)});
     add(sinceText, 20.f, kSinceColour, {0.f, -height_ * 0.5f + 190.f}, {0.5f, 0.5f},
