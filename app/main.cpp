@@ -56,8 +56,9 @@ int main(int argc, char** argv) {
         "store", "dump | set KEY TYPE VALUE | backups | restore FILE",
         "look into or edit the player's settings store, list or restore its backups",
         [](const auto& words) { return runStoreCommandWithBackups(words, std::cout, std::cerr); });
-    flags.addCommand("save", "export FILE | import FILE",
-                     "move the saved game between machines as one JSON document",
+    flags.addCommand("save", "export FILE | import FILE | info",
+                     "move the saved game between machines as one JSON document, or print its "
+                     "statistics",
                      [](const auto& words) { return runSaveCommand(words, std::cout, std::cerr); });
     flags.addCommand("sim", "[FLAGS]", "play the game with a bot, headless, and report its pacing",
                      runSim);

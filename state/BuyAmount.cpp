@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-int levelsOf(BuyAmount amount) {
+int buyAmountLevels(BuyAmount amount) {
     switch (amount) {
         case BuyAmount::ten:
             return 10;
         case BuyAmount::hundred:
             return 100;
-        default:
-            return 1;
+        case BuyAmount::max:
+            return 0;
+        case BuyAmount::one:
+            break;
     }
+    return 1;
 }
-}  // namespace
 
 BuyAmount buyAmountFromInt(int value) {
     return value >= 0 && value < kBuyAmountCount ? static_cast<BuyAmount>(value) : BuyAmount::one;
@@ -39,7 +40,7 @@ PurchasePlan planPurchase(int level, int lastLevel, BuyAmount amount, const BigI
     PurchasePlan plan{level, level, 0, false};
     if (level >= lastLevel) return plan;
     if (amount != BuyAmount::max) {
-        plan.to = std::min(lastLevel, level + levelsOf(amount));
+        plan.to = std::min(lastLevel, level + buyAmountLevels(amount));
         for (int at = level; at < plan.to; ++at) plan.cost += price(at);
         plan.affordable = plan.cost <= balance;
         return plan;

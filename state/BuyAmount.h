@@ -12,6 +12,8 @@ inline constexpr int kBuyAmountCount = 4;
 
 /// The saved choice as a buy amount; anything unknown is one level.
 BuyAmount buyAmountFromInt(int value);
+/// How many levels x1, x10 and x100 buy; 0 for Max, which has no fixed count.
+int buyAmountLevels(BuyAmount amount);
 /// "x1", "x10", "x100"; Max has a localised name.
 const char* buyAmountLabel(BuyAmount amount);
 

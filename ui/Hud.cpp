@@ -164,9 +164,14 @@ void Hud::setCoins(const BigInteger& coins) {
 
 void Hud::setIncome(const BigInteger& coinsPerSecond) {
     if (!incomeLabel_) return;
-    incomeLabel_->setString(coinsPerSecond.isZero()
-                                ? std::string()
-                                : "+" + vuxutil::BigNum::getString(coinsPerSecond) + "/s");
+    // Made in place rather than by concatenation, which GCC 12's optimiser wrongly warns about.
+    std::string text;
+    if (!coinsPerSecond.isZero()) {
+        text = vuxutil::BigNum::getString(coinsPerSecond);
+        text.insert(text.begin(), '+');
+        text.append("/s");
+    }
+    incomeLabel_->setString(text);
 }
 
 void Hud::setCubes(const BigInteger& cubes) {

@@ -79,17 +79,6 @@ std::vector<Row> rows() {
     };
 }
 
-int levelsOf(BuyAmount amount) {
-    switch (amount) {
-        case BuyAmount::ten:
-            return 10;
-        case BuyAmount::hundred:
-            return 100;
-        default:
-            return 1;
-    }
-}
-
 class BuyAmountTest : public GoldBoxFixture {
   protected:
     const BigInteger& balance(const Row& row) const {
@@ -114,8 +103,8 @@ TEST_F(BuyAmountTest, EveryAmountChargesExactlyWhatOneLevelAtATimeWouldAndNeverP
         for (const int start : starts) {
             for (const BuyAmount amount : amounts) {
                 // Exactly enough for the amount's levels (ten for Max), and one short of it.
-                const int wanted =
-                    std::min(amount == BuyAmount::max ? 10 : levelsOf(amount), row.last - start);
+                const int wanted = std::min(amount == BuyAmount::max ? 10 : buyAmountLevels(amount),
+                                            row.last - start);
                 BigInteger exact = 0;
                 for (int at = start; at < start + wanted; ++at) exact += row.price(at);
                 for (const bool short_ : {false, true}) {

@@ -53,7 +53,7 @@ TEST_F(FrontDoor, HelpOnEveryCommandAndAPlainMessageForEveryMistake) {
         {{"--help", "store"}, 0, "usage: yarvel store dump [--data-dir DIR]"},
         {{"store", "-h"}, 0, "usage: yarvel store dump"},
         {{"--help"}, 0, "  sim [FLAGS]"},
-        {{"--help"}, 0, "  save export FILE | import FILE"},
+        {{"--help"}, 0, "  save export FILE | import FILE | info"},
         {{"save", "--help"}, 0, "usage: yarvel save export FILE [--data-dir DIR]"},
         {{"store", "backups", "--help"}, 0, "usage: yarvel store backups [--data-dir DIR]"},
         {{"store", "--help"}, 0, "yarvel store restore FILE [--data-dir DIR]"},
