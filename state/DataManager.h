@@ -154,14 +154,18 @@ class DataManager : public SceneManager {
     const GameStats& GetStats() const { return stats_; }
     /// A tap or swipe of the player's that struck the food.
     void CountTap();
-    /// Seconds of play, from the scene's one-second timer.
+    /// Seconds of play, from the scene's one-second timer; every 10 s of them the figures that
+    /// changed are written.
     void CountPlayTime(float seconds);
+    static constexpr float kStatSaveSeconds = 10.f;
     /// Coins the offline popup paid out.
     void CountOfflineCoins(const BigInteger& amount);
     void CountPresent();
     void CountBoss();
     /// Every figure to the store.
     void SaveStatsData() const;
+    /// The figures that changed since they were last written (the one-second saver).
+    void SaveChangedStatsData() const;
 
     // --- Achievements --------------------------------------------------------------------------
     /// Sends an achievement to the game service, at most twice per run.
@@ -184,4 +188,7 @@ class DataManager : public SceneManager {
     std::unordered_map<int, fooddata> foodTable_;
     // The savers count the best day as they write the day: counting changes no play.
     mutable GameStats stats_;
+    /// What the store holds of them, and the play since they were last written.
+    mutable GameStats savedStats_;
+    float unsavedPlaySeconds_ = 0.f;
 };

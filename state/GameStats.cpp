@@ -77,6 +77,36 @@ void GameStats::save(eng::SettingsStore& store) const {
     store.setDouble(savekey::kStatSince, since);
 }
 
+void GameStats::saveChanged(eng::SettingsStore& store, GameStats& saved) const {
+    auto count = [&store](std::int32_t now, std::int32_t& was, const char* key) {
+        if (now == was) return;
+        was = now;
+        store.setInt(key, now);
+    };
+    auto amount = [&store](const BigInteger& now, BigInteger& was, const char* key) {
+        if (now == was) return;
+        was = now;
+        store.setText(key, now.toString());
+    };
+    auto seconds = [&store](double now, double& was, const char* key) {
+        if (now == was) return;
+        was = now;
+        store.setDouble(key, now);
+    };
+    count(tapsLife, saved.tapsLife, savekey::kStatTapsLife);
+    count(tapsAll, saved.tapsAll, savekey::kStatTapsAll);
+    amount(coinsLife, saved.coinsLife, savekey::kStatCoinsLife);
+    amount(coinsAll, saved.coinsAll, savekey::kStatCoinsAll);
+    amount(cubesLife, saved.cubesLife, savekey::kStatCubesLife);
+    amount(cubesAll, saved.cubesAll, savekey::kStatCubesAll);
+    count(bestDay, saved.bestDay, savekey::kStatBestDay);
+    seconds(playSeconds, saved.playSeconds, savekey::kStatPlaySeconds);
+    amount(offlineCoins, saved.offlineCoins, savekey::kStatOfflineCoins);
+    count(presents, saved.presents, savekey::kStatPresents);
+    count(bosses, saved.bosses, savekey::kStatBosses);
+    seconds(since, saved.since, savekey::kStatSince);
+}
+
 void GameStats::startNewLife() {
     tapsLife = 0;
     coinsLife = 0;

@@ -36,6 +36,9 @@ struct GameStats {
     static GameStats load(const eng::SettingsStore& store);
     /// Every figure into the store (no flush: the store writes once a frame).
     void save(eng::SettingsStore& store) const;
+    /// Only the figures that differ from `saved`, which then holds them too: the once-a-second
+    /// save writes what changed and makes nothing new in a frame where nothing did.
+    void saveChanged(eng::SettingsStore& store, GameStats& saved) const;
 
     /// A rebirth: the figures of this life start over.
     void startNewLife();

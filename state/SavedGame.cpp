@@ -156,8 +156,8 @@ void DataManager::SaveDayData() const {
     store().setInt(savekey::kDayNumber, days.GetDayNumber());
     store().setInt(savekey::kDayLevel, days.GetDayLevel());
     store().setInt(savekey::kDooDoongCount, days.GetDooDoongCount());
+    // Counted with the day; written with the other figures.
     stats_.bestDay = std::max(stats_.bestDay, days.GetDayNumber());
-    store().setInt(savekey::kStatBestDay, stats_.bestDay);
     store().flush();
 }
 

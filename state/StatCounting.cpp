@@ -1,4 +1,7 @@
-// Counting the statistics as play goes on; each figure is written to the store as it changes.
+// Counting the statistics as play goes on. A tap or a coin only counts; what changed is written
+// every 10 s of play (as the gold boxes are), at a rebirth, with the whole save and when the
+// player quits: a kill loses at most those seconds of counting, and a frame of play gives the
+// store nothing new to write.
 #include <algorithm>
 #include <limits>
 
@@ -14,9 +17,8 @@ eng::SettingsStore& store() {
 }
 
 // A count stops at the largest the store keeps rather than wrapping to a negative.
-void countOne(std::int32_t& count, const char* key) {
+void countOne(std::int32_t& count) {
     if (count < std::numeric_limits<std::int32_t>::max()) ++count;
-    store().setInt(key, count);
 }
 }  // namespace
 
@@ -33,28 +35,35 @@ void DataManager::loadStats() {
 
 void DataManager::SaveStatsData() const {
     stats_.save(store());
+    savedStats_ = stats_;
+}
+
+void DataManager::SaveChangedStatsData() const {
+    stats_.saveChanged(store(), savedStats_);
 }
 
 void DataManager::CountTap() {
-    countOne(stats_.tapsLife, savekey::kStatTapsLife);
-    countOne(stats_.tapsAll, savekey::kStatTapsAll);
+    countOne(stats_.tapsLife);
+    countOne(stats_.tapsAll);
 }
 
 void DataManager::CountPlayTime(float seconds) {
     if (!(seconds > 0.f)) return;
     stats_.playSeconds += seconds;
-    store().setDouble(savekey::kStatPlaySeconds, stats_.playSeconds);
+    unsavedPlaySeconds_ += seconds;
+    if (unsavedPlaySeconds_ < kStatSaveSeconds) return;
+    unsavedPlaySeconds_ = 0.f;
+    SaveChangedStatsData();
 }
 
 void DataManager::CountOfflineCoins(const BigInteger& amount) {
     stats_.offlineCoins += amount;
-    store().setText(savekey::kStatOfflineCoins, stats_.offlineCoins.toString());
 }
 
 void DataManager::CountPresent() {
-    countOne(stats_.presents, savekey::kStatPresents);
+    countOne(stats_.presents);
 }
 
 void DataManager::CountBoss() {
-    countOne(stats_.bosses, savekey::kStatBosses);
+    countOne(stats_.bosses);
 }

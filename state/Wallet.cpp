@@ -27,11 +27,9 @@ bool use(BigInteger& balance, const BigInteger& amount, const char* key) {
 
 void DataManager::AddCoin(const BigInteger& amount) {
     add(coins_, amount, savekey::kCoin);
+    // Counted here, saved by the once-a-second saver.
     stats_.coinsLife += amount;
     stats_.coinsAll += amount;
-    eng::SettingsStore& store = eng::SettingsStore::shared();
-    store.setText(savekey::kStatCoinsLife, stats_.coinsLife.toString());
-    store.setText(savekey::kStatCoinsAll, stats_.coinsAll.toString());
 }
 
 bool DataManager::UseCoin(const BigInteger& amount) {
@@ -42,9 +40,6 @@ void DataManager::AddCube(const BigInteger& amount) {
     add(cubes_, amount, savekey::kCube);
     stats_.cubesLife += amount;
     stats_.cubesAll += amount;
-    eng::SettingsStore& store = eng::SettingsStore::shared();
-    store.setText(savekey::kStatCubesLife, stats_.cubesLife.toString());
-    store.setText(savekey::kStatCubesAll, stats_.cubesAll.toString());
 }
 
 bool DataManager::UseCube(const BigInteger& amount) {

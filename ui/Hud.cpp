@@ -171,7 +171,8 @@ void Hud::setIncome(const BigInteger& coinsPerSecond) {
         text.insert(text.begin(), '+');
         text.append("/s");
     }
-    incomeLabel_->setString(text);
+    // Once a second, mostly the same: the label is laid out again only when it changed.
+    if (text != incomeLabel_->getString()) incomeLabel_->setString(text);
 }
 
 void Hud::setCubes(const BigInteger& cubes) {

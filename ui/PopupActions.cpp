@@ -42,8 +42,9 @@ void PopupDialog::onOk() {
             DataManager::getInstance()->Rebirth();
             break;
         case popuptype::popup_really_exit:
-            // Everything is saved as it changes; the flush makes sure the last change is on disk
-            // before the window closes.
+            // Everything else is saved as it changes; the flush makes sure the last change is on
+            // disk before the window closes.
+            DataManager::getInstance()->SaveChangedStatsData();
             eng::SettingsStore::shared().flush();
             eng::logInfo("popup", "the player chose to quit");
             eng::Director::instance().end();

@@ -31,11 +31,12 @@ class StatisticsTest : public StateFixture {
         for (int i = 0; i < 3; ++i) d.CountTap();
         d.AddCoin(1500);
         d.AddCube(4);
-        d.CountPlayTime(61.5f);
         d.CountOfflineCoins(700);
         d.CountPresent();
         d.CountBoss();
         d.CountBoss();
+        // Ten seconds of play or more write what changed.
+        d.CountPlayTime(61.5f);
     }
 };
 
@@ -67,6 +68,16 @@ TEST_F(StatisticsTest, AnOlderSaveStartsAtZeroSinceNowAndTheCountsSurviveARestar
         EXPECT_EQ(s.bosses, 2);
         EXPECT_DOUBLE_EQ(s.since, kNow) << "the start of the counting does not move";
     }
+}
+
+TEST_F(StatisticsTest, CountsReachTheStoreEveryTenSecondsOfPlayNotEveryTap) {
+    DataManager& d = startData();
+    d.CountTap();
+    d.CountPlayTime(DataManager::kStatSaveSeconds - 1.f);
+    EXPECT_EQ(store().getInt(savekey::kStatTapsAll), 0) << "nothing yet written for a tap";
+    d.CountPlayTime(1.f);
+    EXPECT_EQ(store().getInt(savekey::kStatTapsAll), 1);
+    EXPECT_DOUBLE_EQ(store().getDouble(savekey::kStatPlaySeconds), DataManager::kStatSaveSeconds);
 }
 
 TEST_F(StatisticsTest, ARebirthStartsTheLifeOverAndKeepsTheAllTimeFigures) {
