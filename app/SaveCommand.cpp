@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: MIT
 #include "app/SaveCommand.h"
 
 #include <filesystem>
 #include <ostream>
 
-#include "app/CommandWords.h"
+#include "app/DataFolderLock.h"
 #include "app/SaveSummary.h"
 #include "core/TextManager.h"
+#include "engine/cli/Command.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
+#include "engine/host/DataDirFlag.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreBackup.h"
@@ -20,26 +23,6 @@ namespace {
 constexpr const char* kCommand = "yarvel save";
 // A save document is a few kilobytes; anything this large is some other file.
 constexpr std::uintmax_t kLargestDocument = 16u << 20;
-
-constexpr const char* kHelp =
-    "usage: yarvel save export FILE [--data-dir DIR]\n"
-    "       yarvel save import FILE [--data-dir DIR]\n"
-    "       yarvel save info [--data-dir DIR]\n"
-    "\n"
-    "export   writes the player's saved game to FILE as one JSON document, the same one the\n"
-    "         cloud save sends\n"
-    "import   restores the saved game in FILE; the current save is first copied to backups/\n"
-    "         in the data folder. Only the game's own keys are taken, each only of its own\n"
-    "         kind; a value the game cannot use is mended when it next starts\n"
-    "info     prints the saved game's day and coins and its statistics (taps, coins and cubes\n"
-    "         earned this life and in all, best day, rebirths, play time, coins earned while\n"
-    "         away, presents opened, bosses beaten), amounts in the save's own notation\n"
-    "\n"
-    "--data-dir DIR   the player's data folder (default: the game's own); also --data-dir=DIR\n"
-    "\n"
-    "export and import refuse while the game runs on that folder. Exit codes: 0 done, 1 not\n"
-    "done (the game runs, nothing is saved yet, no backup could be made), 2 bad usage or a bad\n"
-    "FILE.\n";
 
 std::string currentSave() {
     eng::SettingsStore::shared().flush();
@@ -111,25 +94,56 @@ int showInfo(std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
+void addSaveCommand(eng::cli::Command& parent, std::ostream& out, std::ostream& err) {
+    eng::cli::Command& save =
+        parent.subcommand("save",
+                          "move the saved game between machines as one JSON document, or print "
+                          "its statistics");
+    eng::host::addDataDirFlag(save);
+    save.describe(
+        "Moves the saved game between machines as one JSON document, the same one the cloud "
+        "save sends, or prints its statistics. export and import refuse while the game runs on "
+        "the data folder.");
+    save.section("Exit status",
+                 "0 done, 1 not done (the game runs, nothing is saved yet, no "
+                 "backup could be made), 2 a mistake in the line or a bad FILE.");
+    // Only one command rewrites the store at a time, and never one the game is playing on.
+    const auto locked = [&out,
+                         &err](int (*action)(const std::string&, std::ostream&, std::ostream&)) {
+        return [action, &out, &err](const eng::cli::Arguments& a) {
+            const auto lock = lockDataFolder(kCommand, err);
+            if (!lock) return 1;
+            const int code = action(a["FILE"], out, err);
+            eng::SettingsStore::closeShared();
+            return code;
+        };
+    };
+    save.subcommand("export", "write the player's saved game to FILE")
+        .argument("FILE", "the JSON document to write")
+        .describe(
+            "Writes the player's saved game to FILE as one JSON document, the same one the "
+            "cloud save sends.")
+        .runs(locked(exportSave));
+    save.subcommand("import", "restore the saved game in FILE")
+        .argument("FILE", "a JSON document that export or the cloud save wrote")
+        .describe(
+            "Restores the saved game in FILE; the current save is first copied to backups/ "
+            "in the data folder. Only the game's own keys are taken, each only of its own "
+            "kind; a value the game cannot use is mended when it next starts.")
+        .runs(locked(importSave));
+    // Only reads: it may look at the save of a game that is running.
+    save.subcommand("info", "print the saved game's day, coins and statistics")
+        .describe(
+            "Prints the saved game's day and coins and its statistics: taps, coins and cubes "
+            "earned this life and in all, best day, rebirths, play time, coins earned while "
+            "away, presents opened and bosses beaten, amounts in the save's own notation.")
+        .runs([&out, &err](const eng::cli::Arguments&) { return showInfo(out, err); });
+}
+
 int runSaveCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
-    const auto read = readCommandWords(words, kCommand, err);
-    if (!read) return 2;
-    if (read->help) {
-        out << kHelp;
-        return 0;
-    }
-    const std::vector<std::string>& plain = read->plain;
-    if (plain.size() == 1 && plain[0] == "info") return showInfo(out, err);
-    const bool known = plain.size() == 2 && (plain[0] == "export" || plain[0] == "import");
-    if (!known) {
-        err << kCommand << ": expected \"export FILE\", \"import FILE\" or \"info\" (see "
-            << kCommand << " --help)\n";
-        return 2;
-    }
-    const auto lock = lockDataFolder(kCommand, err);
-    if (!lock) return 1;
-    const int code =
-        plain[0] == "export" ? exportSave(plain[1], out, err) : importSave(plain[1], out, err);
-    eng::SettingsStore::closeShared();
-    return code;
+    eng::cli::Command program("yarvel");
+    addSaveCommand(program, out, err);
+    std::vector<std::string> line{"save"};
+    line.insert(line.end(), words.begin(), words.end());
+    return program.execute(line, out, err);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "+amount" that floats up where a coin set off for the counter, with the coin buff's bonus
 // under it.
 #include "app/GameScene.h"
@@ -7,6 +8,7 @@
 #include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"
 #include "state/DataManager.h"
 #include "state/PercentBonus.h"
@@ -40,6 +42,7 @@ eng::Label* gainLabel(const char* key, const BigInteger& amount, float size, eng
 }  // namespace
 
 void Coin::showGainText() {
+    if (!eng::framesSeen()) return;
     eng::Node* parent = scene_ ? static_cast<eng::Node*>(scene_) : getParent();
     if (!parent) return;
     eng::Label* gain = gainLabel("coin gain %s", amount_, 36.f, kGainColour, kGainShadow);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sparkle after a hero level-up: blue and green slivers that rise around him and fade.
 #include <cmath>
 
@@ -5,17 +6,19 @@
 #include "battle/Daddy.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 
 namespace {
 
 constexpr int kParticleCount = 18;
 constexpr eng::Color3B kBlue{79, 191, 249};
 constexpr eng::Color3B kGreen{154, 225, 107};
-constexpr float kGreenChance = 30.f;
+constexpr float kGreenChance = 30.f;  // percent
 
 }  // namespace
 
 void Daddy::ShowLevelUpEffect() {
+    if (!eng::framesSeen()) return;
     eng::Node* parent = scene_ ? static_cast<eng::Node*>(scene_) : getParent();
     if (!parent) return;
     for (int i = 0; i < kParticleCount; ++i) {

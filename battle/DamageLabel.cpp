@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/DamageLabel.h"
 
 #include "core/BigNum.h"
@@ -5,6 +6,7 @@
 #include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"
 
 namespace {
@@ -79,6 +81,7 @@ DamageLabelStyle damageLabelStyle(_damagetype type) {
 void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amount,
                      _damagetype type) {
     using namespace eng;
+    if (!framesSeen()) return;
     const std::string amountText = vuxutil::BigNum::getString(amount);
     const TextManager& texts = *TextManager::getInstance();
     const DamageLabelStyle style = damageLabelStyle(type);

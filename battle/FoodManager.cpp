@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/FoodManager.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/Random.h"
 #include "core/SplitAmount.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
 #include "state/DataManager.h"
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr const char* kTag = "food";
+// Places and distances on the field, in design units.
 constexpr float kRestY = 350.f;
 constexpr float kBossStartY = 968.f;
 constexpr float kBossRestY = 354.f;
@@ -162,17 +165,20 @@ float FoodManager::sideAwayFromHero(eng::Vec2 point) const {
 }
 
 void FoodManager::ShowDamageEffect(eng::Vec2 point, _damagetype type) {
+    if (!eng::framesSeen()) return;
     const eng::Vec2 raised = point + eng::Vec2(0.f, kBloodRaise);
     blood_.splashHit(raised, sideAwayFromHero(raised), type == _damagetype::dash);
 }
 
 void FoodManager::showDeadEffect(eng::Vec2 point) {
+    if (!eng::framesSeen()) return;
     const eng::Vec2 raised = point + eng::Vec2(0.f, kBloodRaise);
     blood_.splashDeath(raised, sideAwayFromHero(raised));
 }
 
 void FoodManager::ShowArrowEffect(eng::Vec2 from, eng::Vec2 to) {
     using namespace eng;
+    if (!eng::framesSeen()) return;
     const float distance = from.distance(to);
     const float radians =
         (90.f - vuxutil::Math::getAngle(from, to)) * vuxutil::Math::kDegreesToRadians;

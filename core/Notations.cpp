@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two notations a player may choose instead of the game's letters, and the choice itself.
 #include <algorithm>
 #include <string>

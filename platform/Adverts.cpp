@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Adverts.h"
 
 #ifndef YARVEL_ADVERT_SERVICE

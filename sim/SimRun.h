@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A whole simulated play: the visits of a strategy over the asked game time, the closed time
 // between them passed on the clock, and one row of figures per game minute.
@@ -27,7 +28,9 @@ struct SimOutcome {
     std::vector<SimSample> samples;
     double wallSeconds = 0.0;
     double playedSeconds = 0.0;  ///< game time with the game open
-    bool started = true;         ///< false when a game scene could not be made
+    /// Wall seconds when each whole hour of open play ended: the speed early and late in a run.
+    std::vector<double> wallAtPlayedHour;
+    bool started = true;  ///< false when a game scene could not be made
 };
 
 SimOutcome runSimulation(const SimPlan& plan, const SimProgress& progress = {});

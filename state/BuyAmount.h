@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How many levels one tap on an upgrade row buys: one, ten, a hundred, or as many as the balance
 // pays for. A plan says where the levels would end and what they cost in all, so the row can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buying several levels of a hero row or a friend at once: one payment of the exact sum, and the
 // levels only once it has gone through.
 #include <string>

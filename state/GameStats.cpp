@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/GameStats.h"
 
 #include <cmath>

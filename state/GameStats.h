@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's statistics: taps, coins and cubes earned (this life and all time), the best day,
 // play time, offline earnings, presents opened and bosses beaten, counted from the first start

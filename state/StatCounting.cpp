@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counting the statistics as play goes on. A tap or a coin only counts; what changed is written
 // every 10 s of play (as the gold boxes are), at a rebirth, with the whole save and when the
 // player quits: a kill loses at most those seconds of counting, and a frame of play gives the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BuyAmountSwitch.h"
 
 #include "core/TextManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The x1 / x10 / x100 / Max switch at the top of the hero, friend and gold box menus: four
 // buttons side by side, the chosen one lit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a tap on each menu's rows does, and keeping the rows' prices and looks current.
 #include <optional>
 
@@ -25,8 +26,9 @@ namespace {
 constexpr int kRebirthRow = 5;
 // The rebirth row is paid with the day: it acts from this day on.
 constexpr int kRebirthDay = 101;
-constexpr float kGoldBoxStep = 230.f;
-// Where a row's buy-amount line sits: above the name of an upgrade row, above a box's level.
+constexpr float kGoldBoxStep = 230.f;  // design units from one gold box row to the next
+// Where a row's buy-amount line sits, in design units in the row: above the name of an upgrade
+// row, above a box's level.
 constexpr float kUpgradePlanY = 48.f;
 constexpr float kGoldBoxPlanY = 60.f;
 

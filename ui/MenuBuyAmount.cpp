@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buy amount of the hero, friend and gold box menus: the switch at the top, the choice saved
 // per menu, and each row's line saying where the chosen amount takes it.
 #include "core/FillText.h"

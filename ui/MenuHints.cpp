@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first opening of each menu says in one line what it is for; never again after that.
 #include <string>
 

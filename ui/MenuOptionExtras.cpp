@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notation option: a tap moves on to the next way of writing amounts, and everything on
 // screen follows at once.
 #include <string>

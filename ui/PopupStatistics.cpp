@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics page of the options: every figure beside its name, and since when they count.
 #include <cstdio>
 #include <string>

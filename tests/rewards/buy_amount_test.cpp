@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buying x1, x10, x100 or Max levels at once, on each kind of row (the sword with coins, a cube
 // row, a friend, a gold box): the levels reached and the coins or cubes taken must be exactly
 // what buying one level at a time would give, a purchase of several levels is all or nothing,

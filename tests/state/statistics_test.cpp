@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics: counted as play goes on, kept across a restart and a kill, the life's figures
 // started over by a rebirth while the all-time ones stay, an older save counting from its first
 // start on this version (and saying so), and the figures carried in the saved document.

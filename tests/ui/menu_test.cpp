@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus as a player uses them: opening and closing, row taps that pay or do not, the scroll,
 // the back key, the popups and their OK actions, the options and the languages.
 
@@ -8,6 +9,7 @@
 
 #include "MenuFixture.h"
 #include "battle/Daddy.h"
+#include "core/BigNum.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Label.h"
@@ -225,7 +227,10 @@ TEST_F(MenuTest, TheBuyAmountIsChosenPerMenuSavedAndShownOnEachRow) {
     RectButton* sword = menus().getButtonByIndex(0);
     const PurchasePlan plan =
         data().PlanDaddyLevels(daddy_button_type::basic_damage, BuyAmount::ten);
-    EXPECT_EQ(sword->getPrice(), plan.cost) << "the price of all ten levels";
+    EXPECT_EQ(
+        dynamic_cast<eng::Label*>(sword->getChildByTag(RectButton::kPriceTextTag))->getString(),
+        vuxutil::BigNum::getString(plan.cost))
+        << "the price of all ten levels";
     auto* line = dynamic_cast<eng::Label*>(sword->getChildByTag(MenuManager::kPlanTextTag));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getString(), "x10: Lv 1 → 11");

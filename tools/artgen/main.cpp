@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // artgen: draws the game's images from the sources under assets/art/ into the search folders.
 
 #include <chrono>
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: artgen [options]\n"
+    "Usage: artgen [options]\n"
     "  --list                    print every family\n"
     "  --family NAME             draw this family (repeatable; default: every family)\n"
     "  --out DIR                 write each image to DIR/<folder>/<name>.png (only if changed)\n"
