@@ -20,8 +20,6 @@ namespace {
 constexpr eng::Color3B kOkColour{230, 0, 0};
 constexpr eng::Color3B kOkEdgeColour{255, 50, 50};
 constexpr eng::Color3B kCancelColour{38, 43, 68};
-// Each rebirth adds this much lasting damage.
-constexpr int kRebirthBonusPercent = 300;
 
 TextManager& texts() {
     return *TextManager::getInstance();
