@@ -53,21 +53,21 @@ void BuyAmountSwitch::Choose(BuyAmount amount) {
     }
 }
 
-bool BuyAmountSwitch::CheckTapBegin(const eng::Touch& touch) {
+bool BuyAmountSwitch::CheckTapBegin(const eng::Touch& touch, eng::Vec2 offset) {
     for (RectButton* button : buttons_)
-        if (button->CheckTapBegin(touch, {})) return true;
+        if (button->CheckTapBegin(touch, offset)) return true;
     return false;
 }
 
-bool BuyAmountSwitch::CheckTapMove(const eng::Touch& touch) {
+bool BuyAmountSwitch::CheckTapMove(const eng::Touch& touch, eng::Vec2 offset) {
     for (RectButton* button : buttons_)
-        if (button->CheckTapMove(touch, {})) return true;
+        if (button->CheckTapMove(touch, offset)) return true;
     return false;
 }
 
-bool BuyAmountSwitch::CheckTapEnd(const eng::Touch& touch) {
+bool BuyAmountSwitch::CheckTapEnd(const eng::Touch& touch, eng::Vec2 offset) {
     for (int i = 0; i < kBuyAmountCount; ++i) {
-        if (!buttons_[static_cast<std::size_t>(i)]->CheckTapEnd(touch, {})) continue;
+        if (!buttons_[static_cast<std::size_t>(i)]->CheckTapEnd(touch, offset)) continue;
         Choose(static_cast<BuyAmount>(i));
         return true;
     }

@@ -22,11 +22,12 @@ class BuyAmountSwitch : public eng::Node {
     /// Captions again, in the current language.
     void RefreshTexts();
 
-    /// True when the touch is the switch's.
-    bool CheckTapBegin(const eng::Touch& touch);
-    bool CheckTapMove(const eng::Touch& touch);
+    /// True when the touch is the switch's; `offset` is added to the touch's locations (the
+    /// menus' panel, as for the other fixed buttons).
+    bool CheckTapBegin(const eng::Touch& touch, eng::Vec2 offset);
+    bool CheckTapMove(const eng::Touch& touch, eng::Vec2 offset);
     /// True when a button was tapped: it is chosen now.
-    bool CheckTapEnd(const eng::Touch& touch);
+    bool CheckTapEnd(const eng::Touch& touch, eng::Vec2 offset);
 
     RectButton* getButton(BuyAmount amount) const {
         return buttons_[static_cast<std::size_t>(amount)];

@@ -64,13 +64,13 @@ bool MenuManager::buyAmountTouch(eng::TouchPhase phase, const eng::Touch& touch)
     if (!buyAmountSwitch_ || !buyAmountSwitch_->isVisible()) return false;
     switch (phase) {
         case eng::TouchPhase::Began:
-            return buyAmountSwitch_->CheckTapBegin(touch);
+            return buyAmountSwitch_->CheckTapBegin(touch, -panel_);
         case eng::TouchPhase::Moved:
-            return buyAmountSwitch_->CheckTapMove(touch);
+            return buyAmountSwitch_->CheckTapMove(touch, -panel_);
         default:
             break;
     }
-    if (!buyAmountSwitch_->CheckTapEnd(touch)) return false;
+    if (!buyAmountSwitch_->CheckTapEnd(touch, -panel_)) return false;
     SoundManager::getInstance()->PlayButtonTap();
     if (const char* key = buyAmountKey(currentMenu_)) {
         eng::SettingsStore::shared().setInt(key, static_cast<int>(buyAmountSwitch_->GetChosen()));

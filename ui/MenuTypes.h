@@ -16,8 +16,8 @@ enum _menu : int {
 };
 
 /// The option rows added after the first eight: how amounts are written, and the statistics.
-inline constexpr int kMenuOptionNotation = 8;
-inline constexpr int kMenuOptionStatistics = 9;
+inline constexpr int kMenuOptionNotation = 10;
+inline constexpr int kMenuOptionStatistics = 11;
 
 enum _tags : int {
     tag_cover = 10,

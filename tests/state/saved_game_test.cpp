@@ -76,6 +76,8 @@ TEST_F(SavedGameTest, EveryKeySurvivesARestartAndAKill) {
     store().setFloat(savekey::kSnowTime, 12.5f);
     store().setBool(savekey::kBgmMute, true);
     store().setBool(savekey::kSfxMute, true);
+    store().setBool(savekey::kBackgroundMute, false);
+    store().setBool(savekey::kBackgroundPause, true);
     store().setInt(savekey::kLanguage, 2);
     // The keys the menus and the statistics added.
     store().setInt(savekey::kNotation, 2);
@@ -117,6 +119,8 @@ TEST_F(SavedGameTest, EveryKeySurvivesARestartAndAKill) {
         EXPECT_FLOAT_EQ(store().getFloat(savekey::kSnowTime), 12.5f);
         EXPECT_TRUE(store().getBool(savekey::kBgmMute));
         EXPECT_TRUE(store().getBool(savekey::kSfxMute));
+        EXPECT_FALSE(store().getBool(savekey::kBackgroundMute, true));
+        EXPECT_TRUE(store().getBool(savekey::kBackgroundPause));
         EXPECT_EQ(store().getInt(savekey::kLanguage), 2);
         EXPECT_EQ(store().getInt(savekey::kNotation), 2);
         EXPECT_EQ(store().getInt(savekey::kBuyAmounts[2]), 3);
