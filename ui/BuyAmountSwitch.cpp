@@ -6,7 +6,8 @@
 
 namespace {
 constexpr eng::Color3B kOff{38, 43, 68};
-constexpr eng::Color3B kOn{230, 120, 0};
+// Dark enough that its white caption reads at 4.5 : 1.
+constexpr eng::Color3B kOn{170, 70, 0};
 constexpr float kButtonWidth = 370.f;
 constexpr float kButtonHeight = 260.f;
 

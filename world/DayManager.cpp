@@ -45,8 +45,8 @@ void DayManager::Init(GameScene* scene) {
     heightTuning_ = HeightTuningFor(visibleHeight_);
     clouds_.clear();
     if (languageListener_ < 0)
-        languageListener_ =
-            TextManager::getInstance()->AddLanguageListener([this](int) { UpdateDayText(); });
+        languageListener_ = TextManager::getInstance()->AddLanguageListener(
+            [this](int) { UpdateDayText(); }, TextManager::ListenerRank::days);
     Reset();
 }
 
