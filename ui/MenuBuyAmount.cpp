@@ -89,9 +89,16 @@ void MenuManager::showPurchasePlan(RectButton* row, BuyAmount amount, const Purc
         if (label) label->setVisible(false);
         return;
     }
-    if (!label)
-        label = addRowLabel(row, kPlanTextTag, 20.f, kCanPayColour, {width_ - kTextInset, y}, 255,
-                            true);
+    if (!label) {
+        // Above the row's name, where that is: the line reads with it.
+        const int nameTag = row->getType() == buttontype::btn_daddy ? RectButton::kDaddyNameTag
+                            : row->getType() == buttontype::btn_friend
+                                ? RectButton::kFriendNameTag
+                                : RectButton::kGoldBoxLevelTag;
+        const eng::Node* title = row->getChildByTag(nameTag);
+        label = addRowLabel(row, kPlanTextTag, 20.f, kCanPayColour,
+                            {title ? title->getPositionX() : width_ - kTextInset, y}, 255, true);
+    }
     const std::string name = amount == BuyAmount::max
                                  ? TextManager::getInstance()->GetString("menu", "buy", "Max")
                                  : buyAmountLabel(amount);
