@@ -23,6 +23,7 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
+#include "ui/IncomeRate.h"
 #include "ui/MenuFocus.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
@@ -84,6 +85,7 @@ bool GameScene::init() {
     focus_ = MenuFocus::addTo(*this, hud_);
     initListener();
     refreshCoinUILabel();
+    hud_.setIncome(coinsPerSecond());
     refreshCubeUILabel();
     refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
@@ -181,6 +183,7 @@ void GameScene::OnFoodDie() {
 
 void GameScene::OnDataReload() {
     refreshCoinUILabel();
+    hud_.setIncome(coinsPerSecond());
     refreshCubeUILabel();
     refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
@@ -232,6 +235,8 @@ void GameScene::refreshTapTimerUI(float) {
 
 void GameScene::updateTickPerSec(float elapsed) {
     DataManager::getInstance()->SaveLastPlayTimeData();
+    DataManager::getInstance()->CountPlayTime(elapsed);
+    hud_.setIncome(coinsPerSecond());
     DataManager::getInstance()->SaveLastFoodHP();
     CoinManager::getInstance()->CheckCoinList(elapsed);
     DayManager::getInstance()->SaveSnowTime();

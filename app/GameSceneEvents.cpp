@@ -92,9 +92,11 @@ void GameScene::onDamage(const DamageEventData& hit) {
     refreshHitUI(kind);
     if (kind == _damagetype::dash) {
         dashTimers_.push();
+        DataManager::getInstance()->CountTap();
     } else if (!hit.isAuto && kind != _damagetype::friend_arrow &&
                kind != _damagetype::friend_air && kind != _damagetype::friend_early) {
         hitTimers_.push();
+        DataManager::getInstance()->CountTap();
     }
 }
 

@@ -134,10 +134,11 @@ void GameScene::onKeyReleased(eng::KeyCode key) {
     }
     // With nothing open, the back key first takes a shown highlight away.
     if (!menus->IsMenuOn() && !menus->IsModalPopupOn() && focus_ && focus_->hide()) return;
-    if (menus->IsMenuOn()) {
-        menus->OnBackButtonTap();
-    } else if (menus->IsModalPopupOn()) {
+    // Back closes the top layer only: a question over a menu goes, the menu stays.
+    if (menus->IsModalPopupOn()) {
         menus->closeAllPopupDialog();
+    } else if (menus->IsMenuOn()) {
+        menus->OnBackButtonTap();
     } else {
         PopupDialog* exit = PopupDialog::create(popuptype::popup_really_exit);
         exit->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);

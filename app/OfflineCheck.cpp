@@ -20,10 +20,11 @@ void GameScene::checkOfflineEarning() {
     eng::logInfo("offline", seconds, " s away at ", perSecond, " a second: ", amount, " coins");
     if (amount > 0) {
         PopupDialog* popup = PopupDialog::create(popuptype::popup_offline);
-        popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f);
+        popup->setPosition(visibleWidth_ * 0.5f,
+                           visibleHeight_ * 0.5f + PopupDialog::kOfflineGrowth * 0.5f);
         MenuManager::getInstance()->AddPopupDialog(popup);
         addChild(popup);
-        popup->AddOfflineInfo(amount, seconds);
+        popup->AddOfflineInfo(amount, seconds, data.GetSecondsAway());
         const int hours = seconds / 3600;
         Analytics::get().logEvent("offline earning", "offline earned",
                                   "offline earn by " + std::to_string(hours) + " hours", hours);

@@ -164,15 +164,30 @@ int importSave(const std::string& file, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+int showInfo(std::ostream& out, std::ostream& err) {
+    std::string why;
+    const auto values = eng::readStoreFile(SavedGamePath(), &why);
+    if (!values) {
+        err << kCommand << " info: nothing is saved in " << eng::host::dataDir()
+            << (why.empty() ? std::string() : " (" + why + ")") << "\n";
+        return 1;
+    }
+    out << describeSave(*values) << "\n" << describeStatistics(*values);
+    return 0;
+}
+
 }  // namespace
 
 void addSaveCommand(eng::cli::Command& parent, std::ostream& out, std::ostream& err) {
     eng::cli::Command& save =
-        parent.subcommand("save", "move the saved game between machines as one JSON document");
+        parent.subcommand("save",
+                          "move the saved game between machines as one JSON document, or print "
+                          "its statistics");
     eng::host::addDataDirFlag(save);
     save.describe(
         "Moves the saved game between machines as one JSON document, the same one the cloud "
-        "save sends. Both commands refuse while the game runs on the data folder.");
+        "save sends, or prints its statistics. export and import refuse while the game runs on "
+        "the data folder.");
     save.section("Exit status",
                  "0 done, 1 not done (the game runs, nothing is saved yet, no backup could be "
                  "made, a write failed; the reason is said), 2 a mistake in the line, a bad FILE "
@@ -206,6 +221,13 @@ void addSaveCommand(eng::cli::Command& parent, std::ostream& out, std::ostream& 
             if (!storeCanBeWritten(kCommand + std::string(" import"), err)) return 2;
             return import(a);
         });
+    // Only reads: it may look at the save of a game that is running.
+    save.subcommand("info", "print the saved game's day, coins and statistics")
+        .describe(
+            "Prints the saved game's day and coins and its statistics: taps, coins and cubes "
+            "earned this life and in all, best day, rebirths, play time, coins earned while "
+            "away, presents opened and bosses beaten, amounts in the save's own notation.")
+        .runs([&out, &err](const eng::cli::Arguments&) { return showInfo(out, err); });
 }
 
 int runSaveCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {

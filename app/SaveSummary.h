@@ -9,5 +9,8 @@
 /// "day 101 stage 3, coins 1.234A, last played 2026-01-01 09:30:00 UTC".
 std::string describeSave(const eng::SettingValues& values);
 
+/// The statistics of a saved game, one "name: figure" line each, and since when they count.
+std::string describeStatistics(const eng::SettingValues& values);
+
 /// "2026-01-01 09:30:00 UTC"; "never" for 0 or a time no clock shows.
 std::string utcText(double unixSeconds);

@@ -114,6 +114,7 @@ void FoodManager::Update(float dt) {
         showCoinGain(food->getPosition() - eng::Vec2(kCoinShiftX, 0.f), reward);
         if (food.get() == currentFood_) currentFood_ = nullptr;
         removeFood(food.get());
+        if (days.GetDayLevel() == kBossStage) DataManager::getInstance()->CountBoss();
         if (days.GetDayLevel() == kBossStage && days.GetDayNumber() >= kCubesFromDay) {
             BigInteger cubes(vuxutil::Random::getBool(50) ? 1 : 2);
             gameevent::dispatch(gameevent::kCubeGain, cubes);

@@ -37,6 +37,10 @@ std::string shortenDigits(std::string_view digits) {
 }
 
 std::string getString(const BigInteger& amount) {
+    return getString(amount, notation());
+}
+
+std::string getString(const BigInteger& amount, Notation notation) {
     // Every counter on screen is formatted each frame it changes: the digits go into a stack
     // buffer, and only the short result is a string.
     // Longer digits go into one buffer kept for the next call (amounts are formatted on the main
@@ -49,8 +53,8 @@ std::string getString(const BigInteger& amount) {
     char* buffer = room > sizeof local ? longDigits.data() : local;
     mpz_get_str(buffer, 10, value);
     const std::string_view digits(buffer);
-    if (digits.front() != '-') return shortenDigits(digits);
-    std::string negative = shortenDigits(digits.substr(1));
+    if (digits.front() != '-') return shortenDigits(digits, notation);
+    std::string negative = shortenDigits(digits.substr(1), notation);
     negative.insert(negative.begin(), '-');
     return negative;
 }

@@ -9,6 +9,7 @@
 #include "core/BigInteger.h"
 #include "core/SceneManager.h"
 #include "rewards/GoldBoxTable.h"
+#include "state/BuyAmount.h"
 
 class GoldBoxManager : public SceneManager {
   public:
@@ -59,12 +60,20 @@ class GoldBoxManager : public SceneManager {
     void Buy(int box);
     /// As many levels as the balance pays for, in one payment.
     void BuyMax(int box);
+    /// Where `amount` would take the box with the current balance, and what it would cost.
+    PurchasePlan PlanLevels(int box, BuyAmount amount) const;
+    /// x1 as Buy, Max as BuyMax, x10 and x100 in one payment of the exact sum, the levels given
+    /// only once it went through. True when levels were bought.
+    bool BuyLevels(int box, BuyAmount amount);
 
     // --- Rewards -------------------------------------------------------------------------------
     /// One payout of the box at `level`: level × B × T; 0 for level 0.
     BigInteger GetGoldBoxReward(int box, int level) const;
     /// The income figure other rewards are based on: for each owned box B + (B / 2) × (level − 1).
     BigInteger GetCoinGainPerSecond() const;
+    /// What the owned boxes pay out in a second at their own pace (level × B each), before any
+    /// buff.
+    BigInteger GetPayoutPerSecond() const;
 
     // --- Texts ---------------------------------------------------------------------------------
     std::string GetGoldBoxName(int box) const;

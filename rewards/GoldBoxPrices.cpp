@@ -2,9 +2,11 @@
 // Gold box prices and purchases: one level, or as many as the balance pays for.
 #include <utility>
 
+#include "app/GameScene.h"
 #include "core/BigNum.h"
 #include "core/LookUp.h"
 #include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -64,6 +66,30 @@ void GoldBoxManager::BuyMax(int box) {
     eng::logDebug(kTag, "😜max price : ", vuxutil::BigNum::getString(walk.cost));
     if (walk.level == level) return;
     purchase(box, walk.level, std::move(walk.cost));
+}
+
+PurchasePlan GoldBoxManager::PlanLevels(int box, BuyAmount amount) const {
+    return planPurchase(GetGoldBoxLevel(box), kMaxLevel, amount,
+                        DataManager::getInstance()->GetCoin(),
+                        [this, box](int level) { return GetGoldBoxPrice(box, level); });
+}
+
+bool GoldBoxManager::BuyLevels(int box, BuyAmount amount) {
+    const int before = GetGoldBoxLevel(box);
+    if (amount == BuyAmount::one) {
+        Buy(box);
+    } else if (amount == BuyAmount::max) {
+        BuyMax(box);
+    } else {
+        const PurchasePlan plan = PlanLevels(box, amount);
+        if (!plan.affordable) return false;
+        const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
+        if (!DataManager::getInstance()->UseCoin(plan.cost)) return false;
+        boxLevels_[static_cast<std::size_t>(box)] = plan.to;
+        DataManager::getInstance()->SaveGoldBoxData();
+        if (scene_) scene_->refreshCoinUILabel();
+    }
+    return GetGoldBoxLevel(box) != before;
 }
 
 void GoldBoxManager::purchase(int box, int newLevel, BigInteger cost) {

@@ -13,6 +13,14 @@ BigInteger GoldBoxManager::GetGoldBoxReward(int box, int level) const {
     return goldbox::baseReward(box) * goldbox::cycleTime(box) * level;
 }
 
+BigInteger GoldBoxManager::GetPayoutPerSecond() const {
+    // One cycle pays level × B × T, so a second of it is level × B.
+    BigInteger payout = 0;
+    for (int i = 0; i < kBoxCount; ++i)
+        if (boxLevels_[i] > 0) payout += goldbox::baseReward(i) * boxLevels_[i];
+    return payout;
+}
+
 BigInteger GoldBoxManager::GetCoinGainPerSecond() const {
     // Half of B per level beyond the first: deliberately less than the payout per second, since
     // taps, friends, presents and the time away all multiply it.

@@ -10,6 +10,7 @@
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
+#include "platform/Adverts.h"
 #include "ui/MenuManager.h"
 #include "world/DayManager.h"
 
@@ -150,7 +151,7 @@ void PresentManager::addPresentBox(ePresentType type) {
     box_->setScale(kBoxScale);
     box_->setPosition(visibleWidth_ - kBoxStartRight, kBoxStartY);
     if (scene_) scene_->addChild(box_.get(), kZOrder, kBoxTag);
-    if (isAdType(type)) {
+    if (isAdType(type) && adverts::available()) {
         eng::Sprite* video = createPixelSprite("icon_video.png");
         video->setScale(0.41f);
         video->setOpacity(220);

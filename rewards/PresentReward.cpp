@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "rewards/GoldBoxManager.h"
 #include "rewards/PresentManager.h"
+#include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "ui/SoundManager.h"
 #include "world/DayManager.h"
@@ -117,6 +118,7 @@ ePresentType PresentManager::pickPresentType() const {
 
 void PresentManager::reward(eng::Vec2 position) {
     const int amount = kindOf(type_).amount;
+    DataManager::getInstance()->CountPresent();
     switch (type_) {
         case ePresentType::present_coin_normal:
         case ePresentType::present_coin_unique:

@@ -61,7 +61,8 @@ int DataManager::GetBuffEffectValue(const buffdata& buff, buffeffect effect) con
         case bufftype::cube_goldbox:
             return effect == buffeffect::goldbox_speed ? 80 : 0;
         case bufftype::rebirth_buff:
-            return effect == buffeffect::damage_percent ? 300 * (rebirthLevel - 1) : 0;
+            return effect == buffeffect::damage_percent ? kRebirthBonusPercent * (rebirthLevel - 1)
+                                                        : 0;
         case bufftype::present_damage:
             return effect == buffeffect::damage_percent ? 900 : 0;
         case bufftype::present_coin:

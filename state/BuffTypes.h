@@ -49,3 +49,6 @@ inline bool IsUnlimitedBuff(std::int32_t type) {
 inline bool IsItemTypeBuff(std::int32_t type) {
     return type == static_cast<std::int32_t>(bufftype::rental_item);
 }
+
+/// The lasting damage bonus each rebirth adds, in percent.
+inline constexpr int kRebirthBonusPercent = 300;

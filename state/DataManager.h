@@ -13,7 +13,9 @@
 #include "core/BigInteger.h"
 #include "core/SceneManager.h"
 #include "state/BuffTypes.h"
+#include "state/BuyAmount.h"
 #include "state/FoodData.h"
+#include "state/GameStats.h"
 #include "state/PayType.h"
 #include "state/QuestType.h"
 #include "state/UpgradeTypes.h"
@@ -69,6 +71,13 @@ class DataManager : public SceneManager {
     void DaddyLevelUp(daddy_button_type row);
     /// Hires or levels up a friend when the cubes suffice and the friend is below 5.
     void FriendLevelUp(friendtype who);
+    /// Where `amount` would take the row and what it would cost, against the row's currency.
+    PurchasePlan PlanDaddyLevels(daddy_button_type row, BuyAmount amount) const;
+    PurchasePlan PlanFriendLevels(friendtype who, BuyAmount amount) const;
+    /// Buys the levels of the plan: x1 as DaddyLevelUp, more in one payment of the exact sum,
+    /// the levels given only once it went through. True when levels were bought.
+    bool BuyDaddyLevels(daddy_button_type row, BuyAmount amount);
+    bool BuyFriendLevels(friendtype who, BuyAmount amount);
 
     // --- Food table ----------------------------------------------------------------------------
     /// Reads the Food table; a missing file leaves it empty.
@@ -111,6 +120,8 @@ class DataManager : public SceneManager {
     /// Seconds since the last tick was saved, at most 40 hours; negative if the clock went back.
     /// A saved time that no clock shows (not a number, below 0, past 9999) is never played.
     int GetOfflineEarningTime() const;
+    /// Whole seconds since the last tick was saved, uncapped; negative if the clock went back.
+    double GetSecondsAway() const;
 
     // --- Rebirth --------------------------------------------------------------------------------
     /// Starts the run over at day 1: coins, the two coin rows, the gold boxes, the buffs and the
@@ -140,6 +151,23 @@ class DataManager : public SceneManager {
     /// False, changing nothing, when the text is not a JSON object or no backup could be made.
     bool parseJson(std::string_view text);
 
+    // --- Statistics: each count is saved as it changes ------------------------------------------
+    const GameStats& GetStats() const { return stats_; }
+    /// A tap or swipe of the player's that struck the food.
+    void CountTap();
+    /// Seconds of play, from the scene's one-second timer; every 10 s of them the figures that
+    /// changed are written.
+    void CountPlayTime(float seconds);
+    static constexpr float kStatSaveSeconds = 10.f;
+    /// Coins the offline popup paid out.
+    void CountOfflineCoins(const BigInteger& amount);
+    void CountPresent();
+    void CountBoss();
+    /// Every figure to the store.
+    void SaveStatsData() const;
+    /// The figures that changed since they were last written (the one-second saver).
+    void SaveChangedStatsData() const;
+
     // --- Achievements --------------------------------------------------------------------------
     /// Sends an achievement to the game service, at most twice per run.
     void UnlockQuest(questtype quest);
@@ -148,6 +176,8 @@ class DataManager : public SceneManager {
     void loadBalances();
     void loadLevels();
     void loadGoldBoxes() const;
+    /// The statistics and the chosen notation; a store that never counted starts counting now.
+    void loadStats();
 
     BigInteger coins_;
     BigInteger cubes_;
@@ -157,4 +187,9 @@ class DataManager : public SceneManager {
     std::vector<BigInteger> damagePriceTable_;
     std::unordered_map<int, int> questUnlockCounts_;
     std::unordered_map<int, fooddata> foodTable_;
+    // The savers count the best day as they write the day: counting changes no play.
+    mutable GameStats stats_;
+    /// What the store holds of them, and the play since they were last written.
+    mutable GameStats savedStats_;
+    float unsavedPlaySeconds_ = 0.f;
 };

@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "core/SplitAmount.h"
 #include "core/TextManager.h"
+#include "state/DataManager.h"
 #include "state/GameEvents.h"
 
 namespace {
@@ -18,6 +19,24 @@ constexpr int kMostCoins = 20;
 BigInteger GetOfflineEarningAmount(const BigInteger& perSecond, int seconds) {
     if (perSecond.sign() <= 0 || seconds <= kOfflineMinSeconds) return 0;
     return perSecond * seconds / 2;
+}
+
+TimeUnits LocalTimeUnits() {
+    const TextManager& texts = *TextManager::getInstance();
+    return {texts.GetString("stats", "unit", "h"), texts.GetString("stats", "unit", "min"),
+            texts.GetString("stats", "unit", "s")};
+}
+
+std::string GetOfflineAwayText(double awaySeconds, int paidSeconds) {
+    const TimeUnits units = LocalTimeUnits();
+    const TextManager& texts = *TextManager::getInstance();
+    const std::string away = durationText(awaySeconds, units);
+    const std::string halfSpeed = texts.GetString("notice", "message", "Offline Half Speed");
+    if (awaySeconds >= paidSeconds + 1.0)
+        return fillText(texts.GetString("notice", "message", "Offline Capped"),
+                        {away, durationText(paidSeconds, units)}) +
+               " " + halfSpeed;
+    return fillText(texts.GetString("notice", "message", "Offline Away"), {away}) + " " + halfSpeed;
 }
 
 std::string GetOfflineEarningText(const BigInteger& amount) {
@@ -35,5 +54,6 @@ void PayOfflineEarning(const BigInteger& amount, int seconds, eng::Vec2 position
     CoinManager& coins = *CoinManager::getInstance();
     for (const BigInteger& value : splitAmount(amount, GetOfflineCoinCount(draw, seconds)))
         coins.Show(coin_source::coin_offline, position, value);
+    DataManager::getInstance()->CountOfflineCoins(amount);
     gameevent::dispatch(gameevent::kOfflinePopupClose);
 }

@@ -8,6 +8,7 @@
 
 #include "core/BigInteger.h"
 #include "engine/base/Types.h"
+#include "state/GameStats.h"
 
 /// An absence of this many seconds or less pays nothing and leaves the rental shop as it was.
 inline constexpr int kOfflineMinSeconds = 300;
@@ -18,6 +19,13 @@ BigInteger GetOfflineEarningAmount(const BigInteger& perSecond, int seconds);
 
 /// The popup's text: the localised "Offline Earning" with the amount in its short form.
 std::string GetOfflineEarningText(const BigInteger& amount);
+
+/// The popup's second line: how long the player was away, that boxes earn at half speed while the
+/// game is closed, and, when the absence passed what is paid for, both times.
+std::string GetOfflineAwayText(double awaySeconds, int paidSeconds);
+
+/// Hours, minutes and seconds in the current language's words.
+TimeUnits LocalTimeUnits();
 
 /// How many coins carry the payout: `draw` (15 to 20) plus one per whole hour away.
 int GetOfflineCoinCount(int draw, int seconds);

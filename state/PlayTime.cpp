@@ -45,14 +45,18 @@ void DataManager::SaveLastFoodHP() const {
     store.flush();
 }
 
-int DataManager::GetOfflineEarningTime() const {
+double DataManager::GetSecondsAway() const {
     double last = eng::SettingsStore::shared().getDouble(savekey::kLastPlayTime, 0.0);
     // A time that no clock can show is damage, not a clock set back: taken as never played.
     if (!std::isfinite(last) || last < 0.0 || last > savekey::kLatestTime) {
         eng::logWarn("data", savekey::kLastPlayTime, " holds ", last, ", no time; taken as never");
         last = 0.0;
     }
-    const double away = std::trunc(eng::Clock::instance().now() - last);
+    return std::trunc(eng::Clock::instance().now() - last);
+}
+
+int DataManager::GetOfflineEarningTime() const {
+    const double away = GetSecondsAway();
     // No lower bound in play: a clock that went back gives a negative time, which the caller
     // treats as none. The int range only keeps a wild stored time from overflowing.
     const double lowest = static_cast<double>(std::numeric_limits<int>::min());

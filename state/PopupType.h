@@ -13,4 +13,5 @@ enum class popuptype : int {
     popup_rebirth_sure = 8,
     popup_really_exit = 9,
     popup_review = 10,
+    popup_statistics = 11,
 };

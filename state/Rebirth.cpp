@@ -30,6 +30,8 @@ void DataManager::Rebirth() {
                               0);
 
     coins_ = 0;
+    stats_.startNewLife();
+    SaveStatsData();
     daddyLevels_[static_cast<int>(daddy_button_type::basic_damage)] = 1;
     daddyLevels_[static_cast<int>(daddy_button_type::cri_chance)] = 1;
     GoldBoxManager::getInstance()->InitData(true);

@@ -213,6 +213,14 @@ std::string WriteSaveDocument(const eng::SettingsStore& store, int defaultLangua
                       savekey::kDefaultSnowTime));
     integer(w, store, savekey::kLanguage, defaultLanguage);
     number(w, store, savekey::kCloudSaveTime);
+    // Members added later go last, each only when the store holds it, so a save from before
+    // them travels unchanged; an older reader skips what it does not know.
+    for (const savekey::KeyInfo& added : savekey::kDocumentAddedKeys) {
+        if (!store.has(added.name)) continue;
+        if (added.type == eng::SettingType::Int) integer(w, store, added.name);
+        if (added.type == eng::SettingType::Text) text(w, store, added.name);
+        if (added.type == eng::SettingType::Double) number(w, store, added.name);
+    }
     w.EndObject();
     return {out.GetString(), out.GetSize()};
 }

@@ -31,6 +31,29 @@ inline constexpr const char* kSfxMute = "vux_SfxMuteData";
 inline constexpr const char* kBackgroundMute = "vux_BackgroundMuteData";
 inline constexpr const char* kBackgroundPause = "vux_BackgroundPauseData";
 inline constexpr const char* kLanguage = TextManager::kLanguageKey;
+/// How amounts are written (the notation's number; 0, the game's letters, when never chosen).
+inline constexpr const char* kNotation = "vux_NotationData";
+/// The buy amount chosen in the hero, friend and gold box menus (0 x1, 1 x10, 2 x100, 3 Max).
+inline constexpr const char* kBuyAmounts[] = {"vux_BuyAmountDaddyData", "vux_BuyAmountFriendData",
+                                              "vux_BuyAmountGoldBoxData"};
+/// One bit per menu whose first-time hint was shown.
+inline constexpr const char* kMenuHintsSeen = "vux_MenuHintsSeenData";
+
+// The statistics, counted from the first start that knew them: "Life" ones start over at a
+// rebirth. Amounts are decimal text like the balances.
+inline constexpr const char* kStatTapsLife = "vux_StatTapsLifeData";
+inline constexpr const char* kStatTapsAll = "vux_StatTapsAllData";
+inline constexpr const char* kStatCoinsLife = "vux_StatCoinsLifeData";
+inline constexpr const char* kStatCoinsAll = "vux_StatCoinsAllData";
+inline constexpr const char* kStatCubesLife = "vux_StatCubesLifeData";
+inline constexpr const char* kStatCubesAll = "vux_StatCubesAllData";
+inline constexpr const char* kStatBestDay = "vux_StatBestDayData";
+inline constexpr const char* kStatPlaySeconds = "vux_StatPlaySecondsData";
+inline constexpr const char* kStatOfflineCoins = "vux_StatOfflineCoinsData";
+inline constexpr const char* kStatPresents = "vux_StatPresentsData";
+inline constexpr const char* kStatBosses = "vux_StatBossesData";
+/// When the counting began, seconds since the epoch.
+inline constexpr const char* kStatSince = "vux_StatSinceData";
 
 // Defaults other than the store's own (empty text, 0, 0.0, false, empty blob). The language
 // defaults to the device's, which only the text manager knows.
@@ -79,5 +102,35 @@ inline constexpr KeyInfo kAllKeys[] = {
     {kBackgroundMute, eng::SettingType::Bool},
     {kBackgroundPause, eng::SettingType::Bool},
     {kLanguage, eng::SettingType::Int},
+    {kNotation, eng::SettingType::Int},
+    {kBuyAmounts[0], eng::SettingType::Int},
+    {kBuyAmounts[1], eng::SettingType::Int},
+    {kBuyAmounts[2], eng::SettingType::Int},
+    {kMenuHintsSeen, eng::SettingType::Int},
+    {kStatTapsLife, eng::SettingType::Int},
+    {kStatTapsAll, eng::SettingType::Int},
+    {kStatCoinsLife, eng::SettingType::Text},
+    {kStatCoinsAll, eng::SettingType::Text},
+    {kStatCubesLife, eng::SettingType::Text},
+    {kStatCubesAll, eng::SettingType::Text},
+    {kStatBestDay, eng::SettingType::Int},
+    {kStatPlaySeconds, eng::SettingType::Double},
+    {kStatOfflineCoins, eng::SettingType::Text},
+    {kStatPresents, eng::SettingType::Int},
+    {kStatBosses, eng::SettingType::Int},
+    {kStatSince, eng::SettingType::Double},
+};
+
+/// The members the saved document gained after its first ones, in their order there: the
+/// notation and the statistics travel with the save; the menus' buy amounts and hints stay on
+/// the device.
+inline constexpr KeyInfo kDocumentAddedKeys[] = {
+    {kNotation, eng::SettingType::Int},           {kStatTapsLife, eng::SettingType::Int},
+    {kStatTapsAll, eng::SettingType::Int},        {kStatCoinsLife, eng::SettingType::Text},
+    {kStatCoinsAll, eng::SettingType::Text},      {kStatCubesLife, eng::SettingType::Text},
+    {kStatCubesAll, eng::SettingType::Text},      {kStatBestDay, eng::SettingType::Int},
+    {kStatPlaySeconds, eng::SettingType::Double}, {kStatOfflineCoins, eng::SettingType::Text},
+    {kStatPresents, eng::SettingType::Int},       {kStatBosses, eng::SettingType::Int},
+    {kStatSince, eng::SettingType::Double},
 };
 }  // namespace savekey

@@ -91,6 +91,7 @@ void DataManager::LoadAllData() {
     loadLevels();
     loadGoldBoxes();
     eng::logDebug(kTag, "gold box!!!");
+    loadStats();
     if (scene_ && scene_->getDaddy()) {
         LoadBuffData();
         eng::logDebug(kTag, "daddy buff!!!");
@@ -135,6 +136,7 @@ void DataManager::SaveAllData() const {
     }
     SaveGoldBoxData();
     SaveDayData();
+    SaveStatsData();
     store().flush();
 }
 
@@ -155,6 +157,8 @@ void DataManager::SaveDayData() const {
     store().setInt(savekey::kDayNumber, days.GetDayNumber());
     store().setInt(savekey::kDayLevel, days.GetDayLevel());
     store().setInt(savekey::kDooDoongCount, days.GetDooDoongCount());
+    // Counted with the day; written with the other figures.
+    stats_.bestDay = std::max(stats_.bestDay, days.GetDayNumber());
     store().flush();
 }
 

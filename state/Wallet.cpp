@@ -28,6 +28,9 @@ bool use(BigInteger& balance, const BigInteger& amount, const char* key) {
 
 void DataManager::AddCoin(const BigInteger& amount) {
     add(coins_, amount, savekey::kCoin);
+    // Counted here, saved by the once-a-second saver.
+    stats_.coinsLife += amount;
+    stats_.coinsAll += amount;
 }
 
 bool DataManager::UseCoin(const BigInteger& amount) {
@@ -36,6 +39,8 @@ bool DataManager::UseCoin(const BigInteger& amount) {
 
 void DataManager::AddCube(const BigInteger& amount) {
     add(cubes_, amount, savekey::kCube);
+    stats_.cubesLife += amount;
+    stats_.cubesAll += amount;
 }
 
 bool DataManager::UseCube(const BigInteger& amount) {

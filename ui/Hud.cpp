@@ -147,6 +147,11 @@ void Hud::build(eng::Node* layer, float width, float height) {
         add(button, button->getLocalZOrder(), eng::Node::kNoTag);
         menuButtons_[i] = button;
     }
+    // The coins a second the idle income brings, just under the balance it feeds.
+    incomeLabel_ = shadowedLabel("", texts().GetPixelFont(), 20.f, kCoinColour, {0.3f, -0.3f});
+    incomeLabel_->setAnchorPoint({0.f, 0.5f});
+    incomeLabel_->setPosition(coinLabel_->getPosition() + eng::Vec2(0.f, -34.f));
+    add(incomeLabel_, kHudZ, kIncomeLabelTag);
     onLanguageChange();
     languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); },
                                                     TextManager::ListenerRank::scene);
@@ -165,6 +170,19 @@ void Hud::buildHitDisplay(float heightTuning) {
 
 void Hud::setCoins(const BigInteger& coins) {
     if (coinLabel_) coinLabel_->setString(vuxutil::BigNum::getString(coins));
+}
+
+void Hud::setIncome(const BigInteger& coinsPerSecond) {
+    if (!incomeLabel_) return;
+    // Made in place rather than by concatenation, which GCC 12's optimiser wrongly warns about.
+    std::string text;
+    if (!coinsPerSecond.isZero()) {
+        text = vuxutil::BigNum::getString(coinsPerSecond);
+        text.insert(text.begin(), '+');
+        text.append("/s");
+    }
+    // Once a second, mostly the same: the label is laid out again only when it changed.
+    if (text != incomeLabel_->getString()) incomeLabel_->setString(text);
 }
 
 void Hud::setCubes(const BigInteger& cubes) {

@@ -28,6 +28,7 @@ class Hud {
     static constexpr int kCoinLabelTag = 9;
     static constexpr int kCubeIconTag = 11;
     static constexpr int kCubeLabelTag = 12;
+    static constexpr int kIncomeLabelTag = 14;
     static constexpr int kTapRateTag = 42;
     static constexpr int kNoticeTag = 43;
 
@@ -44,6 +45,8 @@ class Hud {
 
     void setCoins(const BigInteger& coins);
     void setCubes(const BigInteger& cubes);
+    /// "+1.234A/s" under the coins; nothing while there is no income.
+    void setIncome(const BigInteger& coinsPerSecond);
     void setDayText(const std::string& text);
     /// `hp` of `maxHp` (both 0 without a food); `kind` colours the chips of a hit.
     void refreshHit(const BigInteger& hp, const BigInteger& maxHp, _damagetype kind);
@@ -82,6 +85,7 @@ class Hud {
     std::array<RectButton*, kMenuButtonCount> menuButtons_{};
     std::vector<RectButton*> buffIcons_;
     eng::Label* coinLabel_ = nullptr;
+    eng::Label* incomeLabel_ = nullptr;
     eng::Label* cubeLabel_ = nullptr;
     eng::Label* dayLabel_ = nullptr;
     eng::Label* tapRateLabel_ = nullptr;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a tap on each menu's rows does, and keeping the rows' prices and looks current.
+#include <optional>
+
 #include "app/GameScene.h"
 #include "core/FillText.h"
 #include "core/TextManager.h"
@@ -26,6 +28,10 @@ constexpr int kRebirthRow = 5;
 // The rebirth row is paid with the day: it acts from this day on.
 constexpr int kRebirthDay = 101;
 constexpr float kGoldBoxStep = 230.f;  // design units from one gold box row to the next
+// Where a row's buy-amount line sits, in design units in the row: above the name of an upgrade
+// row, above a box's level.
+constexpr float kUpgradePlanY = 48.f;
+constexpr float kGoldBoxPlanY = 60.f;
 
 bool signedIn() {
     const GameService& service = GameService::get();
@@ -65,7 +71,8 @@ void MenuManager::onButtonTapped(buttontype type, int index) {
                 openMenuPopup(popuptype::popup_rebirth);
                 return;
             }
-            DataManager::getInstance()->DaddyLevelUp(static_cast<daddy_button_type>(index));
+            DataManager::getInstance()->BuyDaddyLevels(static_cast<daddy_button_type>(index),
+                                                       GetBuyAmount(menu_daddy));
             RefreshPurchaseItems(menu_daddy, -1);
             return;
         case menu_rental:
@@ -75,14 +82,15 @@ void MenuManager::onButtonTapped(buttontype type, int index) {
             CloseMenu();
             return;
         case menu_goldbox:
-            onGoldBoxBuy(index, false);
+            onGoldBoxBuy(index, GetBuyAmount(menu_goldbox));
             return;
         case menu_cubeshop:
             if (type == buttontype::btn_cube)
                 CubeShopManager::getInstance()->RewardCubeItem(static_cast<cubeshopitem>(index));
             return;
         case menu_friend:
-            DataManager::getInstance()->FriendLevelUp(static_cast<friendtype>(index));
+            DataManager::getInstance()->BuyFriendLevels(static_cast<friendtype>(index),
+                                                        GetBuyAmount(menu_friend));
             RefreshPurchaseItems(menu_friend, -1);
             return;
         case menu_option:
@@ -149,6 +157,12 @@ void MenuManager::onOptionTapped(int option) {
         case 7:
             GameService::get().showLeaderboard("Max Day");
             break;
+        case kMenuOptionNotation:
+            ChangeNotation();
+            break;
+        case kMenuOptionStatistics:
+            openMenuPopup(popuptype::popup_statistics);
+            break;
         case kMuteInBackgroundOption:
         case kPauseInBackgroundOption: {
             const bool on = !(option == kMuteInBackgroundOption ? IsMutedInBackground()
@@ -162,13 +176,10 @@ void MenuManager::onOptionTapped(int option) {
     }
 }
 
-void MenuManager::onGoldBoxBuy(int index, bool max) {
+void MenuManager::onGoldBoxBuy(int index, BuyAmount amount) {
     GoldBoxManager& boxes = *GoldBoxManager::getInstance();
     const int count = boxes.GetCurrentItemCount();
-    if (max)
-        boxes.BuyMax(index);
-    else
-        boxes.Buy(index);
+    boxes.BuyLevels(index, amount);
     if (boxes.GetCurrentItemCount() != count)
         refreshGoldBoxItems();
     else
@@ -189,7 +200,7 @@ void MenuManager::updateHeldGoldBox(float dt) {
     if (!mayAct(*heldGoldBox_)) return;
     SoundManager::getInstance()->PlayButtonTap();
     heldGoldBox_->tapEffect();
-    onGoldBoxBuy(heldGoldBox_->getIndex(), true);
+    onGoldBoxBuy(heldGoldBox_->getIndex(), BuyAmount::max);
 }
 
 void MenuManager::RefreshPurchaseItems(_menu menu, int index) {
@@ -206,6 +217,9 @@ void MenuManager::RefreshPurchaseItems(_menu menu, int index) {
         const int i = row->getIndex();
         if (index != -1 && i != index) continue;
         bool priced = true;
+        std::optional<PurchasePlan> plan;
+        BuyAmount planned = BuyAmount::one;
+        float planY = kUpgradePlanY;
         switch (row->getType()) {
             case buttontype::btn_daddy: {
                 const auto which = static_cast<daddy_button_type>(i);
@@ -215,9 +229,10 @@ void MenuManager::RefreshPurchaseItems(_menu menu, int index) {
                     row->RefreshDisplayInfo();
                     priced = false;
                 } else {
-                    row->SetPurchaseValue(
-                        data.GetDaddyPayType(which),
-                        data.GetDaddyLevelUpPrice(which, data.GetDaddyLevel(which)));
+                    const BuyAmount amount = GetBuyAmount(menu_daddy);
+                    plan = data.PlanDaddyLevels(which, amount);
+                    row->SetPurchaseValue(data.GetDaddyPayType(which), plan->cost);
+                    planned = amount;
                 }
                 break;
             }
@@ -226,9 +241,10 @@ void MenuManager::RefreshPurchaseItems(_menu menu, int index) {
                     priced = false;
                     break;
                 }
-                row->SetPurchaseValue(paytype::pay_coin,
-                                      GoldBoxManager::getInstance()->GetGoldBoxPrice(
-                                          i, GoldBoxManager::getInstance()->GetGoldBoxLevel(i)));
+                planned = GetBuyAmount(menu_goldbox);
+                plan = GoldBoxManager::getInstance()->PlanLevels(i, planned);
+                row->SetPurchaseValue(paytype::pay_coin, plan->cost);
+                planY = kGoldBoxPlanY;
                 break;
             case buttontype::btn_rental:
                 row->SetPurchaseValue(paytype::pay_video, 0);
@@ -239,9 +255,9 @@ void MenuManager::RefreshPurchaseItems(_menu menu, int index) {
                 priced = false;
                 break;
             case buttontype::btn_friend:
-                row->SetPurchaseValue(
-                    paytype::pay_cube,
-                    data.GetFriendLevelupPrice(static_cast<friendtype>(i), data.GetFriendLevel(i)));
+                planned = GetBuyAmount(menu_friend);
+                plan = data.PlanFriendLevels(static_cast<friendtype>(i), planned);
+                row->SetPurchaseValue(paytype::pay_cube, plan->cost);
                 break;
             case buttontype::btn_cube:
                 row->SetPurchaseValue(
@@ -255,6 +271,7 @@ void MenuManager::RefreshPurchaseItems(_menu menu, int index) {
         if (!priced) continue;
         row->CheckCanAfford();
         row->RefreshDisplayInfo();
+        if (plan) showPurchasePlan(row, planned, *plan, planY);
     }
 }
 

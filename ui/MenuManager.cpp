@@ -14,6 +14,7 @@
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "ui/BuyAmountSwitch.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
@@ -65,6 +66,8 @@ void MenuManager::Init(GameScene* scene) {
     heroMarker_ = cloudMarker_ = versionLabel_ = nullptr;
     dogMarker_ = nullptr;
     heldGoldBox_ = nullptr;
+    buyAmountSwitch_ = nullptr;
+    hintLabel_ = nullptr;
 
     SceneManager::Init(scene);
     currentMenu_ = menu_none;
@@ -85,6 +88,7 @@ void MenuManager::Init(GameScene* scene) {
     if (scene) scene->addChild(this, kMenuZ);
 
     initCommonItems();
+    initBuyAmountSwitch();
     initDaddyMenu();
     initRentalMenu();
     initGoldBoxMenu();
@@ -187,6 +191,7 @@ void MenuManager::ShowMenu(_menu menu) {
         if (same) return;
     }
     openMenu(menu);
+    showFirstTimeHint(menu);
     Analytics::get().logScreen(screen);
     SoundManager::getInstance()->OnMenuOpen();
     SoundManager::getInstance()->PlayButtonTap();
@@ -195,6 +200,7 @@ void MenuManager::ShowMenu(_menu menu) {
 void MenuManager::openMenu(_menu menu) {
     currentMenu_ = menu;
     showCommonItems(menu == menu_language);
+    showBuyAmountSwitch();
     switch (menu) {
         case menu_goldbox:
             refreshGoldBoxItems();
@@ -255,6 +261,8 @@ void MenuManager::hideAllMenuElements() {
         if (speedUpText_) speedUpText_->setVisible(false);
     }
     for (eng::Node* node : commonElements_) node->setVisible(false);
+    if (buyAmountSwitch_) buyAmountSwitch_->setVisible(false);
+    hideFirstTimeHint();
     closeAllPopupDialog();
     Analytics::get().logScreen("game play");
 }
@@ -338,6 +346,7 @@ bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
     if (popupHolds(touch)) return true;
     if (!takesTouch(touch)) return false;
     if (closeButton_->CheckTapBegin(touch, -panel_)) return true;
+    if (buyAmountTouch(eng::TouchPhase::Began, touch)) return true;
     const eng::Vec2 offset = scrollOffset();
     for (RectButton* row : openMenuRows()) {
         if (!row->isVisible() || !row->CheckTapBegin(touch, offset)) continue;
@@ -356,6 +365,7 @@ bool MenuManager::OnTouchMove(const eng::Touch& touch) {
     if (popupHolds(touch)) return true;
     if (!takesTouch(touch)) return false;
     if (closeButton_->CheckTapMove(touch, -panel_)) return true;
+    if (buyAmountTouch(eng::TouchPhase::Moved, touch)) return true;
     const eng::Vec2 offset = scrollOffset();
     for (RectButton* row : openMenuRows()) {
         if (!row->CheckTapMove(touch, offset)) continue;
@@ -377,6 +387,7 @@ bool MenuManager::OnTouchEnd(const eng::Touch& touch) {
         OnBackButtonTap();
         return true;
     }
+    if (buyAmountTouch(eng::TouchPhase::Ended, touch)) return true;
     const eng::Vec2 offset = scrollOffset();
     const std::vector<RectButton*> rows = openMenuRows();
     const bool boughtMax = heldBoughtMax_;

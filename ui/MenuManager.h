@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "core/SceneManager.h"
+#include "engine/events/Input.h"
 #include "engine/events/Touch.h"
+#include "state/BuyAmount.h"
 #include "state/PopupType.h"
 #include "ui/MenuTypes.h"
 #include "ui/RectButtonTypes.h"
 
+class BuyAmountSwitch;
 class PopupDialog;
 class RectButton;
 class Dog;
@@ -37,6 +40,11 @@ class MenuManager : public SceneManager {
     static constexpr float kRefreshSeconds = 2.f;
     /// Holding a gold box row this long buys as many levels as the coins pay for.
     static constexpr float kBuyMaxHoldSeconds = 0.6f;
+    /// A row's line saying where the chosen buy amount takes it.
+    static constexpr int kPlanTextTag = 66;
+    /// The first-time hint of a menu, under the day strip.
+    static constexpr int kHintTag = 68;
+    static constexpr int kHintZ = 5;
 
     static MenuManager* getInstance() { return sceneManagerInstance<MenuManager>(); }
 
@@ -77,6 +85,9 @@ class MenuManager : public SceneManager {
     void refreshGoldBoxItems();
     /// Whether a hero row or the next gold box has just become affordable (reported once).
     bool AnyNewItems(_menu menu);
+    /// The buy amount saved for the hero, friend or gold box menu; x1 for any other.
+    BuyAmount GetBuyAmount(_menu menu) const;
+    BuyAmountSwitch* getBuyAmountSwitch() const { return buyAmountSwitch_; }
 
     // --- Popups
     /// Closes every other popup first, so one is open at a time; nullptr is ignored. Besides the
@@ -111,6 +122,11 @@ class MenuManager : public SceneManager {
     /// The item of the rental row tapped last, or -1; the rental shop rents it.
     int GetSelectedRentalItem() const { return selectedRentalItem_; }
     float GetRefreshTimer() const { return refreshTimer_; }
+
+    /// The caption of option `option`: its title, the notation's with a sample amount.
+    static std::string OptionCaption(int option);
+    /// The next notation: saved, and every amount on screen shown in it.
+    void ChangeNotation();
 
     // --- Row texts (the rows' RefreshDisplayInfo shows them)
     static std::string GetDaddyLevelupNameText(int row);
@@ -167,7 +183,18 @@ class MenuManager : public SceneManager {
     void placeHeroMarker();
     void updateSnow();
     void onOptionTapped(int option);
-    void onGoldBoxBuy(int index, bool max);
+    void onGoldBoxBuy(int index, BuyAmount amount);
+    void initBuyAmountSwitch();
+    /// One line of what the menu is for, on its first opening only (saved).
+    void showFirstTimeHint(_menu menu);
+    void hideFirstTimeHint();
+    /// Shown, with the menu's choice, in the menus that have one.
+    void showBuyAmountSwitch();
+    /// The switch's share of a touch: true when it took it (a tap saves the choice and refreshes
+    /// the rows).
+    bool buyAmountTouch(eng::TouchPhase phase, const eng::Touch& touch);
+    /// The row's line for the plan, at `y` in the row; none for x1.
+    void showPurchasePlan(RectButton* row, BuyAmount amount, const PurchasePlan& plan, float y);
     bool mayAct(const RectButton& row) const;
     eng::Vec2 scrollOffset() const;
     /// Whether a point of the scene lies in the side panel (never without one).
@@ -202,6 +229,9 @@ class MenuManager : public SceneManager {
     Dog* dogMarker_ = nullptr;
     eng::Node* cloudMarker_ = nullptr;
     eng::Node* versionLabel_ = nullptr;
+    BuyAmountSwitch* buyAmountSwitch_ = nullptr;
+    /// Held while it shows; it removes itself when done.
+    eng::Ref<eng::Node> hintLabel_;
     /// The gold box row held down, how long, and whether its buy-max already ran.
     RectButton* heldGoldBox_ = nullptr;
     float heldSeconds_ = 0.f;

@@ -32,14 +32,15 @@ constexpr float kVersionBelow = kCellStep;
 // Room for the rows and the version line: no taller than a 9:16 field's list, which holds it all.
 constexpr float kOptionInnerHeight = 150.f + (kGridRows - 1) * kCellStep + kVersionBelow + 80.f;
 constexpr int kNoOption = -1;
-// The option of each cell, row by row; option 0 takes the 2 x 2 block at the top left.
+// The option of each cell, row by row; option 0 takes the 2 x 2 block at the top left. The
+// notation and the statistics came last, into the last row's free cells.
 // clang-format off
 constexpr std::array<int, kGridRows * kGridColumns> kGrid{
     0, 0, 1,
     0, 0, 2,
     3, 4, 5,
     6, 7, kMuteInBackgroundOption,
-    kPauseInBackgroundOption, kNoOption, kNoOption};
+    kPauseInBackgroundOption, kMenuOptionNotation, kMenuOptionStatistics};
 // clang-format on
 
 /// How a background option's row looks: lit when on.
@@ -94,10 +95,10 @@ void MenuManager::initOptionMenu() {
             }
             button->setPosition(cell(j, i));
             button->SetSize(800.f);
-            const std::string n = std::to_string(option);
-            button->SetOptionText(texts().GetString("option", "title", n), 25.f,
-                                  eng::Color3B::white(), {0.f, -65.f}, "");
-            button->SetSprite(texts().GetString("option", "icon", n), 16.f, {0.f, 9.f});
+            button->SetOptionText(OptionCaption(option), 25.f, eng::Color3B::white(), {0.f, -65.f},
+                                  "");
+            button->SetSprite(texts().GetString("option", "icon", std::to_string(option)), 16.f,
+                              {0.f, 9.f});
             if (option == 1 && store.getBool(savekey::kBgmMute)) {
                 button->MakeMuteBtn(true);
                 sound.SetMusicMuted(true);
@@ -158,9 +159,7 @@ void MenuManager::refreshOptionButtons() {
             setSpecialOptionLook(button);
             continue;
         }
-        const std::string n = std::to_string(option);
-        button->SetOptionText(texts().GetString("option", "title", n), 25.f, eng::Color3B::white(),
-                              {0.f, -65.f}, "");
+        button->SetOptionText(OptionCaption(option), 25.f, eng::Color3B::white(), {0.f, -65.f}, "");
         if (option == 1) button->MakeMuteBtn(sound.IsMusicMuted());
         if (option == 2) button->MakeMuteBtn(sound.IsEffectsMuted());
         if (needsService(option)) button->DisableBtn(!signedIn());

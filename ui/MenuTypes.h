@@ -15,6 +15,10 @@ enum _menu : int {
     menu_none = 8,
 };
 
+/// The option rows added after the first eight: how amounts are written, and the statistics.
+inline constexpr int kMenuOptionNotation = 10;
+inline constexpr int kMenuOptionStatistics = 11;
+
 enum _tags : int {
     tag_cover = 10,
     tag_close = 25,

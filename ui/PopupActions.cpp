@@ -32,6 +32,7 @@ void PopupDialog::onOk() {
             break;
         case popuptype::popup_no_cloud_data:
         case popuptype::popup_save_done:
+        case popuptype::popup_statistics:
             closeSelf();
             break;
         case popuptype::popup_rebirth:
@@ -42,8 +43,9 @@ void PopupDialog::onOk() {
             DataManager::getInstance()->Rebirth();
             break;
         case popuptype::popup_really_exit:
-            // Everything is saved as it changes; the flush makes sure the last change is on disk
-            // before the window closes.
+            // Everything else is saved as it changes; the flush makes sure the last change is on
+            // disk before the window closes.
+            DataManager::getInstance()->SaveChangedStatsData();
             eng::SettingsStore::shared().flush();
             eng::logInfo("popup", "the player chose to quit");
             eng::Director::instance().end();
@@ -60,7 +62,12 @@ void PopupDialog::onOk() {
 }
 
 void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds) {
-    addAlertText(GetOfflineEarningText(amount), 0.8f, {0.f, -50.f});
+    AddOfflineInfo(amount, seconds, seconds);
+}
+
+void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds, double awaySeconds) {
+    addAlertText(GetOfflineEarningText(amount) + "\n\n" + GetOfflineAwayText(awaySeconds, seconds),
+                 0.8f, {0.f, -50.f});
     offlineAmount_ = amount;
     offlineSeconds_ = seconds;
 }

@@ -58,7 +58,8 @@ BuffEffects effectsOf(const buffdata& buff) {
         case bufftype::snow:
             return {kSnowDogEffect, 0, kSnowFlakesEffect, 0};
         case bufftype::rebirth_buff:
-            return {effectNumber(buffeffect::damage_percent), 300 * rebirthsDone()};
+            return {effectNumber(buffeffect::damage_percent),
+                    kRebirthBonusPercent * rebirthsDone()};
         case bufftype::present_damage:
             return {effectNumber(buffeffect::damage_percent), 900};
         case bufftype::present_coin:

@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
+#include "state/DataManager.h"
 #include "state/SaveKeys.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
@@ -94,6 +95,11 @@ void PopupDialog::addContent() {
             addPicture("food_1.png", {10.f, h / 3.f - 60.f}, 40.f, 40.f);
             addAlertText(alert("Really Exit?"), 0.86f, {0.f, -10.f});
             break;
+        case popuptype::popup_statistics:
+            setBgOpacity(230);
+            addOkButton();
+            addStatistics();
+            break;
         case popuptype::popup_review:
             setBgOpacity(200);
             addOkCancelButtons();
@@ -169,6 +175,10 @@ std::string PopupDialog::cloudText(std::string_view key) const {
 
 std::string PopupDialog::rebirthMessage() const {
     auto line = [](std::string_view key) { return texts().GetString("generic", "generic", key); };
-    return "1. " + line("rebirth message 1") + "\n\n2. " + line("rebirth message 2") + "\n\n3. " +
-           fillText(line("rebirth message 3"), {300});
+    // The bonus the rebirth level gives now, and after this rebirth raises it.
+    const int lives = DataManager::getInstance()->GetDaddyLevel(daddy_button_type::rebirth);
+    const int now = kRebirthBonusPercent * (lives - 1);
+    return fillText(line("rebirth bonus"), {now, now + kRebirthBonusPercent}) + "\n\n1. " +
+           line("rebirth message 1") + "\n\n2. " + line("rebirth message 2") + "\n\n3. " +
+           fillText(line("rebirth message 3"), {kRebirthBonusPercent});
 }

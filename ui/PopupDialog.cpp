@@ -19,7 +19,7 @@ KindLook lookOf(popuptype kind) {
         case popuptype::popup_buff:
             return {550.f, 400.f};
         case popuptype::popup_offline:
-            return {600.f, 620.f};
+            return {600.f, 620.f + PopupDialog::kOfflineGrowth};
         case popuptype::popup_cloud_save:
         case popuptype::popup_cloud_load:
         case popuptype::popup_no_cloud_data:
@@ -34,6 +34,8 @@ KindLook lookOf(popuptype kind) {
             return {600.f, 640.f};
         case popuptype::popup_review:
             return {600.f, 690.f};
+        case popuptype::popup_statistics:
+            return {760.f, 900.f};
     }
     return {0.f, 0.f};
 }

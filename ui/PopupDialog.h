@@ -27,6 +27,9 @@ class PopupDialog : public eng::Node {
     static constexpr int kPopupZ = 210;
     /// Content fades in this long (seconds) after the opening animation starts.
     static constexpr float kContentDelay = 0.6f;
+    /// The offline popup is this much taller than it first was, to say how long the player was
+    /// away; it grows upward (its creator raises it by half), so its OK stays where it was.
+    static constexpr float kOfflineGrowth = 160.f;
     /// The buff information waits this long, then fades out over kBuffFadeSeconds.
     static constexpr float kBuffShowSeconds = 3.6f;
     static constexpr float kBuffFadeSeconds = 0.7f;
@@ -51,6 +54,8 @@ class PopupDialog : public eng::Node {
 
     /// The offline popup's text; the amount and the time away are kept for the payout.
     void AddOfflineInfo(const BigInteger& amount, int seconds);
+    /// The same, saying how long the player was really away (more than `seconds` once capped).
+    void AddOfflineInfo(const BigInteger& amount, int seconds, double awaySeconds);
     const BigInteger& getOfflineAmount() const { return offlineAmount_; }
     int getOfflineSeconds() const { return offlineSeconds_; }
     /// The buff information popup's icon, title and effect lines.
@@ -77,6 +82,8 @@ class PopupDialog : public eng::Node {
     void addAlertText(std::string_view text, float lineWidthShare, eng::Vec2 position);
     std::string cloudText(std::string_view key) const;
     std::string rebirthMessage() const;
+    /// The statistics page: a title, each figure beside its name, and since when they count.
+    void addStatistics();
     /// What the kind's OK does.
     void onOk();
     /// The offline coins shower out of the popup, worth exactly the amount shown.

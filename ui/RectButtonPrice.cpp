@@ -9,6 +9,7 @@
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "platform/Adverts.h"
 #include "rewards/CubeShopManager.h"
 #include "rewards/GoldBoxManager.h"
 #include "rewards/RentalManager.h"
@@ -18,6 +19,12 @@
 #include "world/DayManager.h"
 
 namespace {
+
+// A rental is paid by watching an advert only where the build has adverts; else it is free.
+std::string rentalPriceText() {
+    return TextManager::getInstance()->GetString("generic", "generic",
+                                                 adverts::available() ? "Watch Ad" : "Free");
+}
 
 constexpr eng::Color3B kCoinTextColour{255, 255, 85};
 // Lighter than the cube's own purple, to read dimmed on the dark rows.
@@ -103,7 +110,9 @@ void RectButton::createPayIcon() {
     sprite->setScale(icon->scale);
     const eng::Rect box = edge_->getBoundingBox();
     sprite->setPosition(-box.size.width / 2.f, box.size.height / 2.f);
-    sprite->setVisible(payType_ != paytype::pay_day);
+    // Without an advert service a rental plays no video: its row shows no video icon.
+    sprite->setVisible(payType_ != paytype::pay_day &&
+                       (payType_ != paytype::pay_video || adverts::available()));
     addChild(sprite, getLocalZOrder() + 3, kPayIconTag);
 }
 
@@ -111,7 +120,7 @@ void RectButton::createPriceText() {
     eng::LabelDef def;
     switch (payType_) {
         case paytype::pay_video:
-            def.text = texts().GetString("generic", "generic", "Watch Ad");
+            def.text = rentalPriceText();
             def.font = texts().GetCurrentFont();
             def.size = 21.f;
             break;
@@ -258,7 +267,7 @@ void RectButton::RefreshDisplayInfo() {
             break;
     }
     if (payType_ == paytype::pay_video)
-        setRowText(kPriceTextTag, texts().GetString("generic", "generic", "Watch Ad"));
+        setRowText(kPriceTextTag, rentalPriceText());
     else if (payType_ == paytype::pay_day)
         setRowText(kPriceTextTag, texts().GetString("generic", "generic", "rebirth button"));
 }

@@ -20,6 +20,7 @@
 #include "state/SaveKeys.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
+#include "ui/WebPages.h"
 #include "world/DripManager.h"
 
 namespace {
@@ -194,7 +195,8 @@ void DayManager::checkEvent(int day, int stage) {
 }
 
 void DayManager::showReviewRequest() {
-    if (!scene_) return;
+    // A build with no review page to open does not stop play to ask for one.
+    if (!scene_ || webpage::review().empty()) return;
     PopupDialog* popup = PopupDialog::create(popuptype::popup_review);
     if (!popup) return;
     popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);

@@ -120,7 +120,7 @@ TEST_F(GameCommandLine, MistakesAreRefusedNamingTheCommandAndWhatIsWrong) {
         {{"store", "dump", "--data-dir", "--seed", "1"}, "yarvel store dump", "is a flag, not DIR"},
         {{"--headless", "store", "dump"}, "yarvel store dump", "unknown flag \"--headless\""},
         {{"store", "dump", "--seconds=1"}, "yarvel store dump", "unknown flag \"--seconds\""},
-        {{"save"}, "yarvel save", "needs a command: export or import"},
+        {{"save"}, "yarvel save", "needs a command: export, import or info"},
         {{"save", "export"}, "yarvel save export", "needs FILE"},
         {{"save", "import", "a", "b"}, "yarvel save import", "\"b\" is one word too many"},
         {{"save", "export", "f", "--force"}, "yarvel save export", "unknown flag \"--force\""},

@@ -75,6 +75,31 @@ TEST_F(SaveCommandTest, AnExportImportedIntoAnEmptyFolderIsTheSameSaveKeyForKey)
     EXPECT_FALSE(fs::exists(folder("to") + "/backups")) << "an empty folder has nothing to keep";
 }
 
+TEST_F(SaveCommandTest, InfoPrintsTheStatisticsInTheSavesOwnNotation) {
+    const std::string player = playerWithFullSave("player");
+    {
+        eng::SettingsStore s(player + "/settings.db");
+        s.setInt(savekey::kStatTapsAll, 4321);
+        s.setText(savekey::kStatCoinsAll, "1234567");
+        s.setDouble(savekey::kStatPlaySeconds, 7260.0);
+        s.setInt(savekey::kNotation, 1);
+        s.flush();
+    }
+    const Result info = save({"info", "--data-dir", player});
+    ASSERT_EQ(info.code, 0) << info.err;
+    EXPECT_NE(info.out.find("day 150 stage 9, coins 123.456ae"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("taps all:       4321\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("coins all:      1.234M\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("play time:      2 h 1 min\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("rebirths:"), std::string::npos);
+    EXPECT_NE(info.out.find("counted since   never"), std::string::npos)
+        << "a save that never counted says so";
+
+    const Result none = save({"info", "--data-dir", folder("empty")});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.err.find("nothing is saved"), std::string::npos) << none.err;
+}
+
 TEST_F(SaveCommandTest, AnImportKeepsTheSaveItReplaces) {
     const std::string player = playerWithFullSave("player");
     const std::string file = dir_ / "fresh.json";

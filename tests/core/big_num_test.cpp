@@ -68,3 +68,56 @@ TEST(BigNum, NegativeAmountsShowTheirMagnitudeAfterAMinus) {
 }
 
 }  // namespace
+
+TEST(BigNum, EachNotationWritesTheSameAmountsItsOwnWay) {
+    using vuxutil::BigNum::Notation;
+    // The largest amount the short scale still names: 999.999zz.
+    const std::string largest(2043, '9');
+    // Past the letters' last suffix their head grows: 10^303 keeps 70 digits before the point.
+    const std::string letters303 = "1" + std::string(69, '0') + ".000ZZZ";
+    const std::string lettersLargest = std::string(1809, '9') + ".999ZZZ";
+    struct Case {
+        std::string amount;
+        std::string letters;
+        std::string shortScale;
+        std::string scientific;
+    };
+    const std::vector<Case> cases = {
+        {"0", "0", "0", "0"},
+        {"999", "999", "999", "999"},
+        {"1000", "1.000A", "1.000K", "1.000e3"},
+        {powerOfTen(6), "1.000B", "1.000M", "1.000e6"},
+        {powerOfTen(15), "1.000E", "1.000aa", "1.000e15"},
+        {powerOfTen(303), letters303, "1.000ds", "1.000e303"},
+        {largest, lettersLargest, "999.999zz", "9.999e2042"},
+        // Cut, never rounded, in every notation.
+        {"1999999", "1.999B", "1.999M", "1.999e6"},
+        {"123456789012", "123.456C", "123.456B", "1.234e11"},
+        {powerOfTen(12), "1.000D", "1.000T", "1.000e12"},
+        {powerOfTen(18), "1.000F", "1.000ab", "1.000e18"},
+    };
+    for (const Case& c : cases) {
+        const BigInteger amount{std::string_view(c.amount)};
+        SCOPED_TRACE(std::to_string(c.amount.size()) + " digits");
+        EXPECT_EQ(vuxutil::BigNum::getString(amount, Notation::letters), c.letters);
+        EXPECT_EQ(vuxutil::BigNum::getString(amount, Notation::short_scale), c.shortScale);
+        EXPECT_EQ(vuxutil::BigNum::getString(amount, Notation::scientific), c.scientific);
+    }
+    // Past the short scale's last name its head grows too, and nothing is lost.
+    EXPECT_EQ(vuxutil::BigNum::getString(BigInteger(std::string_view(powerOfTen(2043))),
+                                         Notation::short_scale),
+              "1000.000zz");
+}
+
+TEST(BigNum, TheChosenNotationIsWhatEveryAmountFollowsAndAnUnknownOneIsTheLetters) {
+    using vuxutil::BigNum::Notation;
+    const BigInteger amount(1234567);
+    EXPECT_EQ(vuxutil::BigNum::getString(amount), "1.234B") << "the letters by default";
+    vuxutil::BigNum::setNotation(Notation::scientific);
+    EXPECT_EQ(vuxutil::BigNum::getString(amount), "1.234e6");
+    EXPECT_EQ(vuxutil::BigNum::getString(-amount), "-1.234e6");
+    vuxutil::BigNum::setNotation(vuxutil::BigNum::notationFromInt(7));
+    EXPECT_EQ(vuxutil::BigNum::notation(), Notation::letters);
+    vuxutil::BigNum::setNotation(vuxutil::BigNum::notationFromInt(-1));
+    EXPECT_EQ(vuxutil::BigNum::getString(amount), "1.234B");
+}

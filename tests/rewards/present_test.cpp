@@ -9,6 +9,7 @@
 #include "battle/Daddy.h"
 #include "core/TextManager.h"
 #include "engine/scene/Label.h"
+#include "platform/Adverts.h"
 #include "rewards/GoldBoxManager.h"
 #include "rewards/PresentManager.h"
 #include "state/DataManager.h"
@@ -273,9 +274,10 @@ TEST_F(PresentScene, ABoxNobodyOpensLeavesAfterSeventeenSecondsAndPaysNothing) {
     EXPECT_EQ(DataManager::getInstance()->GetCube(), cubes);
 }
 
-TEST_F(PresentScene, TheAutoAttackBoxCarriesAVideoIcon) {
+TEST_F(PresentScene, TheAutoAttackBoxCarriesAVideoIconOnlyWhereTheBuildHasAdverts) {
     eng::Sprite& ad = arrived(ePresentType::present_autoattack_buff);
-    EXPECT_TRUE(ad.getChildByTag(PresentManager::kVideoIconTag));
+    // No advert plays in a build without an advert service: nothing promises one.
+    EXPECT_EQ(ad.getChildByTag(PresentManager::kVideoIconTag) != nullptr, adverts::available());
     EXPECT_EQ(PresentManager::getBoxFileName(static_cast<ePresentType>(12)),
               "present_coin_normal.png");
     EXPECT_TRUE(PresentManager::isAdType(ePresentType::present_autoattack_buff));

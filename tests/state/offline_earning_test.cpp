@@ -42,6 +42,21 @@ TEST(OfflineEarning, FifteenToTwentyCoinsAndOneMorePerHour) {
     EXPECT_EQ(GetOfflineCoinCount(20, 144000), 60);
 }
 
+TEST_F(BattleScene, TheOfflineTextSaysHowLongThePlayerWasAwayAndWhenTheCapWasHit) {
+    EXPECT_EQ(GetOfflineAwayText(3720.0, 3720),
+              "Away 1 h 2 min. Gold boxes earn at half speed while the game is closed.");
+    EXPECT_EQ(GetOfflineAwayText(52 * 3600.0, 40 * 3600),
+              "Away 52 h and paid for 40 h: the most a time away pays. Gold boxes earn at half "
+              "speed while the game is closed.");
+    EXPECT_EQ(GetOfflineAwayText(301.0, 301),
+              "Away 5 min. Gold boxes earn at half speed while the game is closed.");
+    TextManager::getInstance()->SetLanguage(lang_korean);
+    EXPECT_EQ(GetOfflineAwayText(52 * 3600.0, 40 * 3600),
+              "52 시간 동안 자리를 비웠고 최대인 40 시간만큼 받았어요. 게임이 꺼져 있는 동안 골드 "
+              "박스는 절반 속도로 벌어요.");
+    TextManager::getInstance()->SetLanguage(lang_english);
+}
+
 TEST_F(BattleScene, TheOfflineShowerLandsTheAmountShownCoinByCoin) {
     EXPECT_EQ(GetOfflineEarningText(BigInteger(1234567)),
               "While you were away your gold boxes earned 1.234B coins!");

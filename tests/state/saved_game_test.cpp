@@ -79,6 +79,24 @@ TEST_F(SavedGameTest, EveryKeySurvivesARestartAndAKill) {
     store().setBool(savekey::kBackgroundMute, false);
     store().setBool(savekey::kBackgroundPause, true);
     store().setInt(savekey::kLanguage, 2);
+    // The keys the menus and the statistics added.
+    store().setInt(savekey::kNotation, 2);
+    for (int i = 0; i < 3; ++i) store().setInt(savekey::kBuyAmounts[i], i + 1);
+    store().setInt(savekey::kMenuHintsSeen, 5);
+    GameStats stats;
+    stats.tapsLife = 12;
+    stats.tapsAll = 340;
+    stats.coinsLife = BigInteger("98765432109876543210");
+    stats.coinsAll = BigInteger("198765432109876543210");
+    stats.cubesLife = 7;
+    stats.cubesAll = 70;
+    stats.bestDay = 151;
+    stats.playSeconds = 3725.5;
+    stats.offlineCoins = 5000;
+    stats.presents = 9;
+    stats.bosses = 14;
+    stats.since = 1766000000.0;
+    stats.save(store());
     store().flush();
 
     for (int run = 0; run < 2; ++run) {
@@ -104,6 +122,15 @@ TEST_F(SavedGameTest, EveryKeySurvivesARestartAndAKill) {
         EXPECT_FALSE(store().getBool(savekey::kBackgroundMute, true));
         EXPECT_TRUE(store().getBool(savekey::kBackgroundPause));
         EXPECT_EQ(store().getInt(savekey::kLanguage), 2);
+        EXPECT_EQ(store().getInt(savekey::kNotation), 2);
+        EXPECT_EQ(store().getInt(savekey::kBuyAmounts[2]), 3);
+        EXPECT_EQ(store().getInt(savekey::kMenuHintsSeen), 5);
+        const GameStats& kept = again.GetStats();
+        EXPECT_EQ(kept.tapsAll, 340);
+        EXPECT_EQ(kept.coinsAll, BigInteger("198765432109876543210"));
+        EXPECT_EQ(kept.bestDay, 151);
+        EXPECT_DOUBLE_EQ(kept.playSeconds, 3725.5);
+        EXPECT_DOUBLE_EQ(kept.since, 1766000000.0) << "a save that counted keeps its start";
         // Each key is stored with the type the saved game gives it.
         for (const savekey::KeyInfo& key : savekey::kAllKeys) {
             const eng::SettingValue* value = store().find(key.name);

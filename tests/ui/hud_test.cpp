@@ -49,11 +49,13 @@ class HudTest : public HudFixture {
 
 TEST_F(HudTest, ThePermanentNodesInTheirOrder) {
     const std::vector<eng::Node*>& nodes = scene_->getHud().getNodes();
-    ASSERT_EQ(nodes.size(), 12u) << "five counters and icons, the band, six menu buttons";
+    ASSERT_EQ(nodes.size(), 13u)
+        << "five counters and icons, the band, six menu buttons, the income under the coins";
     const int tags[] = {8, 9, 7, 12, 11};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(nodes[i]->getTag(), tags[i]) << i;
     EXPECT_EQ(nodes[5]->getLocalZOrder(), 149) << "the band lies under the counters";
     for (int i = 0; i < 6; ++i) EXPECT_EQ(nodes[6 + i], scene_->getMenuButton(i));
+    EXPECT_EQ(nodes[12]->getTag(), Hud::kIncomeLabelTag);
     EXPECT_EQ(nodes[2], scene_->getHud().getDayLabel());
     EXPECT_FALSE(scene_->getHud().getDayLabel()->getString().empty()) << "the day manager fills it";
 

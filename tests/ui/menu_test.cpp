@@ -9,6 +9,7 @@
 
 #include "MenuFixture.h"
 #include "battle/Daddy.h"
+#include "core/BigNum.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/app/WindowActivity.h"
@@ -18,6 +19,8 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveKeys.h"
+#include "ui/BuyAmountSwitch.h"
+#include "ui/Hud.h"
 #include "ui/BackgroundOptions.h"
 #include "ui/PopupDialog.h"
 #include "ui/SoundManager.h"
@@ -152,6 +155,87 @@ TEST_F(MenuTest, TheBackKeyLeavesTheLanguagesForTheOptionsClosesMenusThenPopupsT
     ASSERT_TRUE(onlyPopup());
     EXPECT_EQ(onlyPopup()->getKind(), popuptype::popup_really_exit);
     EXPECT_EQ(onlyPopup()->getParent(), scene_.get());
+}
+
+TEST_F(MenuTest, TheBackKeyClosesOnlyTheTopLayer) {
+    // A question over a menu: back takes the question away and leaves the menu.
+    menus().ShowMenu(menu_option);
+    tapRow(3);
+    ASSERT_TRUE(onlyPopup());
+    EXPECT_EQ(onlyPopup()->getKind(), popuptype::popup_cloud_save);
+    scene_->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_TRUE(menus().getPopups().empty());
+    EXPECT_TRUE(menus().IsMenuOn());
+    EXPECT_EQ(menus().GetCurrentMenu(), menu_option);
+    // The statistics page likewise.
+    tapRow(kMenuOptionStatistics);
+    ASSERT_TRUE(onlyPopup());
+    EXPECT_EQ(onlyPopup()->getKind(), popuptype::popup_statistics);
+    scene_->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_EQ(menus().GetCurrentMenu(), menu_option);
+    // The rebirth question over the hero menu, and its second question.
+    scene_->onKeyReleased(eng::KeyCode::Back);
+    ASSERT_FALSE(menus().IsMenuOn());
+    menus().ShowMenu(menu_daddy);
+    menus().onButtonTapped(buttontype::btn_daddy, 5);
+    menus().OnRebirthOk();
+    ASSERT_TRUE(onlyPopup());
+    scene_->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_TRUE(menus().getPopups().empty());
+    EXPECT_EQ(menus().GetCurrentMenu(), menu_daddy);
+    // Then the menu, then the question to quit.
+    scene_->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_FALSE(menus().IsMenuOn());
+    scene_->onKeyReleased(eng::KeyCode::Back);
+    ASSERT_TRUE(onlyPopup());
+    EXPECT_EQ(onlyPopup()->getKind(), popuptype::popup_really_exit);
+}
+
+TEST_F(MenuTest, TheNotationOptionMovesOnAndEveryAmountFollowsSaved) {
+    data().AddCoin(BigInteger(1234567) - data().GetCoin());
+    menus().ShowMenu(menu_option);
+    tapRow(kMenuOptionNotation);
+    EXPECT_EQ(saved().getInt(savekey::kNotation), 1);
+    EXPECT_EQ(menus().getCoinCounter()->getString(), "1.234M");
+    EXPECT_EQ(dynamic_cast<eng::Label*>(scene_->getChildByTag(Hud::kCoinLabelTag))->getString(),
+              "1.234M");
+    EXPECT_EQ(MenuManager::OptionCaption(kMenuOptionNotation), "Numbers 1.234B");
+    tapRow(kMenuOptionNotation);
+    EXPECT_EQ(menus().getCoinCounter()->getString(), "1.234e6");
+    tapRow(kMenuOptionNotation);
+    EXPECT_EQ(menus().getCoinCounter()->getString(), "1.234B") << "round to the letters again";
+    EXPECT_EQ(saved().getInt(savekey::kNotation), 0);
+}
+
+TEST_F(MenuTest, TheBuyAmountIsChosenPerMenuSavedAndShownOnEachRow) {
+    menus().ShowMenu(menu_daddy);
+    BuyAmountSwitch* amounts = menus().getBuyAmountSwitch();
+    ASSERT_TRUE(amounts);
+    EXPECT_TRUE(amounts->isVisible());
+    // Tap x10 on the switch.
+    tap(onScreen(*amounts->getButton(BuyAmount::ten)));
+    EXPECT_EQ(menus().GetBuyAmount(menu_daddy), BuyAmount::ten);
+    EXPECT_EQ(saved().getInt(savekey::kBuyAmounts[0]), 1);
+    EXPECT_EQ(menus().GetBuyAmount(menu_friend), BuyAmount::one) << "each menu its own";
+    RectButton* sword = menus().getButtonByIndex(0);
+    const PurchasePlan plan =
+        data().PlanDaddyLevels(daddy_button_type::basic_damage, BuyAmount::ten);
+    EXPECT_EQ(
+        dynamic_cast<eng::Label*>(sword->getChildByTag(RectButton::kPriceTextTag))->getString(),
+        vuxutil::BigNum::getString(plan.cost))
+        << "the price of all ten levels";
+    auto* line = dynamic_cast<eng::Label*>(sword->getChildByTag(MenuManager::kPlanTextTag));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getString(), "x10: Lv 1 → 11");
+    // Enough for the ten: one tap buys them all.
+    data().AddCoin(plan.cost);
+    menus().RefreshPurchaseItems(menu_daddy, -1);
+    tapRow(0);
+    EXPECT_EQ(data().GetDaddyLevel(daddy_button_type::basic_damage), 11);
+    menus().CloseMenu();
+    EXPECT_FALSE(amounts->isVisible());
+    menus().ShowMenu(menu_cubeshop);
+    EXPECT_FALSE(amounts->isVisible()) << "the cube shop sells no levels";
 }
 
 TEST_F(MenuTest, OpeningAPopupClosesTheOthersAndOnlyTheBuffInformationIsNotModal) {
@@ -335,9 +419,9 @@ TEST_F(MenuTest, ALanguageChoiceIsSavedAndTheSubmenuReopensInIt) {
     TextManager::getInstance()->SetLanguage(lang_english);
 }
 
-TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockToItselfAndEndsWithTheBackgroundOptions) {
+TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockToItselfAndEndsWithTheLaterOptions) {
     const auto& buttons = menus().getElements(menu_option);
-    ASSERT_EQ(buttons.size(), 10u);
+    ASSERT_EQ(buttons.size(), 12u);
     const float inner = menus().getScrollView(menu_option)->getInnerContainerSize().height;
     std::set<std::pair<int, int>> cells;
     for (const RectButton* b : buttons) {
@@ -349,9 +433,11 @@ TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockToItselfAndEndsWithTheBackgro
         cells.insert(
             {static_cast<int>(b->getPositionX()), static_cast<int>(inner - b->getPositionY())});
     }
-    const std::set<std::pair<int, int>> expected{{750, 150}, {750, 400}, {250, 650},
-                                                 {500, 650}, {750, 650}, {250, 900},
-                                                 {500, 900}, {750, 900}, {250, 1150}};
+    // The background options, then the notation and the statistics, fill the last cells.
+    const std::set<std::pair<int, int>> expected{
+        {750, 150}, {750, 400}, {250, 650},  {500, 650},  {750, 650},
+        {250, 900}, {500, 900}, {750, 900},  {250, 1150}, {500, 1150},
+        {750, 1150}};
     EXPECT_EQ(cells, expected);
 }
 

@@ -10,6 +10,7 @@
 #include "core/TimeText.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "platform/Adverts.h"
 #include "state/DataManager.h"
 #include "ui/RectButton.h"
 
@@ -179,18 +180,24 @@ TEST_F(RectButtonTest, AnAffordableRowShrinksTheBarToAStripUnderThePrice) {
     EXPECT_FALSE(row->getChildByTag(RectButton::kNewTextTag)) << "the mark goes away";
 }
 
-TEST_F(RectButtonTest, AVideoRowIsAlwaysAffordable) {
+TEST_F(RectButtonTest, AVideoRowIsAlwaysAffordableAndWithoutAdvertsFreeWithNoVideoIcon) {
     DataManager::getInstance()->UseCoin(DataManager::getInstance()->GetCoin());
     RectButton* row = addButton(buttontype::btn_cube);
     row->SetPurchaseValue(paytype::pay_video, BigInteger(1000000));
     row->CheckCanAfford();
     EXPECT_TRUE(row->isAffordable());
-    EXPECT_EQ(labelOf(*row, RectButton::kPriceTextTag)->getString(),
-              TextManager::getInstance()->GetString("generic", "generic", "Watch Ad"));
-    EXPECT_EQ(labelOf(*row, RectButton::kPriceTextTag)->getString(), "Watch Ad");
+    const bool ads = adverts::available();
+    EXPECT_EQ(
+        labelOf(*row, RectButton::kPriceTextTag)->getString(),
+        TextManager::getInstance()->GetString("generic", "generic", ads ? "Watch Ad" : "Free"));
+    row->RefreshDisplayInfo();
+    if (!ads) {
+        EXPECT_EQ(labelOf(*row, RectButton::kPriceTextTag)->getString(), "Free");
+    }
     auto* icon = dynamic_cast<eng::Sprite*>(row->getChildByTag(RectButton::kPayIconTag));
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->getTexture()) << "icon_video.png is among the assets";
+    EXPECT_EQ(icon->isVisible(), ads) << "the video icon shows only where a video plays";
 }
 
 TEST_F(RectButtonTest, TheRebirthRowIsAffordableFromDay101) {

@@ -11,6 +11,7 @@
 #include "ui/MenuManager.h"
 #include "ui/MenuTypes.h"
 #include "ui/PopupDialog.h"
+#include "ui/WebPages.h"
 #include "world/DripManager.h"
 
 namespace {
@@ -65,8 +66,10 @@ TEST_P(FixedDay, ReachingStageOneStartsWhatTheDayBrings) {
     EXPECT_EQ(cloudRisen(strip), c.day >= 51);
 
     const auto& popups = MenuManager::getInstance()->getPopups();
-    ASSERT_EQ(popups.size(), c.review ? 1u : 0u);
-    if (c.review) {
+    // The review request comes only in a build with a review page to open.
+    const bool asked = c.review && !webpage::review().empty();
+    ASSERT_EQ(popups.size(), asked ? 1u : 0u);
+    if (asked) {
         const auto* review = dynamic_cast<const PopupDialog*>(popups.front().get());
         ASSERT_TRUE(review);
         EXPECT_EQ(review->getKind(), popuptype::popup_review);

@@ -136,6 +136,23 @@ void podium(Painter& p, Frame f) {
     p.fill(star(f.px(8), f.py(2.2f), f.len(2.4f), f.len(1.1f)), ramps::yellow(), Light::flat);
 }
 
+// How amounts are written: a stack of coins, each larger than the one above.
+void coinStack(Painter& p, Frame f) {
+    p.fill(ellipse(f.px(8), f.py(12.5f), f.len(7), f.len(2.6f)), ramps::gold(), Light::cylinderY);
+    p.fill(ellipse(f.px(8), f.py(8.5f), f.len(5.5f), f.len(2.2f)), ramps::gold(), Light::cylinderY);
+    p.fill(ellipse(f.px(8), f.py(4.8f), f.len(4), f.len(1.8f)), ramps::yellow(), Light::cylinderY);
+}
+
+// The statistics: three rising bars on a dark axis.
+void barChart(Painter& p, Frame f) {
+    p.fill(rect(f.px(3), f.py(9), f.px(6), f.py(14)), ramps::blue(), Light::edge);
+    p.fill(rect(f.px(7), f.py(6), f.px(10), f.py(14)), ramps::green(), Light::edge);
+    p.fill(rect(f.px(11), f.py(2), f.px(14), f.py(14)), ramps::orange(), Light::edge);
+    p.fill(unite(rect(f.px(1), f.py(1), f.px(2), f.py(15)),
+                 rect(f.px(1), f.py(14), f.px(15.5f), f.py(15))),
+           ramps::dark(), Light::flat, false);
+}
+
 void gamepad(Painter& p, Frame f) {
     p.fill(unite(roundRect(f.px(1), f.py(5), f.px(15), f.py(12), f.len(3)),
                  unite(ellipse(f.px(3.5f), f.py(11.5f), f.len(2.6f), f.len(2.8f)),
@@ -197,6 +214,8 @@ const std::map<std::string, IconLook>& icons() {
         {"option_language", {18, 16, globe}},
         {"option_achievement", {18, 16, trophy}},
         {"option_leaderboard", {18, 16, podium}},
+        {"option_notation", {18, 16, coinStack}},
+        {"option_statistics", {18, 16, barChart}},
         {"option_background_mute", {18, 16, speakerBehind}},
         {"option_background_pause", {18, 16, pauseBehind}},
         {"option_more_games", {24, 25, gamepad}},
