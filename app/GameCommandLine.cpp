@@ -1,6 +1,7 @@
 #include "app/GameCommandLine.h"
 
 #include "app/BackupCommand.h"
+#include "app/CloudCommand.h"
 #include "app/SaveCommand.h"
 #include "engine/app/CommandLine.h"
 #include "engine/cli/Command.h"
@@ -54,5 +55,6 @@ void defineGameCommandLine(eng::CommandLine& line, std::ostream& out, std::ostre
     line.addKey("M", "music and effects off, and on again");
     addStoreCommand(game, out, err);
     addSaveCommand(game, out, err);
+    addCloudCommand(game, out, err);
     addSimCommand(game);
 }
