@@ -132,6 +132,10 @@ const char* describe(Failure failure) {
     return "unknown";
 }
 
+WebDavClient::WebDavClient(Connection connection) : connection_(std::move(connection)) {
+    initialiseOnce();
+}
+
 bool isWeak(const std::string& etag) {
     return etag.rfind("W/", 0) == 0;
 }
@@ -144,7 +148,6 @@ Response WebDavClient::perform(const std::string& method, const std::string& pat
         response.failure = Failure::stopped;
         return response;
     }
-    initialiseOnce();
     CURL* curl = curl_easy_init();
     if (!curl) {
         response.failure = Failure::network;

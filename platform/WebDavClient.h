@@ -51,7 +51,9 @@ struct Condition {
 
 class WebDavClient {
   public:
-    explicit WebDavClient(Connection connection) : connection_(std::move(connection)) {}
+    /// Made on the thread that owns the process (libcurl and OpenSSL start there: state they
+    /// tie to the starting thread then lives as long as the process).
+    explicit WebDavClient(Connection connection);
 
     /// GET of `path` under the folder; with `ifNoneMatch` set, a 304 means unchanged.
     Response get(const std::string& path, const std::string& ifNoneMatch = {}) const;

@@ -12,4 +12,6 @@ enum class popuptype : int {
     popup_rebirth_sure = 8,
     popup_really_exit = 9,
     popup_review = 10,
+    /// Another device saved to the cloud since: both saves, and the player picks one.
+    popup_cloud_conflict = 11,
 };
