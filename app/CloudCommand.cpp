@@ -76,7 +76,8 @@ int connect(const eng::cli::Arguments& a, std::ostream& out, std::ostream& err) 
     cloud::Account account;
     account.url = cloud::folderAddress(url);
     account.user = a.value("--user");
-    account.player = account.user.empty() ? cloud::deviceName() : account.user;
+    account.player = a.value("--name", account.user.empty() ? cloud::deviceName() : account.user);
+    account.device = a.value("--device", cloud::deviceName());
     account.insecure = insecure;
     if (a.has("--password-file")) {
         std::vector<std::uint8_t> bytes;
@@ -117,7 +118,8 @@ int status(std::ostream& out, std::ostream& err) {
     out << "address: " << c->account.url << "\n"
         << "user: " << (c->account.user.empty() ? "(none)" : c->account.user) << "\n"
         << "password: " << (c->account.password.empty() ? "none" : "kept in cloud-password") << "\n"
-        << "board name: " << c->account.player << "\n"
+        << "player: " << c->account.player << " (" << cloud::saveFileOf(c->account.player) << ")\n"
+        << "device: " << c->account.device << "\n"
         << "last sync: " << utcText(s.lastSync) << "\n";
     const cloud::Result r = c->sync->fetch(false);
     if (r.outcome == cloud::Outcome::done)
@@ -143,7 +145,7 @@ int push(bool replace, std::ostream& out, std::ostream& err) {
     DataManager& data = *DataManager::getInstance();
     data.SaveLastCloudSaveTime();
     const cloud::SaveObject mine{
-        eng::SettingsStore::shared().getDouble(savekey::kCloudSaveTime, 0.0), cloud::deviceName(),
+        eng::SettingsStore::shared().getDouble(savekey::kCloudSaveTime, 0.0), c->account.device,
         data.getAllDataInJsonFormat()};
     cloud::Result r = c->sync->push(mine);
     if ((r.outcome == cloud::Outcome::conflict || r.outcome == cloud::Outcome::damaged) &&
@@ -240,6 +242,12 @@ void addCloudCommand(eng::cli::Command& parent, std::ostream& out, std::ostream&
         .argument("URL", "the folder's address, https://... (http://... only to this machine)")
         .flag("--user", {"NAME"}, "the account's name")
         .flag("--password-file", {"FILE"}, "read the password from FILE (its first line)")
+        .flag("--name", {"NAME"},
+              "whose save this is and the name on the shared board (default: the user, else "
+              "this machine's name); every device of one player uses the same")
+        .flag("--device", {"NAME"},
+              "this folder's name in the other devices' conflict question (default: this "
+              "machine's name)")
         .toggle("--insecure",
                 "allow plain http to another machine: the save and the password then travel "
                 "unencrypted, readable and changeable by anyone on the way")

@@ -125,6 +125,9 @@ std::optional<Account> loadAccount(const std::string& dataDir, std::string* why)
     account.url = text(*doc, "url");
     account.user = text(*doc, "user");
     account.player = text(*doc, "player");
+    account.device = text(*doc, "device");
+    if (account.player.empty()) account.player = account.user.empty() ? deviceName() : account.user;
+    if (account.device.empty()) account.device = deviceName();
     const auto insecure = doc->FindMember("insecure");
     account.insecure =
         insecure != doc->MemberEnd() && insecure->value.IsBool() && insecure->value.GetBool();
@@ -147,6 +150,7 @@ bool saveAccount(const std::string& dataDir, const Account& account) {
     put(w, "url", account.url);
     put(w, "user", account.user);
     put(w, "player", account.player);
+    put(w, "device", account.device);
     w.Key("insecure");
     w.Bool(account.insecure);
     w.EndObject();

@@ -12,7 +12,8 @@ namespace cloud {
 struct Account {
     std::string url;  // the WebDAV folder, ending in '/'
     std::string user;
-    std::string player;  // the name on the shared board
+    std::string player;  // whose save this is, and the name on the shared board
+    std::string device;  // this data folder's name in the other devices' conflict question
     bool insecure = false;
     std::string password;  // not in cloud-account.json
 };

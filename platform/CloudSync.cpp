@@ -71,8 +71,13 @@ std::string playerFileName(const std::string& player) {
     return (out.empty() ? "player" : out.substr(0, 120)) + ".json";
 }
 
+std::string saveFileOf(const std::string& player) {
+    return "yarvel-save-" + playerFileName(player);
+}
+
 CloudSync::CloudSync(std::string dataDir, const Account& account)
     : dataDir_(std::move(dataDir)),
+      saveFile_(saveFileOf(account.player)),
       client_(Connection{account.url, account.user, account.password, account.insecure}),
       state_(loadSyncState(dataDir_)) {}
 
@@ -112,12 +117,12 @@ Result CloudSync::push(const SaveObject& object, const std::string& replacing) {
     // A weak ETag never matches If-Match: when the server's copy is still byte for byte the
     // one this folder sent, the request is made once more with the tag it has now.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const Response put = client_.put(kSaveFile, body, when);
+        const Response put = client_.put(saveFile_, body, when);
         if (put.failure != Failure::none) return failedWith(put);
         if (sent(put.status)) {
             std::string etag = put.etag;
             if (etag.empty() || isWeak(etag)) {
-                const Response check = client_.get(kSaveFile);
+                const Response check = client_.get(saveFile_);
                 if (check.failure == Failure::none && check.status == 200 && check.body == body)
                     etag = check.etag;
             }
@@ -129,7 +134,7 @@ Result CloudSync::push(const SaveObject& object, const std::string& replacing) {
         }
         if (put.status != 412) return failedWith(put);
 
-        const Response current = client_.get(kSaveFile);
+        const Response current = client_.get(saveFile_);
         if (current.failure != Failure::none) return failedWith(current);
         if (current.status == 404 && when.kind == Condition::if_match && replacing.empty()) {
             // The copy this folder knew is gone: nothing to overwrite.
@@ -156,7 +161,7 @@ Result CloudSync::push(const SaveObject& object, const std::string& replacing) {
 }
 
 Result CloudSync::fetch(bool onlyIfChanged) {
-    const Response r = client_.get(kSaveFile, onlyIfChanged ? state_.etag : std::string());
+    const Response r = client_.get(saveFile_, onlyIfChanged ? state_.etag : std::string());
     if (r.failure != Failure::none) return failedWith(r);
     if (r.status == 304) return outcome(Outcome::unchanged);
     if (r.status == 404) return outcome(Outcome::missing);

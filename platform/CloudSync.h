@@ -13,8 +13,9 @@
 
 namespace cloud {
 
-/// The file of the save object in the folder.
-inline constexpr const char* kSaveFile = "yarvel-save.json";
+/// The file of a player's save object in the folder: "yarvel-save-NAME.json", one per player,
+/// shared by every device the player connects under that name.
+std::string saveFileOf(const std::string& player);
 /// The board's folder; one small document per player.
 inline constexpr const char* kBoardFolder = "yarvel-board/";
 
@@ -72,6 +73,7 @@ class CloudSync {
     void remember(const std::string& etag, const std::string& body, const SaveObject& object);
 
     std::string dataDir_;
+    std::string saveFile_;
     WebDavClient client_;
     SyncState state_;
 };

@@ -16,7 +16,8 @@ constexpr std::size_t kBoardTop = 10;
 
 WebDavGameService::WebDavGameService(std::string dataDir, const cloud::Account& account,
                                      std::unique_ptr<LocalGameService> local, Retry retry)
-    : player_(account.player.empty() ? cloud::deviceName() : account.player),
+    : player_(account.player),
+      device_(account.device),
       local_(std::move(local)),
       retry_(retry),
       sync_(std::make_unique<cloud::CloudSync>(std::move(dataDir), account)) {
@@ -66,7 +67,7 @@ void WebDavGameService::saveGameData(const std::string& slot, const std::string&
         answer({"save", slot, "", "unknown slot", std::nullopt});
         return;
     }
-    cloud::SaveObject object{saveTime_, cloud::deviceName(), text};
+    cloud::SaveObject object{saveTime_, device_, text};
     enqueue([this, object](cloud::CloudSync& sync) { push(sync, object); });
 }
 

@@ -72,6 +72,7 @@ class WebDavGameService final : public GameService {
     void succeeded();
 
     std::string player_;
+    std::string device_;
     std::unique_ptr<LocalGameService> local_;
     Retry retry_;
     bool signedIn_ = false;

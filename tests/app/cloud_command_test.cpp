@@ -86,7 +86,7 @@ class CloudCommandTest : public ::testing::Test {
     std::string cloudFile() const {
         std::ifstream in(fs::path(server_->root()) /
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() /
-                             cloud::kSaveFile,
+                             cloud::saveFileOf("ada"),
                          std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
@@ -196,13 +196,13 @@ TEST_F(CloudCommandTest, FailuresSayWhatWentWrongAndLeaveTheLocalSaveAlone) {
 
     // A body far over the cap, and a copy that is no save object.
     server_->putFile(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "/" + cloud::kSaveFile,
+                         "/" + cloud::saveFileOf("ada"),
                      std::string(5u << 20, 'x'));
     const Said huge = cloud({"pull", "--data-dir", a});
     EXPECT_EQ(huge.code, 4);
     EXPECT_NE(huge.err.find("too large"), std::string::npos) << huge.err;
     server_->putFile(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "/" + cloud::kSaveFile,
+                         "/" + cloud::saveFileOf("ada"),
                      "{\"format\":1,\"savedAt\":\"soon\"}");
     const Said broken = cloud({"pull", "--data-dir", a});
     EXPECT_EQ(broken.code, 4);
