@@ -113,6 +113,7 @@ void GameScene::onGameData(const std::string& action, const std::string& slot,
         return;
     }
     if (route == GameDataRoute::cloud_conflict) {
+        eng::logInfo("scene", "cloud: another device saved since; asking which save to keep");
         pendingCloudConflict_ = data;
         showPendingCloudConflict();
         return;

@@ -11,6 +11,7 @@ constexpr const char* kTag = "cloud";
 constexpr const char* kDocumentSlot = "gamedata";
 constexpr const char* kSaveTimeSlot = "savetime";
 constexpr std::size_t kBoardTop = 10;
+constexpr std::chrono::seconds kFinishTime{3};
 
 }  // namespace
 
@@ -27,7 +28,12 @@ WebDavGameService::WebDavGameService(std::string dataDir, const cloud::Account& 
 
 WebDavGameService::~WebDavGameService() {
     {
-        std::lock_guard lock(mutex_);
+        // A save made just before quitting still goes out, if the server answers soon; a retry
+        // waiting for a server that is down is not waited for.
+        std::unique_lock lock(mutex_);
+        finishing_ = true;
+        wake_.notify_all();
+        wake_.wait_for(lock, kFinishTime, [this] { return jobs_.empty() && !busy_; });
         stopping_ = true;
     }
     sync_->stop();
@@ -153,6 +159,8 @@ void WebDavGameService::checkForNewerSave() {
             succeeded();
         } else if (r.outcome == cloud::Outcome::done) {
             succeeded();
+            eng::logInfo(kTag, "the cloud holds a copy this device has not seen, from ",
+                         r.cloud.device);
             conflictEtag_ = r.etag;
             answer({"conflict", kDocumentSlot, cloud::writeSaveObject(r.cloud), "", std::nullopt});
         } else {
@@ -279,5 +287,6 @@ void WebDavGameService::run() {
         job(*sync_);
         lock.lock();
         busy_ = false;
+        if (finishing_) wake_.notify_all();
     }
 }

@@ -93,6 +93,7 @@ class WebDavGameService final : public GameService {
     std::chrono::steady_clock::time_point retryAt_{};
     bool busy_ = false;
     bool stopping_ = false;
+    bool finishing_ = false;
     std::vector<Answer> answers_;
     GameServiceListener* listener_ = nullptr;
     std::function<void(const GameServiceBoard&)> presenter_;
