@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/GameCommandLine.h"
 
 #include "app/BackupCommand.h"

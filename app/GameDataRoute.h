@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a game-service data answer goes: successful loads of the two slots, a shared service's
 // conflict (another device saved since) and its notices; everything else is ignored.

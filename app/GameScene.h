@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one scene the game runs in after the logo: it owns the hero, the friends and the dog,
 // initialises the managers in their fixed order, drives them from its tick, runs the two
@@ -38,7 +39,7 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     GameScene();
     ~GameScene() override;
 
-    // --- Operations the other parts call --------------------------------------------------------
+    // --- Operations the managers and the characters call -----------------------------------------
     /// A food came onto the field.
     void OnFoodAdd();
     void OnFoodDie();
@@ -58,7 +59,7 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     std::size_t getHitTimerCount() const { return hitTimers_.size(); }
     std::size_t getDashTimerCount() const { return dashTimers_.size(); }
 
-    // --- HUD (the Hud object draws it; these are the operations the other parts call) --------
+    // --- HUD (the Hud object draws it; the managers and the characters ask for it here) ----------
     void initUI();
     void initHitUI();
     void refreshCoinUILabel();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game scene's listeners: the balance, buff and damage events, and the game service's answers.
 #include "app/GameDataRoute.h"
 #include "app/GameScene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yarvel executable: `yarvel [flags]` plays the game, `yarvel store ...` looks into the
 // player's settings store and its backups, `yarvel save ...` exports and imports the save,
 // `yarvel sim ...` lets a bot play.

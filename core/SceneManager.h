@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base of the manager singletons the game scene drives. They are engine nodes, so they can
 // dispatch events and run actions, live for the whole process, and are never destroyed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buying from the cube shop: the item's effect, then the cubes, then the menu closes.
 #include "app/GameScene.h"
 #include "battle/CoinManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renting the item the rental menu selected: free, one rental buff at a time.
 #include "app/GameScene.h"
 #include "battle/Daddy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rebirth: the run starts over at day 1 for a lasting damage bonus that grows with every life.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wallet: the four balance operations, each saved at once, and the balance texts.
 #include "core/BigNum.h"
 #include "engine/store/SettingsStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buff information popup: what a tapped buff icon stands for and what it does.
 #include "app/GameScene.h"
 #include "battle/Daddy.h"

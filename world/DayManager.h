@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The day and its ten stages (the tenth a boss), the scenery that goes with the day (a daytime
 // sky until day 100, space after), the events and flavour texts of fixed days (balloons, the dog,
@@ -39,7 +40,7 @@ class DayManager : public SceneManager {
 
     static constexpr int kDogDay = 26;
     static constexpr int kFirstSnowDay = 51;
-    static constexpr float kSnowInterval = 300.f;
+    static constexpr float kSnowInterval = 300.f;  // seconds of play between snowfalls
     static constexpr float kSnowSeconds = 30.f;
     static constexpr int kBalloonZ = 35;
     /// A balloon pays this many seconds of the gold boxes' income.

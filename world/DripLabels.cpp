@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a flavour text looks and moves: its size, place, colour, timing and animation.
 #include "app/GameScene.h"
 #include "battle/Daddy.h"
