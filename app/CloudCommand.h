@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `yarvel cloud ...`: connecting a data folder to a WebDAV folder and moving the save to and
 // from it by hand, with the same conditional requests the game makes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cloud question with both saves: shown when the game service finds that another device
 // saved since, and only once the player is not answering another question.
 #include "app/GameScene.h"

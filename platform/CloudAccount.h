@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cloud account a data folder is connected to: the folder's address, the user and the
 // player's name on the board in cloud-account.json, the password alone in cloud-password (read

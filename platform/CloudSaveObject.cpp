@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/CloudSaveObject.h"
 
 #include <rapidjson/document.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one object a player's cloud copy is: the game's save document and its save time together,
 // with the device that made it, so the two can never drift apart as two slots can.

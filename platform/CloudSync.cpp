@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/CloudSync.h"
 
 #include <rapidjson/document.h>

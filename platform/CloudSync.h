@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exchanges of one data folder with its cloud copy, blocking, the same for the game's worker
 // thread and the `yarvel cloud` commands: every write is conditional, so no device silently

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/WebDavClient.h"
 
 #include <curl/curl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain WebDAV requests over libcurl, one at a time and blocking: the game runs them on a worker
 // thread, the `yarvel cloud` commands directly. Every answer is outside input: bodies are capped,

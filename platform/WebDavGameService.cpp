@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/WebDavGameService.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game service over a WebDAV folder: the save as one object written with conditional
 // requests, the "Max Day" board as one small document per player in a board folder, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `yarvel cloud` against a real WebDAV server (Apache with mod_dav on a loopback port): a first
 // push, a second folder that pulls the same save, a conflict that overwrites nothing, an
 // unchanged copy answered with 304, a refused login, a server gone mid-way and a body far too

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The WebDAV game service against a real server (Apache with mod_dav on a loopback port): its
 // answers come on the game's thread through the data callback, a second device hears of a newer
 // copy and an unchanged one (304) changes nothing, a conflict is answered and resolved only by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two headless games on one WebDAV server (Apache with mod_dav on a loopback port): the desk's
 // save, pushed, reaches the laptop, whose game asks which save to keep and whose pull then holds
 // the same day and coins; both players' games put their day on the one board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DavServer.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A real WebDAV server for the cloud tests: Debian's apache2 with mod_dav and mod_dav_fs on a
 // free loopback port, from a temporary configuration, Basic login from a temporary password
