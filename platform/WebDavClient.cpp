@@ -262,7 +262,8 @@ std::vector<std::string> namesInListing(const std::string& body, const std::stri
         const std::string path = percentDecoded(pathOf(body.substr(at, end - at)));
         if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) continue;
         const std::string name = path.substr(folder.size());
-        if (name.find('/') != std::string::npos) continue;  // a folder, or deeper
+        // A folder, something deeper, or a dot segment that names a folder above.
+        if (name.find('/') != std::string::npos || name == "." || name == "..") continue;
         names.push_back(name);
     }
     return names;
