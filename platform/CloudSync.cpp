@@ -200,18 +200,25 @@ Result CloudSync::submitBest(const std::string& player, long long day) {
             doc["day"].IsInt64() && doc["day"].GetInt64() >= day)
             return outcome(Outcome::unchanged);
     }
-    if (const Response folder = ensureFolder(client_, kBoardFolder);
-        folder.failure != Failure::none)
-        return failedWith(folder);
+    return putPlayerDocument(kBoardFolder, player, [day](JsonWriter& w) {
+        w.Key("day");
+        w.Int64(day);
+    });
+}
+
+Result CloudSync::putPlayerDocument(const std::string& folder, const std::string& player,
+                                    const std::function<void(JsonWriter&)>& members) {
+    if (const Response made = ensureFolder(client_, folder); made.failure != Failure::none)
+        return failedWith(made);
     rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> w(out);
+    JsonWriter w(out);
     w.StartObject();
     w.Key("player");
     w.String(player.c_str(), static_cast<rapidjson::SizeType>(player.size()));
-    w.Key("day");
-    w.Int64(day);
+    members(w);
     w.EndObject();
-    const Response put = client_.put(path, std::string(out.GetString(), out.GetSize()), {});
+    const Response put = client_.put(folder + playerFileName(player),
+                                     std::string(out.GetString(), out.GetSize()), {});
     if (put.failure != Failure::none || !sent(put.status)) return failedWith(put);
     return outcome(Outcome::done);
 }
@@ -245,24 +252,13 @@ Result CloudSync::readBoard(std::vector<BoardEntry>& entries, std::size_t limit)
 
 Result CloudSync::saveAchievements(const std::string& player,
                                    const std::vector<std::string>& names) {
-    if (const Response folder = ensureFolder(client_, kAchievementFolder);
-        folder.failure != Failure::none)
-        return failedWith(folder);
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> w(out);
-    w.StartObject();
-    w.Key("player");
-    w.String(player.c_str(), static_cast<rapidjson::SizeType>(player.size()));
-    w.Key("achievements");
-    w.StartArray();
-    for (const std::string& n : names)
-        w.String(n.c_str(), static_cast<rapidjson::SizeType>(n.size()));
-    w.EndArray();
-    w.EndObject();
-    const Response put = client_.put(std::string(kAchievementFolder) + playerFileName(player),
-                                     std::string(out.GetString(), out.GetSize()), {});
-    if (put.failure != Failure::none || !sent(put.status)) return failedWith(put);
-    return outcome(Outcome::done);
+    return putPlayerDocument(kAchievementFolder, player, [&names](JsonWriter& w) {
+        w.Key("achievements");
+        w.StartArray();
+        for (const std::string& n : names)
+            w.String(n.c_str(), static_cast<rapidjson::SizeType>(n.size()));
+        w.EndArray();
+    });
 }
 
 }  // namespace cloud

@@ -4,6 +4,9 @@
 // thread and the `yarvel cloud` commands: every write is conditional, so no device silently
 // overwrites what another saved; what was exchanged last is kept in the sync state.
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +73,10 @@ class CloudSync {
     void stop() { client_.stop(); }
 
   private:
+    using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+    /// {"player": NAME, ...members} as FOLDER/NAME.json, the folder made when missing.
+    Result putPlayerDocument(const std::string& folder, const std::string& player,
+                             const std::function<void(JsonWriter&)>& members);
     Result failedWith(const Response& r) const;
     void remember(const std::string& etag, const std::string& body, const SaveObject& object);
 

@@ -31,17 +31,10 @@ struct Said {
     std::string err;
 };
 
-class CloudCommandTest : public ::testing::Test {
+class CloudCommandTest : public DavServerTest {
   protected:
-    static void SetUpTestSuite() { server_ = new DavServer(); }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override {
-        if (!server_->running()) server_->start();
-        folderUrl_ =
-            server_->freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        DavServerTest::SetUp();
         writeTestFile(dir_ / "ada.pw", "s3cret-ada\n");
         writeTestFile(dir_ / "wrong.pw", "not-her-password\n");
     }
@@ -64,8 +57,8 @@ class CloudCommandTest : public ::testing::Test {
             eng::SettingsStore s(folder + "/settings.db");
             writeFullSave(s);
         }
-        const Said c = cloud({"connect", folderUrl_, "--user", "ada", "--password-file",
-                              dir_ / "ada.pw", "--data-dir", folder});
+        const Said c = cloud({"connect", url_, "--user", "ada", "--password-file", dir_ / "ada.pw",
+                              "--data-dir", folder});
         EXPECT_EQ(c.code, 0) << c.err;
         return folder;
     }
@@ -85,21 +78,15 @@ class CloudCommandTest : public ::testing::Test {
         return it == values.end() ? "" : std::get<std::string>(it->second);
     }
     std::string cloudFile() const {
-        std::ifstream in(fs::path(server_->root()) /
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() /
-                             cloud::saveFileOf("ada"),
+        std::ifstream in(fs::path(server_->root()) / testName() / cloud::saveFileOf("ada"),
                          std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
 
-    static DavServer* server_;
     TempFolder dir_;
-    std::string folderUrl_;
 };
-
-DavServer* CloudCommandTest::server_ = nullptr;
 
 TEST_F(CloudCommandTest, AFirstPushIsPulledByASecondFolderWithTheSameDayAndCoins) {
     const std::string a = connectedPlayer("a");
@@ -187,7 +174,7 @@ TEST_F(CloudCommandTest, FailuresSayWhatWentWrongAndLeaveTheLocalSaveAlone) {
         eng::SettingsStore s(wrong + "/settings.db");
         writeFullSave(s);
     }
-    const Said login = cloud({"connect", folderUrl_, "--user", "ada", "--password-file",
+    const Said login = cloud({"connect", url_, "--user", "ada", "--password-file",
                               dir_ / "wrong.pw", "--data-dir", wrong});
     EXPECT_EQ(login.code, 1);
     EXPECT_NE(login.out.find("refused the user or password"), std::string::npos) << login.out;
@@ -196,14 +183,12 @@ TEST_F(CloudCommandTest, FailuresSayWhatWentWrongAndLeaveTheLocalSaveAlone) {
     EXPECT_NE(refused.err.find("HTTP 401"), std::string::npos) << refused.err;
 
     // A body far over the cap, and a copy that is no save object.
-    server_->putFile(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "/" + cloud::saveFileOf("ada"),
+    server_->putFile(std::string(testName()) + "/" + cloud::saveFileOf("ada"),
                      std::string(5u << 20, 'x'));
     const Said huge = cloud({"pull", "--data-dir", a});
     EXPECT_EQ(huge.code, 4);
     EXPECT_NE(huge.err.find("too large"), std::string::npos) << huge.err;
-    server_->putFile(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "/" + cloud::saveFileOf("ada"),
+    server_->putFile(std::string(testName()) + "/" + cloud::saveFileOf("ada"),
                      "{\"format\":1,\"savedAt\":\"soon\"}");
     const Said broken = cloud({"pull", "--data-dir", a});
     EXPECT_EQ(broken.code, 4);

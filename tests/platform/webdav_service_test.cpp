@@ -37,19 +37,8 @@ class Recorder : public GameServiceListener {
     std::vector<Heard> heard;
 };
 
-class WebDavServiceTest : public ::testing::Test {
+class WebDavServiceTest : public DavServerTest {
   protected:
-    static void SetUpTestSuite() { server_ = new DavServer(); }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override {
-        if (!server_->running()) server_->start();
-        url_ =
-            server_->freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-
     cloud::Account account(const std::string& user, const std::string& device,
                            const std::string& password = {}) const {
         cloud::Account a;
@@ -89,12 +78,8 @@ class WebDavServiceTest : public ::testing::Test {
         service.saveGameData("gamedata", document);
     }
 
-    static DavServer* server_;
     TempFolder dir_;
-    std::string url_;
 };
-
-DavServer* WebDavServiceTest::server_ = nullptr;
 
 TEST_F(WebDavServiceTest, ASecondDeviceHearsOfTheNewerCopyOnceAndA304ChangesNothing) {
     Recorder deskHeard, laptopHeard;

@@ -5,6 +5,7 @@
 // file. Started and stopped by the test; as root it serves as nobody, since Apache drops to a
 // plain user anyway.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -47,4 +48,25 @@ class DavServer {
     std::filesystem::path base_;
     int port_ = 0;
     pid_t pid_ = -1;
+};
+
+/// A suite's one server (started once, it is the slow part), a fresh folder on it for each test
+/// (`url_`, named after the test), and a server stopped by one test running again for the next.
+class DavServerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { server_ = new DavServer(); }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override {
+        if (!server_->running()) server_->start();
+        url_ = server_->freshFolder(testName());
+    }
+    static std::string testName() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+
+    static inline DavServer* server_ = nullptr;
+    std::string url_;
 };
