@@ -2,6 +2,7 @@
 #include "app/GameScene.h"
 
 #include "app/SceneLayout.h"
+#include "app/SidePanel.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/Dog.h"
@@ -21,6 +22,7 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
+#include "ui/MenuFocus.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
 #include "ui/SoundManager.h"
@@ -78,6 +80,8 @@ bool GameScene::init() {
     addDog();
     initUI();
     initHitUI();
+    SidePanel::addTo(*this);
+    focus_ = MenuFocus::addTo(*this, hud_);
     initListener();
     refreshCoinUILabel();
     refreshCubeUILabel();

@@ -23,6 +23,7 @@
 class Daddy;
 class Dog;
 class Friend;
+class MenuFocus;
 class RectButton;
 
 class GameScene : public eng::ColorLayer, public GameServiceListener {
@@ -84,15 +85,22 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void checkTapOnBuffIcon(eng::Vec2 location);
     Hud& getHud() { return hud_; }
     const Hud& getHud() const { return hud_; }
+    /// The highlight the arrow keys and a game controller move.
+    MenuFocus* getMenuFocus() const { return focus_; }
 
     // --- Input (the scene's listeners call these; so can a test) ---------------------------------
     void onTouchesBegan(const std::vector<eng::Touch*>& touches);
     void onTouchesMoved(const std::vector<eng::Touch*>& touches);
     void onTouchesEnded(const std::vector<eng::Touch*>& touches);
+    /// The back key, Space (taps the food), M (sound off and on), the arrows and Enter (move and
+    /// choose the highlight; Enter with none taps the food, or over a menu or a popup shows the
+    /// highlight) and the menu key (the options).
     void onKeyReleased(eng::KeyCode key);
     /// A touch begun and ended on the middle of the current food, sent through the engine like
     /// any other (the Space key); nothing without a food.
     void tapTheFood();
+    /// The options menu, closing whatever is open; closes it when it is the one open.
+    void openOptions();
     void onAcceleration(const eng::Acceleration& sample);
 
     // --- Game service -----------------------------------------------------------------------
@@ -135,6 +143,7 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     SwipeDetector swipes_;
 
     Hud hud_;
+    MenuFocus* focus_ = nullptr;
     /// A cloud copy that conflicts with this save, waiting to be shown.
     std::string pendingCloudConflict_;
 };

@@ -141,5 +141,5 @@ void Coin::startFinalMove() {
         eng::CallFunc::create([this] { gameevent::dispatch(gameevent::kCoinGain, amount_); });
     runAction(eng::Sequence::create({fly, credit, eng::CallFunc::create([this] { Hide(); })}));
 
-    if (!MenuManager::getInstance()->IsMenuOn()) showGainText();
+    if (!MenuManager::getInstance()->CoversTheField()) showGainText();
 }

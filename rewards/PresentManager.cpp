@@ -129,8 +129,8 @@ void PresentManager::Update(float dt) {
 }
 
 void PresentManager::waitForNextBox(float dt) {
-    // The wait stands still while a menu is open, and no box comes in the first two days.
-    if (MenuManager::getInstance()->IsMenuOn()) return;
+    // The wait stands still while a menu covers the field, and no box comes in the first two days.
+    if (MenuManager::getInstance()->CoversTheField()) return;
     if (DayManager::getInstance()->GetDayNumber() <= kLastDayWithout) return;
     waitTime_ += dt;
     if (waitTime_ > nextPresentTime_) addPresentBox();

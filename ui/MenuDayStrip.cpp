@@ -49,6 +49,7 @@ void MenuManager::initDayStrip() {
     hero->setAnchorPoint({0.5f, 0.f});
     hero->setPosition(dayX(today()), y);
     keep(hero, kHeroMarkerZ, tag_myself);
+    hero->setActionsSleepWhileHidden(true);
     hero->runAction(eng::RepeatForever::create(
         eng::Sequence::create({eng::FadeIn::create(0.2f), eng::DelayTime::create(0.3f),
                                eng::FadeOut::create(0.15f), eng::DelayTime::create(0.3f)})));
@@ -101,7 +102,8 @@ void MenuManager::updateSnow() {
     const float a = vuxfxfloat(-30.f, 30.f);
     const float b = vuxfxfloat(-2.f, 5.f);
     const float e = vuxfxfloat(0.f, 10.f);
-    const eng::Vec2 cloud = cloudMarker_->getPosition();
+    // The snow falls on the scene, under the marker wherever the menu is.
+    const eng::Vec2 cloud = cloudMarker_->getPosition() + panel_;
     DayManager::getInstance()->ShowSnowEffect({cloud.x + a, cloud.y + b},
                                               {cloud.x + a - e, height_ - 240.f}, false, true);
 }
