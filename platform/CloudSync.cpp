@@ -24,16 +24,6 @@ Result outcome(Outcome o) {
     return r;
 }
 
-/// A folder made when missing: 201 made, 405 there already (both fine).
-Response ensureFolder(const WebDavClient& client, const std::string& path) {
-    Response r = client.makeFolder(path);
-    if (r.failure == Failure::none && r.status != 201 && r.status != 405) {
-        r.failure = Failure::refused;
-        r.detail = "HTTP " + std::to_string(r.status);
-    }
-    return r;
-}
-
 }  // namespace
 
 std::string describe(const Result& result) {
@@ -208,8 +198,6 @@ Result CloudSync::submitBest(const std::string& player, long long day) {
 
 Result CloudSync::putPlayerDocument(const std::string& folder, const std::string& player,
                                     const std::function<void(JsonWriter&)>& members) {
-    if (const Response made = ensureFolder(client_, folder); made.failure != Failure::none)
-        return failedWith(made);
     rapidjson::StringBuffer out;
     JsonWriter w(out);
     w.StartObject();
@@ -217,8 +205,15 @@ Result CloudSync::putPlayerDocument(const std::string& folder, const std::string
     w.String(player.c_str(), static_cast<rapidjson::SizeType>(player.size()));
     members(w);
     w.EndObject();
-    const Response put = client_.put(folder + playerFileName(player),
-                                     std::string(out.GetString(), out.GetSize()), {});
+    const std::string path = folder + playerFileName(player);
+    const std::string body(out.GetString(), out.GetSize());
+    Response put = client_.put(path, body, {});
+    if (put.failure == Failure::none && (put.status == 409 || put.status == 404)) {
+        // The folder is missing: made here, or by another player at the same moment (whose
+        // MKCOL then wins, and this one's answer does not matter).
+        client_.makeFolder(folder);
+        put = client_.put(path, body, {});
+    }
     if (put.failure != Failure::none || !sent(put.status)) return failedWith(put);
     return outcome(Outcome::done);
 }
