@@ -3,6 +3,7 @@
 
 #include "app/SceneLayout.h"
 #include "app/SidePanel.h"
+#include "app/StoreNoticeOverlay.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/Dog.h"
@@ -91,6 +92,8 @@ bool GameScene::init() {
     startPlatformServices();
     SoundManager::getInstance()->PlayBGM();
     checkOfflineEarning();
+    // Over everything, the offline popup included: a save that cannot be kept, or was mended.
+    StoreNoticeOverlay::showIfNeeded(*this);
     return true;
 }
 

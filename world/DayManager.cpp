@@ -44,8 +44,8 @@ void DayManager::Init(GameScene* scene) {
     heightTuning_ = HeightTuningFor(visibleHeight_);
     clouds_.clear();
     if (languageListener_ < 0)
-        languageListener_ =
-            TextManager::getInstance()->AddLanguageListener([this](int) { UpdateDayText(); });
+        languageListener_ = TextManager::getInstance()->AddLanguageListener(
+            [this](int) { UpdateDayText(); }, TextManager::ListenerRank::days);
     Reset();
 }
 
@@ -123,6 +123,13 @@ void DayManager::UpdateDayText() const {
     const TextManager& texts = *TextManager::getInstance();
     const std::string day = std::to_string(dayNumber_);
     const std::string stage = std::to_string(dayLevel_);
+    // Past the last day's boss the stages never end, so "(11/10)" would read as a count gone
+    // wrong: the label shows the stage alone.
+    if (dayNumber_ == kLastDay && dayLevel_ > kStagesPerDay) {
+        scene_->getHud().setDayText(
+            fillText(texts.GetString("generic", "generic", "DAY %d · %d"), {day, stage}));
+        return;
+    }
     scene_->getHud().setDayText(fillText(texts.GetString("generic", "generic", "DAY %d (%d/%d)"),
                                          {day, stage, std::to_string(kStagesPerDay)}));
 }
