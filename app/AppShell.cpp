@@ -17,10 +17,12 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 #include "platform/Analytics.h"
+#include "platform/CloudAccount.h"
 #include "platform/GameService.h"
 #include "platform/HostGameService.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameService.h"
+#include "platform/WebDavGameService.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
 #include "ui/SoundManager.h"
@@ -64,10 +66,22 @@ float AppShell::contentScaleFactorFor(float frameHeight) {
 
 void AppShell::startPlatformServices() const {
     const std::string data = eng::host::dataDir();
-    auto service = std::make_unique<LocalGameService>(data + "cloud");
-    service->setBoardPresenter(
-        [](const GameServiceBoard& board) { ServiceBoardOverlay::present(board); });
-    GameService::install(hostGameService(std::move(service), "gamedata"));
+    const auto presenter = [](const GameServiceBoard& board) {
+        ServiceBoardOverlay::present(board);
+    };
+    auto local = std::make_unique<LocalGameService>(data + "cloud");
+    std::string why;
+    // A data folder connected with `yarvel cloud connect` saves there; any other plays as ever.
+    if (const auto account = data.empty() ? std::nullopt : cloud::loadAccount(data, &why)) {
+        auto service = std::make_unique<WebDavGameService>(data, *account, std::move(local),
+                                                           WebDavGameService::Retry{});
+        service->setBoardPresenter(presenter);
+        GameService::install(hostGameService(std::move(service), "gamedata"));
+    } else {
+        if (!why.empty()) eng::logWarn("cloud", why, "; playing without the cloud");
+        local->setBoardPresenter(presenter);
+        GameService::install(hostGameService(std::move(local), "gamedata"));
+    }
     if (analyticsEnabled_)
         Analytics::install(std::make_unique<LocalAnalytics>(data + "analytics.jsonl"));
     else

@@ -2,6 +2,7 @@
 #include "app/GameCommandLine.h"
 
 #include "app/BackupCommand.h"
+#include "app/CloudCommand.h"
 #include "app/SaveCommand.h"
 #include "engine/app/CommandLine.h"
 #include "engine/cli/Command.h"
@@ -31,8 +32,10 @@ void describeTheGame(eng::cli::Command& game) {
     game.section("Files",
                  "The player's files live in the data folder, " + eng::host::defaultDataDirText() +
                      " (--data-dir DIR chooses another): the saved game settings.db, its "
-                     "backups in backups/, the cloud slots in cloud/, analytics.jsonl and the "
-                     "window's size and place in window.txt. The game writes nowhere else.\n\n"
+                     "backups in backups/, the cloud slots in cloud/, when connected to a WebDAV "
+                     "folder the account in cloud-account.json, cloud-password and "
+                     "cloud-sync.json, analytics.jsonl and the window's size and place in "
+                     "window.txt. The game writes nowhere else.\n\n"
                      "Removing the game (dpkg -r yarvel, even --purge) leaves this folder and "
                      "the player's progress in it; to forget them too, remove the folder:\n"
                      "  rm -r \"${XDG_DATA_HOME:-$HOME/.local/share}/yarvel\"");
@@ -58,5 +61,6 @@ void defineGameCommandLine(eng::CommandLine& line, std::ostream& out, std::ostre
     line.addKey("menu key", "the options");
     addStoreCommand(game, out, err);
     addSaveCommand(game, out, err);
+    addCloudCommand(game, out, err);
     addSimCommand(game);
 }

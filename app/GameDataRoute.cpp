@@ -3,6 +3,9 @@
 
 GameDataRoute routeGameData(const std::string& action, const std::string& slot,
                             const std::string& error) {
+    if (action == "notice" && !error.empty()) return GameDataRoute::notice;
+    if (action == "conflict" && error.empty() && slot == "gamedata")
+        return GameDataRoute::cloud_conflict;
     if (!error.empty() || action != "load") return GameDataRoute::ignore;
     if (slot == "gamedata") return GameDataRoute::cloud_document;
     if (slot == "savetime") return GameDataRoute::save_time;

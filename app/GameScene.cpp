@@ -69,6 +69,7 @@ bool GameScene::init() {
     schedule([this](float elapsed) { updateTickPerSec(elapsed); }, 1.f, "updateTickPerSec");
     // Game-service answers arrive on the main thread, between frames of the scene.
     schedule([](float) { GameService::get().deliverPending(); }, 0.f, "gameService");
+    schedule([this](float) { showPendingCloudConflict(); }, 1.f, "cloudConflict");
     schedule([](float) { BackupSavedGame(); }, kBackupIntervalSeconds, "backupSavedGame");
 
     eng::EventDispatcher::instance().setAccelerometerEnabled(true);

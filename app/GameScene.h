@@ -107,6 +107,10 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void onGameData(const std::string& action, const std::string& slot, const std::string& data,
                     const std::string& error) override;
 
+    /// The cloud question with both saves, once no other question is open (an open one, like
+    /// the offline payout, is never closed for it).
+    void showPendingCloudConflict();
+
     /// The per-frame tick.
     void update(float dt) override;
 
@@ -140,4 +144,6 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
 
     Hud hud_;
     MenuFocus* focus_ = nullptr;
+    /// A cloud copy that conflicts with this save, waiting to be shown.
+    std::string pendingCloudConflict_;
 };

@@ -4,6 +4,7 @@
 #include "app/GameScene.h"
 #include "battle/BattleTypes.h"
 #include "core/BigInteger.h"
+#include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "state/DamageEventData.h"
@@ -43,7 +44,12 @@ void GameScene::initListener() {
     listen<DamageEventData>(
         kDamage, [this](DamageEventData& d) { onDamage(d); }, kListenerPriority, this);
     listen(
-        kAppActive, [this] { checkOfflineEarning(); }, kListenerPriority, this);
+        kAppActive,
+        [this] {
+            checkOfflineEarning();
+            GameService::get().checkForNewerSave();
+        },
+        kListenerPriority, this);
     listen(
         kBuffAdd, [this] { onBuffChangeEvent(); }, kListenerPriority, this);
     listen(
@@ -104,6 +110,17 @@ void GameScene::onGameData(const std::string& action, const std::string& slot,
                            const std::string& data, const std::string& error) {
     const GameDataRoute route = routeGameData(action, slot, error);
     if (route == GameDataRoute::ignore) return;
+    if (route == GameDataRoute::notice) {
+        eng::logWarn("scene", "cloud: ", error);
+        ShowNoticeMessage(TextManager::getInstance()->GetString("menu", "alert", "Cloud Failed"));
+        return;
+    }
+    if (route == GameDataRoute::cloud_conflict) {
+        eng::logInfo("scene", "cloud: another device saved since; asking which save to keep");
+        pendingCloudConflict_ = data;
+        showPendingCloudConflict();
+        return;
+    }
     eng::logInfo("scene", "cloud ", slot, " received (", data.size(), " bytes)");
     if (route == GameDataRoute::cloud_document)
         DataManager::getInstance()->OnCloudLoadDone(data);

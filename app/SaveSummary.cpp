@@ -8,6 +8,7 @@
 #include "core/BigInteger.h"
 #include "core/BigNum.h"
 #include "state/GameStats.h"
+#include "state/SaveDocument.h"
 #include "state/SaveKeys.h"
 
 namespace {
@@ -68,4 +69,12 @@ std::string describeSave(const eng::SettingValues& values) {
                                   : "unreadable";
     return "day " + std::to_string(day) + " stage " + std::to_string(stage) + ", coins " + shown +
            ", last played " + utcText(valueOr<double>(values, savekey::kLastPlayTime, 0.0));
+}
+
+std::string describeDocument(const std::string& document) {
+    const auto values = ReadSaveDocument(document, savekey::kAllKeys);
+    if (!values) return "a damaged save";
+    eng::SettingValues map;
+    for (const auto& [key, value] : *values) map[key] = value;
+    return describeSave(map);
 }

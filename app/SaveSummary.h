@@ -14,3 +14,6 @@ std::string describeStatistics(const eng::SettingValues& values);
 
 /// "2026-01-01 09:30:00 UTC"; "never" for 0 or a time no clock shows.
 std::string utcText(double unixSeconds);
+
+/// The same line for a save document (the cloud copy's), or "a damaged save" when it is none.
+std::string describeDocument(const std::string& document);

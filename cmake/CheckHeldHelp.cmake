@@ -4,7 +4,8 @@
 # split at "-" ("store-set"); "yarvel" is the game's own help, "soak..." the soak's (SOAK).
 # With YARVEL_UPDATE_GOLDEN set, the files are written instead of compared.
 set(pages yarvel store store-dump store-set store-backups store-restore save save-export
-    save-import sim soak soak-kill soak-long)
+    save-import cloud cloud-connect cloud-status cloud-push cloud-pull cloud-disconnect sim soak
+    soak-kill soak-long)
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
 set(stale "")
 foreach(page ${pages})

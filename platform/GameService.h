@@ -12,6 +12,8 @@ class GameServiceListener {
   public:
     virtual ~GameServiceListener() = default;
     /// Answer to a load or save: action "load" or "save"; a non-empty error means it failed.
+    /// A shared service also answers "conflict" (another device's copy, as data) and "notice"
+    /// (a failure the player should hear of once, as error).
     virtual void onGameData(const std::string& action, const std::string& slot,
                             const std::string& data, const std::string& error) = 0;
     virtual void onConnectionStatusChanged(bool connected) {}
@@ -50,4 +52,12 @@ class GameService {
     virtual void setListener(GameServiceListener* listener) = 0;
     /// Delivers the answers that are due; the frame loop calls it on the main thread.
     virtual void deliverPending() = 0;
+
+    /// A service with a shared copy asks whether another device saved since (on start and on
+    /// each return to the foreground); one that finds a newer copy answers with action
+    /// "conflict", slot "gamedata" and the copy as data. The local service has nothing to ask.
+    virtual void checkForNewerSave() {}
+    /// The player chose their own save over the copy last answered as a conflict: the next
+    /// "gamedata" save replaces exactly that copy (one saved since still conflicts).
+    virtual void replaceCloudCopy() {}
 };

@@ -14,4 +14,6 @@ enum class popuptype : int {
     popup_really_exit = 9,
     popup_review = 10,
     popup_statistics = 11,
+    /// Another device saved to the cloud since: both saves, and the player picks one.
+    popup_cloud_conflict = 12,
 };

@@ -21,3 +21,7 @@ std::string SavedGamePath();
 /// True when the save may be overwritten: a copy was made, or there was nothing to copy (an
 /// empty store, or one kept in memory only).
 bool BackupSavedGame();
+
+/// Keeps a cloud copy that is about to be replaced as backups/cloud-YYYYMMDDTHHMMSSZ.json, a
+/// document `yarvel save import` takes back. Its path; empty when it could not be written.
+std::string BackupCloudCopy(const std::string& document);

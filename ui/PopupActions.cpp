@@ -8,8 +8,10 @@
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
+#include "platform/GameService.h"
 #include "state/DataManager.h"
 #include "state/OfflineEarning.h"
+#include "state/SaveBackups.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/WebPages.h"
@@ -50,6 +52,12 @@ void PopupDialog::onOk() {
             eng::logInfo("popup", "the player chose to quit");
             eng::Director::instance().end();
             break;
+        case popuptype::popup_cloud_conflict:
+            // The save on this device goes to the backups as the copy is loaded.
+            DataManager::getInstance()->CloudLoad();
+            MenuManager::getInstance()->CloseMenu();
+            closeSelf();
+            break;
         case popuptype::popup_review: {
             const std::string address = webpage::review();
             if (address.empty())
@@ -59,6 +67,15 @@ void PopupDialog::onOk() {
             break;
         }
     }
+}
+
+void PopupDialog::onCancel() {
+    if (kind_ != popuptype::popup_cloud_conflict || cloudDocument_.empty()) return;
+    // The cloud copy loses: it is kept before this device's save replaces it.
+    if (BackupCloudCopy(cloudDocument_).empty()) return;
+    GameService::get().replaceCloudCopy();
+    DataManager::getInstance()->SaveAllData();
+    DataManager::getInstance()->CloudSave();
 }
 
 void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds) {

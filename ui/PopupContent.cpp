@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/BigInteger.h"
+#include "core/BigNum.h"
 #include "core/FillText.h"
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
@@ -10,7 +12,9 @@
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
+#include "platform/CloudSaveObject.h"
 #include "state/DataManager.h"
+#include "state/SaveDocument.h"
 #include "state/SaveKeys.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
@@ -100,6 +104,11 @@ void PopupDialog::addContent() {
             addOkButton();
             addStatistics();
             break;
+        case popuptype::popup_cloud_conflict:
+            setBgOpacity(220);
+            addOkCancelButtons("Use Cloud", "Keep Mine");
+            addPicture("icon_download.png", {10.f, h / 2.f - 90.f}, 30.f);
+            break;
         case popuptype::popup_review:
             setBgOpacity(200);
             addOkCancelButtons();
@@ -128,11 +137,11 @@ void PopupDialog::addOkButton() {
     ok->SetEdgeColor(kOkEdgeColour.r, kOkEdgeColour.g, kOkEdgeColour.b);
 }
 
-void PopupDialog::addOkCancelButtons() {
+void PopupDialog::addOkCancelButtons(std::string_view okTitle, std::string_view cancelTitle) {
     const float y = -height_ * 0.5f + 100.f;
-    RectButton* ok = addButton(kOkTag, kOkColour, {width_ * 0.25f - 5.f, y}, 1000.f, "Ok", 120);
+    RectButton* ok = addButton(kOkTag, kOkColour, {width_ * 0.25f - 5.f, y}, 1000.f, okTitle, 120);
     ok->SetEdgeColor(kOkEdgeColour.r, kOkEdgeColour.g, kOkEdgeColour.b);
-    addButton(kCancelTag, kCancelColour, {-width_ * 0.25f + 5.f, y}, 1000.f, "Cancel", 120);
+    addButton(kCancelTag, kCancelColour, {-width_ * 0.25f + 5.f, y}, 1000.f, cancelTitle, 120);
 }
 
 void PopupDialog::addPicture(std::string_view image, eng::Vec2 position, float scale,
@@ -171,6 +180,35 @@ std::string PopupDialog::cloudText(std::string_view key) const {
         if (!local.empty()) text += "\n\n" + alert("Device Play Time") + "\n" + local;
     }
     return text;
+}
+
+void PopupDialog::AddCloudConflict(const std::string& cloudCopy) {
+    const auto copy = cloud::readSaveObject(cloudCopy);
+    if (!copy) return;
+    cloudDocument_ = copy->document;
+    int day = 0;
+    std::string coins = "0";
+    if (const auto values = ReadSaveDocument(copy->document, savekey::kAllKeys)) {
+        for (const auto& [key, value] : *values) {
+            if (key == savekey::kDayNumber) day = std::get<std::int32_t>(value);
+            if (key == savekey::kCoin && BigInteger::isDecimal(std::get<std::string>(value)))
+                coins = vuxutil::BigNum::getString(BigInteger(std::get<std::string>(value)));
+        }
+    }
+    const eng::SettingsStore& store = eng::SettingsStore::shared();
+    const std::string localCoins = store.getText(savekey::kCoin, "0");
+    const std::string text =
+        alert("Cloud Conflict") + "\n\n" +
+        fillText(alert("Cloud Copy Save"),
+                 {copy->device, day, coins, savedTimeText(copy->savedAt)}) +
+        "\n\n" +
+        fillText(
+            alert("Device Save"),
+            {store.getInt(savekey::kDayNumber, savekey::kDefaultDayNumber),
+             BigInteger::isDecimal(localCoins) ? vuxutil::BigNum::getString(BigInteger(localCoins))
+                                               : std::string("0"),
+             savedTimeText(store.getDouble(savekey::kLastPlayTime, 0.0))});
+    addAlertText(text, 0.86f, {0.f, -20.f});
 }
 
 std::string PopupDialog::rebirthMessage() const {

@@ -36,6 +36,8 @@ KindLook lookOf(popuptype kind) {
             return {600.f, 690.f};
         case popuptype::popup_statistics:
             return {760.f, 900.f};
+        case popuptype::popup_cloud_conflict:
+            return {660.f, 900.f};
     }
     return {0.f, 0.f};
 }
@@ -148,9 +150,10 @@ bool PopupDialog::OnTouchEnd(const eng::Touch& touch) {
     const eng::Ref<PopupDialog> keep(this);
     for (RectButton* button : buttons_) {
         if (!button->CheckTapEnd(touch, -getPosition())) continue;
-        if (button->getTag() == kCancelTag)
+        if (button->getTag() == kCancelTag) {
+            onCancel();
             closeSelf();
-        else if (button->getTag() == kOkTag)
+        } else if (button->getTag() == kOkTag)
             onOk();
         return true;
     }

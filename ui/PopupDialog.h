@@ -35,7 +35,7 @@ class PopupDialog : public eng::Node {
     static constexpr float kBuffFadeSeconds = 0.7f;
     static constexpr float kCloseFadeSeconds = 0.14f;
 
-    /// A popup of that kind, built and opening; any kind outside 1..10 is an empty 0 x 0 popup.
+    /// A popup of that kind, built and opening; any kind outside 1..11 is an empty 0 x 0 popup.
     static PopupDialog* create(popuptype kind);
 
     popuptype getKind() const { return kind_; }
@@ -58,6 +58,9 @@ class PopupDialog : public eng::Node {
     void AddOfflineInfo(const BigInteger& amount, int seconds, double awaySeconds);
     const BigInteger& getOfflineAmount() const { return offlineAmount_; }
     int getOfflineSeconds() const { return offlineSeconds_; }
+    /// The cloud conflict's two saves: the cloud copy (a save object as the service sent it)
+    /// and this device's; Keep Mine then replaces that copy, kept in the backups first.
+    void AddCloudConflict(const std::string& cloudCopy);
     /// The buff information popup's icon, title and effect lines.
     void AddBuffInfo(const buffdata& buff);
 
@@ -72,7 +75,7 @@ class PopupDialog : public eng::Node {
     void runOpening();
     void addContent();
     void addOkButton();
-    void addOkCancelButtons();
+    void addOkCancelButtons(std::string_view ok = "Ok", std::string_view cancel = "Cancel");
     RectButton* addButton(int tag, eng::Color3B colour, eng::Vec2 position, float width,
                           std::string_view titleKey, std::uint8_t opacity);
     /// A picture centred at `position`; with `lowestEdge` it is made smaller when its lower edge
@@ -86,6 +89,8 @@ class PopupDialog : public eng::Node {
     void addStatistics();
     /// What the kind's OK does.
     void onOk();
+    /// What the Cancel of a kind does besides closing it (Keep Mine of the cloud conflict).
+    void onCancel();
     /// The offline coins shower out of the popup, worth exactly the amount shown.
     void payOfflineEarning();
 
@@ -99,4 +104,6 @@ class PopupDialog : public eng::Node {
     std::vector<RectButton*> buttons_;
     BigInteger offlineAmount_;
     int offlineSeconds_ = 0;
+    /// The cloud copy the conflict shows, as the game's save document.
+    std::string cloudDocument_;
 };

@@ -107,7 +107,7 @@ TEST_F(GameCommandLine, MistakesAreRefusedNamingTheCommandAndWhatIsWrong) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {{"play"}, "yarvel", "unknown command \"play\" (commands: store, save, sim)"},
+        {{"play"}, "yarvel", "unknown command \"play\" (commands: store, save, cloud, sim)"},
         {{"--what"}, "yarvel", "unknown flag \"--what\""},
         {{"--seconds", "soon"}, "yarvel", "--seconds: \"soon\" is not a positive number"},
         {{"--clock=253402300800"}, "yarvel", "is not a Unix time from 0 (1970)"},

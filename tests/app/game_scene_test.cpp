@@ -16,6 +16,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "platform/CloudSaveObject.h"
 #include "state/DamageEventData.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -252,6 +253,52 @@ TEST_F(SceneFixture, TheGameServiceCallbackUsesOnlySuccessfulLoads) {
     eng::setLogLevel(level);
     EXPECT_EQ(received, (std::vector<std::string>{"cloud gamedata received (2 bytes)",
                                                   "cloud savetime received (1 bytes)"}));
+}
+
+// The popups on the scene of one kind.
+std::vector<PopupDialog*> popupsOf(GameScene* scene, popuptype kind) {
+    std::vector<PopupDialog*> found;
+    for (const auto& child : scene->getChildren())
+        if (auto* popup = dynamic_cast<PopupDialog*>(child.get());
+            popup && popup->getKind() == kind)
+            found.push_back(popup);
+    return found;
+}
+
+TEST_F(SceneFixture, ACloudConflictWaitsUntilTheOpenQuestionIsAnswered) {
+    GameScene* scene = startGame();
+    // The offline payout's question is open: it must not close unpaid.
+    PopupDialog* offline = PopupDialog::create(popuptype::popup_offline);
+    MenuManager::getInstance()->AddPopupDialog(offline);
+    scene->addChild(offline);
+    const std::string theirs = R"({"vux_DayNumberData":9,"vux_CoinData":"777"})";
+    scene->onGameData("conflict", "gamedata",
+                      cloud::writeSaveObject({1767225600.0, "laptop", theirs}), "");
+    EXPECT_TRUE(popupsOf(scene, popuptype::popup_cloud_conflict).empty())
+        << "an open question is not closed for it";
+    EXPECT_EQ(popupsOf(scene, popuptype::popup_offline).size(), 1u);
+    scene->onKeyReleased(eng::KeyCode::Back);
+    scene->showPendingCloudConflict();
+    const auto shown = popupsOf(scene, popuptype::popup_cloud_conflict);
+    ASSERT_EQ(shown.size(), 1u);
+
+    EXPECT_TRUE(MenuManager::getInstance()->IsModalPopupOn());
+}
+
+TEST_F(SceneFixture, ACloudNoticeIsShownAndOtherFailuresAreNot) {
+    GameScene* scene = startGame();
+    std::vector<std::string> received;
+    const eng::LogLevel level = eng::logLevel();
+    eng::setLogLevel(eng::LogLevel::Info);
+    eng::setLogSink([&](eng::LogLevel, std::string_view tag, std::string_view message) {
+        if (tag == "scene") received.emplace_back(message);
+    });
+    scene->onGameData("save", "gamedata", "", "the server cannot be reached");
+    scene->onGameData("notice", "gamedata", "", "the server cannot be reached");
+    scene->onGameData("conflict", "gamedata", "{}", "some error");
+    eng::setLogSink({});
+    eng::setLogLevel(level);
+    EXPECT_EQ(received, (std::vector<std::string>{"cloud: the server cannot be reached"}));
 }
 
 TEST_F(SceneFixture, EveryReturnToTheAppIsAnnouncedOnce) {

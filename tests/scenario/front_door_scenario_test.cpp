@@ -85,7 +85,7 @@ TEST_F(FrontDoor, HelpOnEveryCommandAndAPlainMessageForEveryMistake) {
         {{"--headless", "--seconds=1", "--assets=" + path("empty")}, 2, "holds no assets"},
         {{"--headless=yes", "--seconds", "1"}, 2, "--headless takes no value"},
         {{"--seconds", "soon"}, 2, "--seconds: \"soon\" is not a positive number"},
-        {{"play"}, 2, "unknown command \"play\" (commands: store, save, sim)"},
+        {{"play"}, 2, "unknown command \"play\" (commands: store, save, cloud, sim)"},
         {{"store", "dump", "--data-dir"}, 2, "--data-dir needs DIR"},
         {{"store", "list"}, 2, "unknown command \"list\" (commands: dump, set, backups, restore)"},
         {{"--headless", "store", "dump"},
