@@ -26,6 +26,8 @@ enum class Failure {
 
 /// A short text a player can read, for the failure kind.
 const char* describe(Failure failure);
+/// The failure an HTTP status means for a request that expected success (none for 2xx and 304).
+Failure failureOfStatus(long status);
 
 struct Response {
     long status = 0;
