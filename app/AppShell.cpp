@@ -21,7 +21,7 @@
 #include "platform/LocalGameService.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
-#include "ui/SoundManager.h"
+#include "state/SoundManager.h"
 
 namespace {
 
@@ -88,6 +88,7 @@ bool AppShell::applicationDidFinishLaunching() {
         if (!view) return false;
         director.setView(std::move(view));
     }
+    game_.emplace();
     SoundManager::getInstance()->Preload();
     director.setAnimationInterval(1.0 / 60.0);
     director.setDesignResolution(kLaunchSize, eng::ResolutionPolicy::NoBorder);

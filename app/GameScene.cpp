@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/GameManagers.h"
 #include "app/SceneLayout.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
@@ -20,9 +21,11 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
+#include "state/SoundManager.h"
+#include "ui/Hud.h"
 #include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 #include "world/DripManager.h"
 
@@ -42,10 +45,12 @@ GameScene* GameScene::create() {
     return eng::createInitialised(&GameScene::init);
 }
 
-GameScene::GameScene() : eng::ColorLayer(kSkyColour) {}
+GameScene::GameScene() : SceneStage(kSkyColour), hud_(std::make_unique<Hud>()) {}
 
 GameScene::~GameScene() {
     GameService::get().setListener(nullptr);
+    // The managers outlive the scene when the app or a test made them: they let go of it here.
+    if (GameManagers* game = GameManagers::current()) game->LeaveScene();
 }
 
 Friend* GameScene::getFriend(int index) const {
@@ -53,6 +58,7 @@ Friend* GameScene::getFriend(int index) const {
 }
 
 bool GameScene::init() {
+    if (!GameManagers::current()) ownGame_ = std::make_unique<GameManagers>();
     vuxutil::Random::seed();
     const eng::Size visible = usePlayArea();
     visibleWidth_ = visible.width;
@@ -116,6 +122,7 @@ void GameScene::addDaddy() {
     daddy_->setPosition(-100.f, 465.f - DayManager::getInstance()->GetHeightTuningValue());
     daddy_->setScene(this);
     addChild(daddy_);
+    DataManager::getInstance()->SetHero(daddy_);
     DataManager::getInstance()->LoadBuffData();
 }
 
@@ -148,7 +155,7 @@ void GameScene::refreshFriendLevel() {
 }
 
 void GameScene::OnFoodAdd() {
-    hud_.showHitDisplay(true);
+    hud_->showHitDisplay(true);
     refreshHitUI(_damagetype::hud_refresh);
 }
 
@@ -166,7 +173,7 @@ void GameScene::ShowFadeIn() {
 }
 
 void GameScene::OnFoodDie() {
-    hud_.showHitDisplay(false);
+    hud_->showHitDisplay(false);
     if (FoodManager::getInstance()->NoFoodLeft() && !DayManager::getInstance()->ReadyForNextDay())
         DayManager::getInstance()->AddDayLevel();
 }
@@ -180,6 +187,19 @@ void GameScene::OnDataReload() {
 
 void GameScene::ShowDogOnTheGround() {
     if (dog_) dog_->EnableThisDog();
+}
+
+void GameScene::OnDayChange(float heroX) {
+    if (daddy_) daddy_->setPositionX(heroX);
+    if (dog_) dog_->OnDayChange();
+}
+
+eng::Vec2 GameScene::GetHeroPosition() const {
+    return daddy_ ? daddy_->getPosition() : eng::Vec2();
+}
+
+void GameScene::ShowFieldCoin(eng::Vec2 position, const BigInteger& amount) {
+    CoinManager::getInstance()->Show(coin_source::coin_food, position, amount);
 }
 
 void GameScene::update(float dt) {
@@ -210,7 +230,7 @@ void GameScene::update(float dt) {
 void GameScene::refreshTapTimerUI(float) {
     const int rate = DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::auto_attack) +
                      static_cast<int>(hitTimers_.size());
-    hud_.refreshTapRate(rate);
+    hud_->refreshTapRate(rate);
     if (rate > 0) {
         if (auto quest = tapRateQuest(rate)) DataManager::getInstance()->UnlockQuest(*quest);
     }

@@ -1,7 +1,11 @@
-// The game scene's listeners: the balance, buff and damage events, and the game service's answers.
+// The game scene's listeners: the balance, buff, damage and level events, the rebirth and the
+// offline payout the popups ask for, and the game service's answers.
 #include "app/GameDataRoute.h"
+#include "app/GameFlow.h"
 #include "app/GameScene.h"
 #include "battle/BattleTypes.h"
+#include "battle/Daddy.h"
+#include "battle/Friend.h"
 #include "core/BigInteger.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -9,8 +13,9 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/PercentBonus.h"
+#include "state/SoundManager.h"
+#include "ui/Hud.h"
 #include "ui/MenuManager.h"
-#include "ui/SoundManager.h"
 
 namespace {
 constexpr int kListenerPriority = 1;
@@ -47,6 +52,25 @@ void GameScene::initListener() {
         kBuffAdd, [this] { onBuffChangeEvent(); }, kListenerPriority, this);
     listen(
         kBuffRemove, [this] { onBuffChangeEvent(); }, kListenerPriority, this);
+    listen(
+        kDaddyLevelUp,
+        [this] {
+            if (daddy_) daddy_->ShowLevelUpEffect();
+        },
+        kListenerPriority, this);
+    listen<int>(
+        kFriendLevelUp,
+        [this](int& index) {
+            if (Friend* helper = getFriend(index))
+                helper->SetLevel(DataManager::getInstance()->GetFriendLevel(index));
+        },
+        kListenerPriority, this);
+    listen(
+        kRebirth, [] { Rebirth(); }, kListenerPriority, this);
+    listen<OfflinePayout>(
+        kOfflinePayout,
+        [](OfflinePayout& p) { PayOfflineEarning(p.amount, p.seconds, p.position); },
+        kListenerPriority, this);
 
     auto* accelerometer = eng::AccelerationListener::create();
     accelerometer->onAcceleration = [this](const eng::Acceleration& a) { onAcceleration(a); };
@@ -76,7 +100,7 @@ void GameScene::onCubeGain(const BigInteger& amount) {
     DataManager::getInstance()->AddCube(amount);
     refreshShops();
     refreshCubeUILabel();
-    hud_.showCubeGain(amount);
+    hud_->showCubeGain(amount);
     SoundManager::getInstance()->PlayPresentBoxOpen();
 }
 
@@ -103,7 +127,7 @@ void GameScene::onGameData(const std::string& action, const std::string& slot,
     if (route == GameDataRoute::ignore) return;
     eng::logInfo("scene", "cloud ", slot, " received (", data.size(), " bytes)");
     if (route == GameDataRoute::cloud_document)
-        DataManager::getInstance()->OnCloudLoadDone(data);
+        OnCloudLoadDone(data);
     else
         DataManager::getInstance()->OnSaveTimeLoadDone(data);
 }

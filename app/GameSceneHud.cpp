@@ -4,10 +4,12 @@
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
 #include "state/DataManager.h"
+#include "state/SoundManager.h"
 #include "ui/BuffInfoPopup.h"
+#include "ui/Hud.h"
 #include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -17,44 +19,48 @@ float heightTuning() {
 }  // namespace
 
 void GameScene::initUI() {
-    hud_.build(this, visibleWidth_, visibleHeight_);
+    hud_->build(this, visibleWidth_, visibleHeight_);
     DayManager::getInstance()->UpdateDayText();
 }
 
 void GameScene::initHitUI() {
-    hud_.buildHitDisplay(heightTuning());
+    hud_->buildHitDisplay(heightTuning());
 }
 
 void GameScene::refreshCoinUILabel() {
-    hud_.setCoins(DataManager::getInstance()->GetCoin());
+    hud_->setCoins(DataManager::getInstance()->GetCoin());
 }
 
 void GameScene::refreshCubeUILabel() {
-    hud_.setCubes(DataManager::getInstance()->GetCube());
+    hud_->setCubes(DataManager::getInstance()->GetCube());
 }
 
 void GameScene::refreshHitUI(_damagetype kind) {
     const Food* food = FoodManager::getInstance()->GetCurrentFood();
     if (food)
-        hud_.refreshHit(food->GetHp(), food->GetMaxHp(), kind);
+        hud_->refreshHit(food->GetHp(), food->GetMaxHp(), kind);
     else
-        hud_.refreshHit(0, 0, kind);
+        hud_->refreshHit(0, 0, kind);
 }
 
 void GameScene::OnLanguageChange(int) {
-    hud_.onLanguageChange();
+    hud_->onLanguageChange();
 }
 
 void GameScene::ShowNoticeMessage(const std::string& text) {
-    hud_.showNotice(text);
+    hud_->showNotice(text);
+}
+
+void GameScene::SetDayText(const std::string& text) {
+    hud_->setDayText(text);
 }
 
 void GameScene::ShowMenuButtons() {
-    hud_.setMenuButtonsVisible(true);
+    hud_->setMenuButtonsVisible(true);
 }
 
 void GameScene::HideMenuButtons() {
-    hud_.setMenuButtonsVisible(false);
+    hud_->setMenuButtonsVisible(false);
 }
 
 void GameScene::ShowNewTextOnRentalMenu() {
@@ -62,11 +68,11 @@ void GameScene::ShowNewTextOnRentalMenu() {
 }
 
 RectButton* GameScene::getMenuButton(int menu) const {
-    return hud_.getMenuButton(menu);
+    return hud_->getMenuButton(menu);
 }
 
 eng::Vec2 GameScene::GetCoinUIPosition() const {
-    return hud_.getCoinTarget();
+    return hud_->getCoinTarget();
 }
 
 eng::Vec2 GameScene::GetMenuButtonPosition(int menu) const {
@@ -76,14 +82,42 @@ eng::Vec2 GameScene::GetMenuButtonPosition(int menu) const {
 
 void GameScene::onBuffChangeEvent() {
     if (daddy_)
-        hud_.rebuildBuffIcons(daddy_->GetBuffs(), heightTuning());
+        hud_->rebuildBuffIcons(daddy_->GetBuffs(), heightTuning());
     else
-        hud_.rebuildBuffIcons({}, heightTuning());
+        hud_->rebuildBuffIcons({}, heightTuning());
 }
 
 void GameScene::checkTapOnBuffIcon(eng::Vec2 location) {
     if (MenuManager::getInstance()->IsMenuOn() || !daddy_) return;
-    const int slot = hud_.buffSlotAt(location);
+    const int slot = hud_->buffSlotAt(location);
     if (slot < 0 || slot >= static_cast<int>(daddy_->GetBuffs().size())) return;
     showBuffInfoPopup(*this, daddy_->GetBuffs()[static_cast<std::size_t>(slot)]);
+}
+
+bool GameScene::IsMenuOn() const {
+    return MenuManager::getInstance()->IsMenuOn();
+}
+
+void GameScene::CloseMenu() {
+    MenuManager::getInstance()->CloseMenu();
+}
+
+void GameScene::RefreshRentalMenu() {
+    MenuManager::getInstance()->RefreshPurchaseItems(menu_rental, -1);
+}
+
+void GameScene::EnableIndicatorDog() {
+    MenuManager::getInstance()->EnableIndicatorDog();
+}
+
+void GameScene::EnableIndicatorCloud() {
+    MenuManager::getInstance()->EnableIndicatorCloud();
+}
+
+void GameScene::ShowReviewRequest() {
+    PopupDialog* popup = PopupDialog::create(popuptype::popup_review);
+    if (!popup) return;
+    popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);
+    MenuManager::getInstance()->AddPopupDialog(popup);
+    addChild(popup);
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/CommandWords.h"
+#include "app/GameManagers.h"
 #include "app/SaveSummary.h"
 #include "core/TextManager.h"
 #include "engine/files/FileUtils.h"
@@ -47,6 +48,7 @@ int exportSave(const std::string& file, std::ostream& out, std::ostream& err) {
         err << kCommand << " export: nothing is saved in " << eng::host::dataDir() << "\n";
         return 1;
     }
+    const GameManagers game;
     // A language never chosen in the game is the device's, as the game itself would show.
     TextManager::getInstance()->SetLanguage(
         TextManager::LanguageOfDevice(eng::host::deviceLanguage()));
@@ -83,6 +85,7 @@ int importSave(const std::string& file, std::ostream& out, std::ostream& err) {
         return 2;
     }
     const bool hadSave = std::filesystem::is_regular_file(SavedGamePath(), ec);
+    const GameManagers game;
     if (!DataManager::getInstance()->parseJson(text)) {
         err << kCommand << " import: the current save could not be backed up; nothing changed\n";
         return 1;

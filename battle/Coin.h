@@ -10,7 +10,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/scene/Sprite.h"
 
-class GameScene;
+class SceneStage;
 
 class Coin : public eng::Sprite {
   public:
@@ -59,6 +59,8 @@ class Coin : public eng::Sprite {
     void runPulse();
     void removeTouchListener();
     void showGainText();
+    /// True while the scene the coin flies over has a menu open.
+    bool menuIsOn() const;
 
     float visibleWidth_ = 0.f;
     float visibleHeight_ = 0.f;
@@ -68,5 +70,5 @@ class Coin : public eng::Sprite {
     bool isActive_ = false;
     bool isFlying_ = false;
     eng::Ref<eng::TouchListener> touchListener_;
-    GameScene* scene_ = nullptr;
+    SceneStage* scene_ = nullptr;
 };

@@ -1,10 +1,10 @@
 // The "+amount" that floats up where a coin set off for the counter, with the coin buff's bonus
 // under it.
-#include "app/GameScene.h"
 #include "battle/Coin.h"
 #include "core/BigNum.h"
 #include "core/FillText.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"

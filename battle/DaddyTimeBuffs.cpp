@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/GameScene.h"
 #include "battle/Daddy.h"
 #include "battle/HourWatch.h"
+#include "core/SceneStage.h"
 #include "core/ScrambledTable.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"

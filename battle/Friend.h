@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "state/UpgradeTypes.h"
 
-class GameScene;
+class SceneStage;
 
 enum class friendanimation : int {
     friend_idle = 0,
@@ -39,7 +39,7 @@ class Friend : public eng::Sprite {
     static int GetTapCount() { return tapCount_; }
     static void ResetTapCount() { tapCount_ = 0; }
 
-    void setScene(GameScene* scene) { scene_ = scene; }
+    void setScene(SceneStage* scene) { scene_ = scene; }
     friendtype getType() const { return type_; }
     int getLevel() const { return level_; }
     bool isCasting() const { return isCasting_; }
@@ -73,7 +73,7 @@ class Friend : public eng::Sprite {
 
     static int tapCount_;
 
-    GameScene* scene_ = nullptr;
+    SceneStage* scene_ = nullptr;
     friendtype type_ = friendtype::bow_guy;
     int level_ = 0;
     float actionTimer_ = 0.f;

@@ -1,15 +1,14 @@
 // Buying from the cube shop: the item's effect, then the cubes, then the menu closes.
-#include "app/GameScene.h"
 #include "battle/CoinManager.h"
-#include "battle/Daddy.h"
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
+#include "core/SceneStage.h"
 #include "platform/Analytics.h"
 #include "rewards/CubeShopManager.h"
 #include "state/BuffTypes.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
-#include "ui/MenuManager.h"
+#include "state/HeroBuffs.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void CubeShopManager::RewardCubeItem(cubeshopitem item) {
     }
     gameevent::dispatch(gameevent::kCubeUse, price);
     Analytics::get().dispatchHits();
-    MenuManager::getInstance()->CloseMenu();
+    if (scene_) scene_->CloseMenu();
 }
 
 void CubeShopManager::rewardCoinBag() {
@@ -59,7 +58,7 @@ void CubeShopManager::rewardCoinBag() {
 }
 
 void CubeShopManager::rewardBoost(bufftype type) {
-    Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
+    HeroBuffs* hero = DataManager::getInstance()->GetHero();
     if (!hero) return;
     // The new buff replaces the running one, so it carries the time that one had left.
     const float left = DataManager::getInstance()->GetBuffRemainTime(type);

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/GameScene.h"
 #include "battle/CoinManager.h"
 #include "battle/FoodManager.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "engine/base/Log.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -40,7 +40,7 @@ std::array<float, GoldBoxManager::kBoxCount> GoldBoxManager::fullTimers() {
     return timers;
 }
 
-void GoldBoxManager::Init(GameScene* scene) {
+void GoldBoxManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     InitData(false);
 }

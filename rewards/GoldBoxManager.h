@@ -8,25 +8,26 @@
 #include "core/BigInteger.h"
 #include "core/SceneManager.h"
 #include "rewards/GoldBoxTable.h"
+#include "state/GameParts.h"
 
-class GoldBoxManager : public SceneManager {
+class GoldBoxManager : public CurrentManager<GoldBoxManager>, public GoldBoxProgress {
   public:
-    static constexpr int kBoxCount = goldbox::kBoxCount;
-    static constexpr int kMaxLevel = goldbox::kMaxLevel;
     /// Levels and timers are written to the store this often, in seconds of play.
     static constexpr float kSaveInterval = 10.f;
     /// The gold-box button of the HUD's menu bar, where the flying coins start.
     static constexpr int kGoldBoxMenu = 2;
 
-    static GoldBoxManager* getInstance() { return sceneManagerInstance<GoldBoxManager>(); }
-
     /// Keeps the scene; saved data already loaded survives.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
+    void End() override {
+        GoldBoxProgress::leave();
+        CurrentManager::End();
+    }
     /// Restarts the save timer; with `force` (rebirth) every box goes back to level 0 with a full
     /// timer.
     void InitData(bool force);
     /// Copies saved levels and times in; the caller hands one entry per box.
-    void LoadSavedData(std::span<const int> levels, std::span<const float> remaining);
+    void LoadSavedData(std::span<const int> levels, std::span<const float> remaining) override;
     /// Counts every owned box down (faster under the gold-box speed buff) and pays the ones that
     /// ran out; saves every 10 s.
     void Update(float dt) override;
@@ -34,11 +35,11 @@ class GoldBoxManager : public SceneManager {
     // --- Levels and timers ---------------------------------------------------------------------
     int GetMaxCount() const { return kBoxCount; }
     /// The box's level, 0 when not owned. A box outside 0..30 is a range error.
-    int GetGoldBoxLevel(int box) const;
+    int GetGoldBoxLevel(int box) const override;
     /// Seconds left until the box pays. A box outside 0..30 is a range error.
-    float GetRemainingTime(int box) const;
+    float GetRemainingTime(int box) const override;
     /// The box's cycle time T in seconds. A box outside 0..30 is a range error.
-    float GetMaxTime(int box) const;
+    float GetMaxTime(int box) const override;
     /// Remaining time / T: 1 just after a payout, falling toward 0.
     float GetPercent(int box) const;
     /// The highest box owned, or -1.
@@ -63,7 +64,7 @@ class GoldBoxManager : public SceneManager {
     /// One payout of the box at `level`: level × B × T; 0 for level 0.
     BigInteger GetGoldBoxReward(int box, int level) const;
     /// The income figure other rewards are based on: for each owned box B + (B / 2) × (level − 1).
-    BigInteger GetCoinGainPerSecond() const;
+    BigInteger GetCoinGainPerSecond() const override;
 
     // --- Texts ---------------------------------------------------------------------------------
     std::string GetGoldBoxName(int box) const;

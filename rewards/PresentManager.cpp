@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "app/GameScene.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
-#include "ui/MenuManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -63,7 +62,7 @@ eng::Sprite* barSprite(eng::Color3B colour) {
 
 }  // namespace
 
-void PresentManager::Init(GameScene* scene) {
+void PresentManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     type_ = ePresentType::present_coin_normal;
     tappable_ = holding_ = showing_ = false;
@@ -127,7 +126,7 @@ void PresentManager::Update(float dt) {
 
 void PresentManager::waitForNextBox(float dt) {
     // The wait stands still while a menu is open, and no box comes in the first two days.
-    if (MenuManager::getInstance()->IsMenuOn()) return;
+    if (scene_ && scene_->IsMenuOn()) return;
     if (DayManager::getInstance()->GetDayNumber() <= kLastDayWithout) return;
     waitTime_ += dt;
     if (waitTime_ > nextPresentTime_) addPresentBox();

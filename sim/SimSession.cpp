@@ -18,7 +18,6 @@
 #include "platform/Analytics.h"
 #include "platform/GameService.h"
 #include "platform/LocalGameService.h"
-#include "rewards/GoldBoxManager.h"
 
 SimSession::SimSession(const std::filesystem::path& dataDir, std::uint32_t seed, double clockStart)
     : dataDir_(dataDir), seed_(seed) {
@@ -40,9 +39,8 @@ bool SimSession::open() {
     if (scene_) return true;
     // Every launch of a seeded run draws the same numbers, as the --seed flag makes the app do.
     eng::seedRandomEngine(seed_);
-    // A return is a new process: what singletons remember of an earlier scene is gone, and
-    // only the store carries over.
-    GoldBoxManager::getInstance()->InitData(true);
+    // A return is a new process: the scene makes a fresh game, what the field's counters
+    // remember of an earlier scene is gone, and only the store carries over.
     HourWatch::shared().forget();
     Friend::ResetTapCount();
     const std::string folder = eng::host::dataDir();

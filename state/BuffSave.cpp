@@ -1,12 +1,10 @@
 // The hero's buffs in the saved game: 12-byte records of type, index and time left.
 #include <cmath>
 
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
-#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
+#include "state/GameParts.h"
 #include "state/SaveKeys.h"
 #include "state/SavedBlobs.h"
 
@@ -30,8 +28,7 @@ void DataManager::SaveBuffData(const std::vector<buffdata>& buffs) const {
 }
 
 void DataManager::LoadBuffData() const {
-    Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
-    if (!hero) return;
+    if (!hero_) return;
     std::vector<buffdata> buffs;
     for (const buffdata& b :
          savedblob::unpackBuffs(eng::SettingsStore::shared().getBytes(savekey::kBuffInfo))) {
@@ -41,8 +38,9 @@ void DataManager::LoadBuffData() const {
             continue;
         }
         if (IsItemTypeBuff(b.type) && b.index != -1)
-            RentalManager::getInstance()->SetCurrentItemIndex(b.index);
+            if (RentalProgress* rental = RentalProgress::current())
+                rental->SetCurrentItemIndex(b.index);
         buffs.push_back(b);
     }
-    hero->LoadSavedBuffData(std::move(buffs));
+    hero_->LoadSavedBuffData(std::move(buffs));
 }

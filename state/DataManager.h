@@ -13,17 +13,16 @@
 #include "core/SceneManager.h"
 #include "state/BuffTypes.h"
 #include "state/FoodData.h"
+#include "state/HeroBuffs.h"
 #include "state/PayType.h"
 #include "state/QuestType.h"
 #include "state/UpgradeTypes.h"
 
-class DataManager : public SceneManager {
+class DataManager : public CurrentManager<DataManager> {
   public:
-    static DataManager* getInstance() { return sceneManagerInstance<DataManager>(); }
-
     /// Resets the wallet and levels, reads the food table, builds the level tables, empties the
     /// quest counts and loads the saved game.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// Everything from the store; damaged values are mended with a log line naming the key.
     void LoadAllData();
     /// Every group to the store, each flushed.
@@ -77,7 +76,10 @@ class DataManager : public SceneManager {
     std::size_t GetFoodTableSize() const { return foodTable_.size(); }
 
     // --- Buffs ---------------------------------------------------------------------------------
-    /// Forwarded to the scene's hero: 11 when `slot` is out of range (or there is no hero).
+    /// The hero whose buffs count, handed in by the scene that holds him; nullptr when none.
+    void SetHero(HeroBuffs* hero) { hero_ = hero; }
+    HeroBuffs* GetHero() const { return hero_; }
+    /// Forwarded to the hero: 11 when `slot` is out of range (or there is no hero).
     int GetBuffType(int slot) const;
     /// 0 when `slot` is out of range.
     float GetBuffRemainTime(int slot) const;
@@ -90,7 +92,7 @@ class DataManager : public SceneManager {
     /// The popup line for one effect of a buff ("first" picks the frame); empty for effect 0.
     std::string GetBuffDescription(int effect, int value, bool first) const;
     void SaveBuffData(const std::vector<buffdata>& buffs) const;
-    /// Reads the saved buffs onto the scene's hero, dropping damaged records.
+    /// Reads the saved buffs onto the hero, dropping damaged records.
     void LoadBuffData() const;
 
     // --- Savers: each writes its keys, then flushes --------------------------------------------
@@ -112,10 +114,9 @@ class DataManager : public SceneManager {
     int GetOfflineEarningTime() const;
 
     // --- Rebirth --------------------------------------------------------------------------------
-    /// Starts the run over at day 1: coins, the two coin rows, the gold boxes, the buffs and the
-    /// day go; cubes, the cube rows and the friends stay; the rebirth level rises by one and its
-    /// lasting bonus is the one buff left. Saved in one flush.
-    void Rebirth();
+    /// The wallet's share of a rebirth: no coins, and the two coin rows back at level 1 (saved by
+    /// the rebirth, with the rest, in one flush).
+    void ResetCoinSide();
 
     // --- Cloud save document ------------------------------------------------------------------
     /// Stamps the cloud save time and sends the save-time and all-data documents to the game
@@ -125,13 +126,11 @@ class DataManager : public SceneManager {
     void CloudSaveLastSaveTime() const;
     /// Every saved key as one compact JSON object.
     std::string getAllDataInJsonFormat() const;
-    /// Asks the game service for the "gamedata" slot; the answer comes to OnCloudLoadDone.
+    /// Asks the game service for the "gamedata" slot; the answer comes to the scene, which restores
+    /// it.
     void CloudLoad();
     /// Asks the game service for the "savetime" slot; the answer comes to OnSaveTimeLoadDone.
     void CloudLoadLastSaveTime() const;
-    /// Restores a cloud document and reloads the game from it; a text that is no document
-    /// changes nothing, and the game is still reloaded.
-    void OnCloudLoadDone(std::string_view text);
     /// Takes the cloud copy's save time, and nothing else, from a save-time document.
     void OnSaveTimeLoadDone(std::string_view text);
     /// Restores the game's own keys from a save document, each only from its own JSON kind
@@ -156,4 +155,5 @@ class DataManager : public SceneManager {
     std::vector<BigInteger> damagePriceTable_;
     std::unordered_map<int, int> questUnlockCounts_;
     std::unordered_map<int, fooddata> foodTable_;
+    HeroBuffs* hero_ = nullptr;
 };

@@ -1,9 +1,7 @@
-// Buying a level: the hero's rows with coins or cubes, the friends with cubes.
+// Buying a level: the hero's rows with coins or cubes, the friends with cubes; the coin rows
+// going back at a rebirth.
 #include <string>
 
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
-#include "battle/Friend.h"
 #include "engine/store/SettingsStore.h"
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
@@ -76,9 +74,7 @@ void DataManager::DaddyLevelUp(daddy_button_type row) {
         dispatchAmount(gameevent::kCubeUse, price);
         logCubeRowLevel(row, level + 1);
     }
-    if (scene_) {
-        if (Daddy* hero = scene_->getDaddy()) hero->ShowLevelUpEffect();
-    }
+    gameevent::dispatch(gameevent::kDaddyLevelUp);
 }
 
 void DataManager::FriendLevelUp(friendtype who) {
@@ -95,11 +91,16 @@ void DataManager::FriendLevelUp(friendtype who) {
         SaveFriendLevelsData();
         dispatchAmount(gameevent::kCubeUse, price);
     }
-    if (scene_) {
-        if (Friend* helper = scene_->getFriend(index)) helper->SetLevel(level + 1);
-    }
+    int hired = index;
+    gameevent::dispatch(gameevent::kFriendLevelUp, hired);
     const std::string name = friendName(who);
     Analytics::get().logEvent("friend level up", "level up " + name,
                               name + " level = " + std::to_string(level + 1), level + 1);
     Analytics::get().dispatchHits();
+}
+
+void DataManager::ResetCoinSide() {
+    coins_ = 0;
+    daddyLevels_[static_cast<int>(daddy_button_type::basic_damage)] = 1;
+    daddyLevels_[static_cast<int>(daddy_button_type::cri_chance)] = 1;
 }

@@ -1,16 +1,11 @@
 #include "state/OfflineEarning.h"
 
-#include "battle/CoinManager.h"
 #include "core/BigNum.h"
 #include "core/FillText.h"
-#include "core/Random.h"
 #include "core/TextManager.h"
-#include "state/GameEvents.h"
 
 namespace {
 constexpr int kSecondsPerHour = 3600;
-constexpr int kFewestCoins = 15;
-constexpr int kMostCoins = 20;
 }  // namespace
 
 BigInteger GetOfflineEarningAmount(const BigInteger& perSecond, int seconds) {
@@ -34,12 +29,4 @@ std::vector<BigInteger> SplitOfflineCoins(const BigInteger& amount, int count) {
     std::vector<BigInteger> coins(static_cast<std::size_t>(count), each);
     coins.back() += amount - each * count;
     return coins;
-}
-
-void PayOfflineEarning(const BigInteger& amount, int seconds, eng::Vec2 position) {
-    const int draw = vuxutil::Random::getInt(kFewestCoins, kMostCoins);
-    CoinManager& coins = *CoinManager::getInstance();
-    for (const BigInteger& value : SplitOfflineCoins(amount, GetOfflineCoinCount(draw, seconds)))
-        coins.Show(coin_source::coin_offline, position, value);
-    gameevent::dispatch(gameevent::kOfflinePopupClose);
 }

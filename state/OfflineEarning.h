@@ -26,6 +26,10 @@ int GetOfflineCoinCount(int draw, int seconds);
 /// remainder, so together they are worth exactly `amount`. Empty for a count below 1.
 std::vector<BigInteger> SplitOfflineCoins(const BigInteger& amount, int count);
 
-/// The offline popup's OK: 15 to 20 coins plus one per hour fly out of `position` (design units)
-/// worth `amount` together, then "OfflinePopupCloseEvent". The caller closes the popup.
-void PayOfflineEarning(const BigInteger& amount, int seconds, eng::Vec2 position);
+/// What the offline popup's OK pays: `amount` for `seconds` away, flying out of `position`
+/// (design units).
+struct OfflinePayout {
+    BigInteger amount;
+    int seconds = 0;
+    eng::Vec2 position;
+};

@@ -22,7 +22,7 @@ class Label;
 class ScrollView;
 }  // namespace eng
 
-class MenuManager : public SceneManager {
+class MenuManager : public CurrentManager<MenuManager> {
   public:
     /// Menus 0..5 have a button on the menu bar.
     static constexpr int kMenuCount = 6;
@@ -35,10 +35,8 @@ class MenuManager : public SceneManager {
     /// Holding a gold box row this long buys as many levels as the coins pay for.
     static constexpr float kBuyMaxHoldSeconds = 0.6f;
 
-    static MenuManager* getInstance() { return sceneManagerInstance<MenuManager>(); }
-
     /// Builds the common elements and the seven lists on the scene (z 200), all hidden.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// The refresh timer, the gold box bars, the held gold box row and the cloud's snow.
     void Update(float dt) override;
 

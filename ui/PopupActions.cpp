@@ -1,13 +1,14 @@
 // What the OK of each kind of popup does, and the offline popup's amount and payout.
 #include <utility>
 
-#include "app/GameScene.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "state/OfflineEarning.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
@@ -38,7 +39,7 @@ void PopupDialog::onOk() {
             break;
         case popuptype::popup_rebirth_sure:
             MenuManager::getInstance()->CloseMenu();
-            DataManager::getInstance()->Rebirth();
+            gameevent::dispatch(gameevent::kRebirth);
             break;
         case popuptype::popup_really_exit:
             // Everything is saved as it changes; the flush makes sure the last change is on disk
@@ -65,12 +66,13 @@ void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds) {
 }
 
 void PopupDialog::payOfflineEarning() {
-    GameScene* scene = MenuManager::getInstance()->getScene();
+    const SceneStage* scene = MenuManager::getInstance()->getScene();
     // Only the popup the scene shows pays; one taken off the scene pays nothing.
     if (!scene || getParent() != scene) return;
     // A second tap while it fades out pays nothing more.
     const BigInteger amount = std::exchange(offlineAmount_, BigInteger(0));
     if (amount.isZero()) return;
-    PayOfflineEarning(amount, offlineSeconds_, getPosition());
+    OfflinePayout payout{amount, offlineSeconds_, getPosition()};
+    gameevent::dispatch(gameevent::kOfflinePayout, payout);
     closeSelf();
 }

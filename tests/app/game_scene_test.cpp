@@ -19,12 +19,12 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveKeys.h"
+#include "state/SoundManager.h"
 #include "tests/battle/daddy_coin_fixture.h"
 #include "tests/ui/HudFixture.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {

@@ -1,12 +1,15 @@
 #pragma once
 // A player who has never played, for the tests and benchmarks that start the real game: the
 // settings store on an empty data folder of its own (removed with everything in it at the end),
-// the generated assets with the game's search folders, and no event listener left from before.
+// the generated assets with the game's search folders, no event listener left from before, and a
+// game of its own: fresh managers, ended with the player.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/AppShell.h"
+#include "app/GameManagers.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
@@ -23,8 +26,12 @@ class FreshPlayer {
         files.clearSearchFolders();
         AppShell::addSearchFolders();
         eng::EventDispatcher::instance().removeAllListeners();
+        game_.emplace();
     }
-    ~FreshPlayer() { eng::SettingsStore::closeShared(); }
+    ~FreshPlayer() {
+        game_.reset();
+        eng::SettingsStore::closeShared();
+    }
     FreshPlayer(const FreshPlayer&) = delete;
     FreshPlayer& operator=(const FreshPlayer&) = delete;
 
@@ -33,4 +40,5 @@ class FreshPlayer {
   private:
     // A folder no other test run can share, even one started at the same moment elsewhere.
     TempFolder folder_;
+    std::optional<GameManagers> game_;
 };

@@ -19,12 +19,13 @@
 #include "state/DamageEventData.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "state/SoundManager.h"
 #include "ui/BuffIcons.h"
 #include "ui/HitDisplay.h"
+#include "ui/Hud.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 
 namespace {
 

@@ -16,8 +16,9 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveKeys.h"
+#include "state/SoundManager.h"
+#include "ui/Hud.h"
 #include "ui/PopupDialog.h"
-#include "ui/SoundManager.h"
 
 namespace {
 

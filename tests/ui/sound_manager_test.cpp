@@ -8,8 +8,8 @@
 #include "core/Random.h"
 #include "engine/audio/SilentAudio.h"
 #include "state/SaveKeys.h"
+#include "state/SoundManager.h"
 #include "tests/app/SceneFixture.h"
-#include "ui/SoundManager.h"
 
 namespace {
 

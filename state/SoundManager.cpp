@@ -1,4 +1,4 @@
-#include "ui/SoundManager.h"
+#include "state/SoundManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,7 +29,7 @@ void SoundManager::Preload() {
     for (const char* effect : kEffects) audio().preloadEffect(effect);
 }
 
-void SoundManager::Init(GameScene* scene) {
+void SoundManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     targetVolume_ = kMusicVolume;
     attackTimer_ = 0.f;

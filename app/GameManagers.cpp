@@ -1,0 +1,46 @@
+#include "app/GameManagers.h"
+
+#include <initializer_list>
+
+#include "battle/CoinManager.h"
+#include "battle/FoodManager.h"
+#include "core/TextManager.h"
+#include "rewards/CubeShopManager.h"
+#include "rewards/GoldBoxManager.h"
+#include "rewards/PresentManager.h"
+#include "rewards/RentalManager.h"
+#include "state/DataManager.h"
+#include "state/SoundManager.h"
+#include "ui/MenuManager.h"
+#include "world/DayManager.h"
+#include "world/DripManager.h"
+
+GameManagers::GameManagers()
+    : text_(eng::make<TextManager>()),
+      food_(eng::make<FoodManager>()),
+      data_(eng::make<DataManager>()),
+      day_(eng::make<DayManager>()),
+      present_(eng::make<PresentManager>()),
+      goldBox_(eng::make<GoldBoxManager>()),
+      rental_(eng::make<RentalManager>()),
+      menu_(eng::make<MenuManager>()),
+      shop_(eng::make<CubeShopManager>()),
+      coin_(eng::make<CoinManager>()),
+      sound_(eng::make<SoundManager>()),
+      drip_(eng::make<DripManager>()) {}
+
+GameManagers::~GameManagers() {
+    // Last made, first ended; the references go with the members, after every one has ended.
+    for (SceneManager* manager : std::initializer_list<SceneManager*>{
+             drip_.get(), sound_.get(), coin_.get(), shop_.get(), menu_.get(), rental_.get(),
+             goldBox_.get(), present_.get(), day_.get(), data_.get(), food_.get(), text_.get()})
+        manager->End();
+}
+
+void GameManagers::LeaveScene() {
+    for (SceneManager* manager : std::initializer_list<SceneManager*>{
+             text_.get(), food_.get(), data_.get(), day_.get(), present_.get(), goldBox_.get(),
+             rental_.get(), menu_.get(), shop_.get(), coin_.get(), sound_.get(), drip_.get()})
+        manager->LeaveScene();
+    data_->SetHero(nullptr);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The managers of one game, made together and ended together: while it lives each manager's
+// getInstance() returns its own, and when it ends they stop and go, so nothing is left over for
+// the next game. The app keeps one for its whole run; each test makes its own, for a fresh game;
+// a scene started with none makes one for itself.
+
+#include "core/CurrentInstance.h"
+#include "engine/base/Object.h"
+
+class CoinManager;
+class CubeShopManager;
+class DataManager;
+class DayManager;
+class DripManager;
+class FoodManager;
+class GoldBoxManager;
+class MenuManager;
+class PresentManager;
+class RentalManager;
+class SoundManager;
+class TextManager;
+
+class GameManagers : public CurrentInstance<GameManagers> {
+  public:
+    GameManagers();
+    ~GameManagers();
+    GameManagers(const GameManagers&) = delete;
+    GameManagers& operator=(const GameManagers&) = delete;
+
+    /// Every manager forgets the scene (it is going).
+    void LeaveScene();
+
+  private:
+    eng::Ref<TextManager> text_;
+    eng::Ref<FoodManager> food_;
+    eng::Ref<DataManager> data_;
+    eng::Ref<DayManager> day_;
+    eng::Ref<PresentManager> present_;
+    eng::Ref<GoldBoxManager> goldBox_;
+    eng::Ref<RentalManager> rental_;
+    eng::Ref<MenuManager> menu_;
+    eng::Ref<CubeShopManager> shop_;
+    eng::Ref<CoinManager> coin_;
+    eng::Ref<SoundManager> sound_;
+    eng::Ref<DripManager> drip_;
+};
