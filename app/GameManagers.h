@@ -4,6 +4,7 @@
 // the next game. The app keeps one for its whole run; each test makes its own, for a fresh game;
 // a scene started with none makes one for itself.
 
+#include "battle/HourWatch.h"
 #include "core/CurrentInstance.h"
 #include "engine/base/Object.h"
 
@@ -43,4 +44,5 @@ class GameManagers : public CurrentInstance<GameManagers> {
     eng::Ref<CoinManager> coin_;
     eng::Ref<SoundManager> sound_;
     eng::Ref<DripManager> drip_;
+    HourWatch hourWatch_;
 };

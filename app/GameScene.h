@@ -123,9 +123,9 @@ class GameScene : public SceneStage, public GameServiceListener {
     void updateTickPerSec(float elapsed);
 
     void onCoinGain(BigInteger& amount);
-    void onCoinUse(const BigInteger& amount);
+    void onCoinUse();
     void onCubeGain(const BigInteger& amount);
-    void onCubeUse(const BigInteger& amount);
+    void onCubeUse();
     void onDamage(const DamageEventData& hit);
 
     Daddy* daddy_ = nullptr;

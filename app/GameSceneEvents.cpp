@@ -39,11 +39,11 @@ void GameScene::initListener() {
     listen<BigInteger>(
         kCoinGain, [this](BigInteger& a) { onCoinGain(a); }, kListenerPriority, this);
     listen<BigInteger>(
-        kCoinUse, [this](BigInteger& a) { onCoinUse(a); }, kListenerPriority, this);
+        kCoinUse, [this](BigInteger&) { onCoinUse(); }, kListenerPriority, this);
     listen<BigInteger>(
         kCubeGain, [this](BigInteger& a) { onCubeGain(a); }, kListenerPriority, this);
     listen<BigInteger>(
-        kCubeUse, [this](BigInteger& a) { onCubeUse(a); }, kListenerPriority, this);
+        kCubeUse, [this](BigInteger&) { onCubeUse(); }, kListenerPriority, this);
     listen<DamageEventData>(
         kDamage, [this](DamageEventData& d) { onDamage(d); }, kListenerPriority, this);
     listen(
@@ -90,8 +90,8 @@ void GameScene::onCoinGain(BigInteger& amount) {
     refreshCoinUILabel();
 }
 
-void GameScene::onCoinUse(const BigInteger& amount) {
-    DataManager::getInstance()->UseCoin(amount);
+// The wallet was paid already (DataManager::Pay): the scene only shows the new balance.
+void GameScene::onCoinUse() {
     refreshShops();
     refreshCoinUILabel();
 }
@@ -104,8 +104,7 @@ void GameScene::onCubeGain(const BigInteger& amount) {
     SoundManager::getInstance()->PlayPresentBoxOpen();
 }
 
-void GameScene::onCubeUse(const BigInteger& amount) {
-    DataManager::getInstance()->UseCube(amount);
+void GameScene::onCubeUse() {
     refreshShops();
     refreshCubeUILabel();
 }

@@ -22,8 +22,6 @@ constexpr int kBonusTable[kFriendCount][5] = {
 };
 }  // namespace
 
-int Friend::tapCount_ = 0;
-
 Friend* Friend::create(friendtype type) {
     auto* f = eng::autoreleased<Friend>();
     if (!setPixelTexture(*f, GetFileName(type))) return nullptr;

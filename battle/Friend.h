@@ -36,8 +36,7 @@ class Friend : public eng::Sprite {
     /// The strength multiplier of a level: 0 outside 1..5, 1 for a type outside the five.
     static int GetBonusValue(friendtype type, int level);
     /// Taps on the field counted toward the mine guy's next payout (shared by all friends).
-    static int GetTapCount() { return tapCount_; }
-    static void ResetTapCount() { tapCount_ = 0; }
+    int GetTapCount() const { return tapCount_; }
 
     void setScene(SceneStage* scene) { scene_ = scene; }
     friendtype getType() const { return type_; }
@@ -71,7 +70,7 @@ class Friend : public eng::Sprite {
     void updateAirGuy();
     void updateCowardGuy();
 
-    static int tapCount_;
+    int tapCount_ = 0;
 
     SceneStage* scene_ = nullptr;
     friendtype type_ = friendtype::bow_guy;

@@ -1,4 +1,4 @@
-// Buying from the cube shop: the item's effect, then the cubes, then the menu closes.
+// Buying from the cube shop: the cubes, then, once paid, the item's effect; then the menu closes.
 #include "battle/CoinManager.h"
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
@@ -21,8 +21,8 @@ void logBuy(const char* label) {
 void CubeShopManager::RewardCubeItem(cubeshopitem item) {
     // The menu lets only an affordable row be tapped; the shop still pays out nothing it is not
     // paid for.
-    BigInteger price(GetCubeItemPrice(item));
-    if (DataManager::getInstance()->GetCube() < price) return;
+    if (!DataManager::getInstance()->Pay(paytype::pay_cube, BigInteger(GetCubeItemPrice(item))))
+        return;
     switch (item) {
         case cubeshopitem::cubeitem_coin:
             rewardCoinBag();
@@ -41,7 +41,6 @@ void CubeShopManager::RewardCubeItem(cubeshopitem item) {
             logBuy("[cube] buy doo doong!");
             break;
     }
-    gameevent::dispatch(gameevent::kCubeUse, price);
     Analytics::get().dispatchHits();
     if (scene_) scene_->CloseMenu();
 }

@@ -55,7 +55,7 @@ class GoldBoxManager : public CurrentManager<GoldBoxManager>, public GoldBoxProg
     BigInteger GetGoldBoxMaxPrice(int box, int level) const;
     /// The level buy-max reaches from `level` with the current balance, never above 500.
     int GetMaxPossibleLevel(int box, int level) const;
-    /// One level, when affordable and below 500; pays through "CoinUseEvent".
+    /// One level, when the wallet pays for it and it is below 500.
     void Buy(int box);
     /// As many levels as the balance pays for, in one payment.
     void BuyMax(int box);
@@ -81,8 +81,8 @@ class GoldBoxManager : public CurrentManager<GoldBoxManager>, public GoldBoxProg
         BigInteger cost;
     };
     BuyMaxWalk walkBuyMax(int box, int level) const;
-    /// Takes the price and sets the new level; the level is saved with the payment.
-    void purchase(int box, int newLevel, BigInteger cost);
+    /// Pays the price and, once paid, sets the new level; the level is saved with the payment.
+    void purchase(int box, int newLevel, const BigInteger& cost);
     /// Pays one cycle of the box, as coins that fly from the gold-box button or straight in.
     void pay(int box, const BigInteger& reward, bool straight);
 

@@ -44,9 +44,7 @@ BigInteger GoldBoxManager::GetGoldBoxMaxPrice(int box, int level) const {
 void GoldBoxManager::Buy(int box) {
     const int level = GetGoldBoxLevel(box);
     if (level >= kMaxLevel) return;
-    BigInteger price = GetGoldBoxPrice(box, level);
-    if (DataManager::getInstance()->GetCoin() < price) return;
-    purchase(box, level + 1, std::move(price));
+    purchase(box, level + 1, GetGoldBoxPrice(box, level));
 }
 
 void GoldBoxManager::BuyMax(int box) {
@@ -61,10 +59,11 @@ void GoldBoxManager::BuyMax(int box) {
     purchase(box, walk.level, std::move(walk.cost));
 }
 
-void GoldBoxManager::purchase(int box, int newLevel, BigInteger cost) {
+void GoldBoxManager::purchase(int box, int newLevel, const BigInteger& cost) {
+    DataManager& data = *DataManager::getInstance();
+    if (!data.Pay(paytype::pay_coin, cost)) return;
     boxLevels_[static_cast<std::size_t>(box)] = newLevel;
-    gameevent::dispatch(gameevent::kCoinUse, cost);
     // The wallet saves the payment at once; the level goes with it, so a kill right after a
     // purchase cannot lose what was paid for.
-    DataManager::getInstance()->SaveGoldBoxData();
+    data.SaveGoldBoxData();
 }

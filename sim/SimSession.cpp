@@ -4,8 +4,6 @@
 
 #include "app/AppShell.h"
 #include "app/GameScene.h"
-#include "battle/Friend.h"
-#include "battle/HourWatch.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Object.h"
@@ -39,10 +37,7 @@ bool SimSession::open() {
     if (scene_) return true;
     // Every launch of a seeded run draws the same numbers, as the --seed flag makes the app do.
     eng::seedRandomEngine(seed_);
-    // A return is a new process: the scene makes a fresh game, what the field's counters
-    // remember of an earlier scene is gone, and only the store carries over.
-    HourWatch::shared().forget();
-    Friend::ResetTapCount();
+    // A return is a new process: the scene makes a fresh game, and only the store carries over.
     const std::string folder = eng::host::dataDir();
     GameService::install(std::make_unique<LocalGameService>(folder + "cloud"));
     Analytics::install(std::make_unique<NoAnalytics>());

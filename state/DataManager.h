@@ -31,9 +31,14 @@ class DataManager : public CurrentManager<DataManager> {
     // --- Wallet: each change is saved at once -------------------------------------------------
     void AddCoin(const BigInteger& amount);
     /// False, changing nothing, when the amount is more than the balance.
-    bool UseCoin(const BigInteger& amount);
+    [[nodiscard]] bool UseCoin(const BigInteger& amount);
     void AddCube(const BigInteger& amount);
-    bool UseCube(const BigInteger& amount);
+    [[nodiscard]] bool UseCube(const BigInteger& amount);
+    /// The one way a purchase pays: `price` taken in `currency` (coins or cubes; the other kinds
+    /// cost nothing here), then "CoinUseEvent" or "CubeUseEvent" with what was paid. False,
+    /// changing nothing and telling no one, when the balance is short: the seller then hands out
+    /// nothing.
+    [[nodiscard]] bool Pay(paytype currency, const BigInteger& price);
     const BigInteger& GetCoin() const { return coins_; }
     const BigInteger& GetCube() const { return cubes_; }
     /// The coin balance in the short display form ("1.234A").
@@ -62,10 +67,10 @@ class DataManager : public CurrentManager<DataManager> {
     /// Cubes paid at `level` to reach the next one; 0 from level 5 on.
     BigInteger GetFriendLevelupPrice(friendtype who, int level) const;
 
-    /// One level up when affordable and not at the maximum: saves, pays through the use event,
-    /// logs the analytics and shows the hero's level-up effect.
+    /// One level up when paid for and not at the maximum: pays, saves the level with the
+    /// payment, logs the analytics and tells the scene ("DaddyLevelUpEvent").
     void DaddyLevelUp(daddy_button_type row);
-    /// Hires or levels up a friend when the cubes suffice and the friend is below 5.
+    /// Hires or levels up a friend when the cubes pay for it and the friend is below 5.
     void FriendLevelUp(friendtype who);
 
     // --- Food table ----------------------------------------------------------------------------

@@ -21,6 +21,7 @@ struct Event {
 };
 
 inline constexpr Event<BigInteger> kCoinGain{"CoinGainEvent"};
+/// Coins or cubes were paid (the wallet already holds what is left): the listeners only show it.
 inline constexpr Event<BigInteger> kCoinUse{"CoinUseEvent"};
 inline constexpr Event<BigInteger> kCubeGain{"CubeGainEvent"};
 inline constexpr Event<BigInteger> kCubeUse{"CubeUseEvent"};

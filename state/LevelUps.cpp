@@ -10,10 +10,6 @@
 
 namespace {
 
-void dispatchAmount(const gameevent::Event<BigInteger>& event, BigInteger amount) {
-    gameevent::dispatch(event, amount);
-}
-
 // The cube rows report their new level; the coin rows and rebirth report nothing here.
 void logCubeRowLevel(daddy_button_type row, int level) {
     const char* action = nullptr;
@@ -61,19 +57,14 @@ void DataManager::DaddyLevelUp(daddy_button_type row) {
     const int level = daddyLevels_[index];
     const paytype pay = GetDaddyPayType(row);
     const BigInteger price = GetDaddyLevelUpPrice(row, level);
-    if (pay == paytype::pay_coin && coins_ < price) return;
-    if (pay == paytype::pay_cube && cubes_ < price) return;
 
     // The level and its price reach the store together: a kill between two flushes would give
     // the level for nothing.
     const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
+    if (!Pay(pay, price)) return;
     daddyLevels_[index] = level + 1;
     SaveDaddyLevelsData();
-    if (pay == paytype::pay_coin) dispatchAmount(gameevent::kCoinUse, price);
-    if (pay == paytype::pay_cube) {
-        dispatchAmount(gameevent::kCubeUse, price);
-        logCubeRowLevel(row, level + 1);
-    }
+    if (pay == paytype::pay_cube) logCubeRowLevel(row, level + 1);
     gameevent::dispatch(gameevent::kDaddyLevelUp);
 }
 
@@ -83,13 +74,13 @@ void DataManager::FriendLevelUp(friendtype who) {
     const int level = friendLevels_[index];
     if (level >= kMaxFriendLevel) return;
     const BigInteger price = GetFriendLevelupPrice(who, level);
-    if (price.isZero() || cubes_ < price) return;
+    if (price.isZero()) return;
 
     {
         const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
+        if (!Pay(paytype::pay_cube, price)) return;
         friendLevels_[index] = level + 1;
         SaveFriendLevelsData();
-        dispatchAmount(gameevent::kCubeUse, price);
     }
     int hired = index;
     gameevent::dispatch(gameevent::kFriendLevelUp, hired);

@@ -108,6 +108,7 @@ void Director::shutdown() {
         s->reset();
     }
     view_.reset();
+    ended_ = false;
 }
 
 }  // namespace eng

@@ -44,7 +44,7 @@ class GoldBoxFixture : public SceneFixture {
 
     /// Exactly `coins` in the wallet.
     static void setBalance(const BigInteger& coins) {
-        data().UseCoin(data().GetCoin());
+        ASSERT_TRUE(data().UseCoin(data().GetCoin()));
         data().AddCoin(coins);
     }
 
