@@ -1,7 +1,5 @@
 #include "app/GameManagers.h"
 
-#include <initializer_list>
-
 #include "battle/CoinManager.h"
 #include "battle/FoodManager.h"
 #include "core/TextManager.h"
@@ -31,16 +29,16 @@ GameManagers::GameManagers()
 
 GameManagers::~GameManagers() {
     // Last made, first ended; the references go with the members, after every one has ended.
-    for (SceneManager* manager : std::initializer_list<SceneManager*>{
-             drip_.get(), sound_.get(), coin_.get(), shop_.get(), menu_.get(), rental_.get(),
-             goldBox_.get(), present_.get(), day_.get(), data_.get(), food_.get(), text_.get()})
-        manager->End();
+    const std::array<SceneManager*, kCount> managers = all();
+    for (auto it = managers.rbegin(); it != managers.rend(); ++it) (*it)->End();
 }
 
 void GameManagers::LeaveScene() {
-    for (SceneManager* manager : std::initializer_list<SceneManager*>{
-             text_.get(), food_.get(), data_.get(), day_.get(), present_.get(), goldBox_.get(),
-             rental_.get(), menu_.get(), shop_.get(), coin_.get(), sound_.get(), drip_.get()})
-        manager->LeaveScene();
+    for (SceneManager* manager : all()) manager->LeaveScene();
     data_->SetHero(nullptr);
+}
+
+std::array<SceneManager*, GameManagers::kCount> GameManagers::all() const {
+    return {text_.get(),   food_.get(), data_.get(), day_.get(),  present_.get(), goldBox_.get(),
+            rental_.get(), menu_.get(), shop_.get(), coin_.get(), sound_.get(),   drip_.get()};
 }

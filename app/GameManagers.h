@@ -4,6 +4,8 @@
 // the next game. The app keeps one for its whole run; each test makes its own, for a fresh game;
 // a scene started with none makes one for itself.
 
+#include <array>
+
 #include "battle/HourWatch.h"
 #include "core/CurrentInstance.h"
 #include "engine/base/Object.h"
@@ -17,6 +19,7 @@ class FoodManager;
 class GoldBoxManager;
 class MenuManager;
 class PresentManager;
+class SceneManager;
 class RentalManager;
 class SoundManager;
 class TextManager;
@@ -32,6 +35,10 @@ class GameManagers : public CurrentInstance<GameManagers> {
     void LeaveScene();
 
   private:
+    static constexpr std::size_t kCount = 12;
+    /// Every manager, in the order they are made.
+    std::array<SceneManager*, kCount> all() const;
+
     eng::Ref<TextManager> text_;
     eng::Ref<FoodManager> food_;
     eng::Ref<DataManager> data_;

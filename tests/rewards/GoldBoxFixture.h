@@ -20,7 +20,6 @@ class GoldBoxFixture : public SceneFixture {
 
     void SetUp() override {
         SceneFixture::SetUp();
-        boxes().InitData(true);
         game_ = startGame();
         ASSERT_TRUE(game_);
         // Priority 2: after the scene's listeners, so the amounts are the ones credited.

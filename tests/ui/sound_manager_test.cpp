@@ -22,8 +22,6 @@ class SoundManagerTest : public SceneFixture {
         auto backend = std::make_unique<eng::SilentAudio>();
         audio_ = backend.get();
         eng::Audio::install(std::move(backend));
-        sound().SetMusicMuted(false);
-        sound().SetEffectsMuted(false);
         sound().Preload();
         sound().Init(nullptr);
     }
