@@ -1,11 +1,11 @@
 #include "app/BackupCommand.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
-#include "app/CommandWords.h"
+#include "app/DataFolderLock.h"
 #include "app/SaveSummary.h"
+#include "engine/cli/Command.h"
 #include "engine/host/Host.h"
 #include "engine/store/StoreBackup.h"
 #include "engine/store/StoreCommand.h"
@@ -18,19 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCommand = "yarvel store";
 
-constexpr const char* kHelp =
-    "usage: yarvel store backups [--data-dir DIR]\n"
-    "       yarvel store restore FILE [--data-dir DIR]\n"
-    "\n"
-    "backups   lists the copies of the settings store in the data folder's backups/, oldest\n"
-    "          first: when each was made, its day, coins and last play time. The game makes one\n"
-    "          at every start, one every 30 minutes of play and one before a cloud load or an\n"
-    "          import; the newest 10 are kept\n"
-    "restore   puts a copy back: FILE is a name from the list or the path of a store file.\n"
-    "          The current store is backed up first; the game must be closed\n"
-    "\n"
-    "--data-dir DIR   the player's data folder (default: the game's own); also --data-dir=DIR\n";
-
 /// "settings-20260101T093000Z.db" → "2026-01-01 09:30:00 UTC"; the name itself otherwise.
 std::string madeAt(const std::string& name) {
     // settings-YYYYMMDDTHHMMSSZ: the stamp starts after the 9-letter prefix.
@@ -38,21 +25,6 @@ std::string madeAt(const std::string& name) {
     const std::string s = name.substr(9, 16);
     return s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2) + " " + s.substr(9, 2) +
            ":" + s.substr(11, 2) + ":" + s.substr(13, 2) + " UTC";
-}
-
-/// The first word that is neither an option nor a folder given to --data-dir is "backups" or
-/// "restore"; the other store commands read their words themselves.
-bool namesBackupCommand(const std::vector<std::string>& words) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w == "--") return false;
-        if (w == "--data-dir") {
-            ++i;
-        } else if (!w.starts_with("-")) {
-            return w == "backups" || w == "restore";
-        }
-    }
-    return false;
 }
 
 int listBackups(std::ostream& out) {
@@ -118,33 +90,41 @@ int restoreBackup(const std::string& file, std::ostream& out, std::ostream& err)
 
 }  // namespace
 
-std::optional<int> runBackupCommand(const std::vector<std::string>& words, std::ostream& out,
-                                    std::ostream& err) {
-    if (!namesBackupCommand(words)) return std::nullopt;
-    const auto read = readCommandWords(words, kCommand, err);
-    if (!read) return 2;
-    if (read->help) {
-        out << kHelp;
-        return 0;
-    }
-    const std::vector<std::string>& args = read->plain;
-    if (args[0] == "backups" && args.size() == 1) return listBackups(out);
-    if (args[0] == "restore" && args.size() == 2) {
-        const auto lock = lockDataFolder(kCommand, err);
-        if (!lock) return 1;
-        return restoreBackup(args[1], out, err);
-    }
-    err << kCommand << ": expected \"backups\" or \"restore FILE\" (see " << kCommand
-        << " backups --help)\n";
-    return 2;
+void addStoreCommand(eng::cli::Command& parent, std::ostream& out, std::ostream& err) {
+    eng::cli::Command& store = parent.subcommand(
+        "store", "look into or edit the player's settings store, list or restore its backups");
+    eng::addStoreCommands(store, out, err);
+    store.describe(
+        "Looks into and edits the player's settings store (settings.db in the data folder), and "
+        "lists and restores its backups. The game makes a backup at every start, one every 30 "
+        "minutes of play and one before a cloud load or an import; the newest 10 are kept in "
+        "backups/ in the data folder.");
+    store.section("Exit status",
+                  "0 done, 1 not done (a store or a file could not be read or written, the game "
+                  "runs on the folder), 2 a mistake in the line, a bad TYPE or VALUE, or a FILE "
+                  "that is no store.");
+    store.subcommand("backups", "list the backups of the settings store")
+        .describe(
+            "Lists the copies of the settings store in the data folder's backups/, oldest "
+            "first: when each was made, its day, coins and last play time.")
+        .runs([&out](const eng::cli::Arguments&) { return listBackups(out); });
+    store.subcommand("restore", "put a backup back")
+        .argument("FILE", "a name from the list, or the path of a store file")
+        .describe(
+            "Puts a copy back: FILE is a name from the list or the path of a store file. "
+            "The current store is backed up first; the game must be closed.")
+        .runs([&out, &err](const eng::cli::Arguments& a) {
+            const auto lock = lockDataFolder(kCommand, err);
+            if (!lock) return 1;
+            return restoreBackup(a["FILE"], out, err);
+        });
 }
 
 int runStoreCommandWithBackups(const std::vector<std::string>& words, std::ostream& out,
                                std::ostream& err) {
-    if (auto code = runBackupCommand(words, out, err)) return *code;
-    const int code = eng::runStoreCommand(words, out, err);
-    const bool help = std::any_of(words.begin(), words.end(),
-                                  [](const std::string& w) { return w == "--help" || w == "-h"; });
-    if (help && code == 0) out << "\n" << kHelp;
-    return code;
+    eng::cli::Command program("yarvel");
+    addStoreCommand(program, out, err);
+    std::vector<std::string> line{"store"};
+    line.insert(line.end(), words.begin(), words.end());
+    return program.execute(line, out, err);
 }

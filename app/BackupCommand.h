@@ -8,15 +8,17 @@
 // done, 1 not done (the game runs, the copy failed), 2 bad usage or a FILE that is no store.
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
-/// `words` are the words after "store"; nullopt when they name another store command.
-std::optional<int> runBackupCommand(const std::vector<std::string>& words, std::ostream& out,
-                                    std::ostream& err);
+namespace eng::cli {
+class Command;
+}
 
-/// The whole `yarvel store` command: the backup words here, the others the engine's store
-/// command's; its help tells of both.
+/// The whole `store` command under `parent`: the engine's dump and set, and backups and
+/// restore; they print to `out` and `err`.
+void addStoreCommand(eng::cli::Command& parent, std::ostream& out, std::ostream& err);
+
+/// `words` are the words after "store", read as the program's `store` command reads them.
 int runStoreCommandWithBackups(const std::vector<std::string>& words, std::ostream& out,
                                std::ostream& err);

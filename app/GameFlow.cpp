@@ -7,6 +7,7 @@
 #include "battle/Dog.h"
 #include "battle/FoodManager.h"
 #include "core/Random.h"
+#include "core/SplitAmount.h"
 #include "core/TextManager.h"
 #include "engine/store/SettingsStore.h"
 #include "platform/Analytics.h"
@@ -103,7 +104,7 @@ void OnCloudLoadDone(std::string_view text) {
 void PayOfflineEarning(const BigInteger& amount, int seconds, eng::Vec2 position) {
     const int draw = vuxutil::Random::getInt(kFewestOfflineCoins, kMostOfflineCoins);
     CoinManager& coins = *CoinManager::getInstance();
-    for (const BigInteger& value : SplitOfflineCoins(amount, GetOfflineCoinCount(draw, seconds)))
+    for (const BigInteger& value : splitAmount(amount, GetOfflineCoinCount(draw, seconds)))
         coins.Show(coin_source::coin_offline, position, value);
     gameevent::dispatch(gameevent::kOfflinePopupClose);
 }

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/CommandWords.h"
+#include "app/DataFolderLock.h"
 #include "app/GameManagers.h"
 #include "app/SaveSummary.h"
 #include "core/TextManager.h"
+#include "engine/cli/Command.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
+#include "engine/host/DataDirFlag.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreBackup.h"
@@ -20,21 +23,6 @@ namespace {
 constexpr const char* kCommand = "yarvel save";
 // A save document is a few kilobytes; anything this large is some other file.
 constexpr std::uintmax_t kLargestDocument = 16u << 20;
-
-constexpr const char* kHelp =
-    "usage: yarvel save export FILE [--data-dir DIR]\n"
-    "       yarvel save import FILE [--data-dir DIR]\n"
-    "\n"
-    "export   writes the player's saved game to FILE as one JSON document, the same one the\n"
-    "         cloud save sends\n"
-    "import   restores the saved game in FILE; the current save is first copied to backups/\n"
-    "         in the data folder. Only the game's own keys are taken, each only of its own\n"
-    "         kind; a value the game cannot use is mended when it next starts\n"
-    "\n"
-    "--data-dir DIR   the player's data folder (default: the game's own); also --data-dir=DIR\n"
-    "\n"
-    "Both refuse while the game runs on that folder. Exit codes: 0 done, 1 not done (the game\n"
-    "runs, nothing is saved yet, no backup could be made), 2 bad usage or a bad FILE.\n";
 
 std::string currentSave() {
     eng::SettingsStore::shared().flush();
@@ -98,24 +86,46 @@ int importSave(const std::string& file, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
+void addSaveCommand(eng::cli::Command& parent, std::ostream& out, std::ostream& err) {
+    eng::cli::Command& save =
+        parent.subcommand("save", "move the saved game between machines as one JSON document");
+    eng::host::addDataDirFlag(save);
+    save.describe(
+        "Moves the saved game between machines as one JSON document, the same one the cloud "
+        "save sends. Both commands refuse while the game runs on the data folder.");
+    save.section("Exit status",
+                 "0 done, 1 not done (the game runs, nothing is saved yet, no "
+                 "backup could be made), 2 a mistake in the line or a bad FILE.");
+    // Only one command rewrites the store at a time, and never one the game is playing on.
+    const auto locked = [&out,
+                         &err](int (*action)(const std::string&, std::ostream&, std::ostream&)) {
+        return [action, &out, &err](const eng::cli::Arguments& a) {
+            const auto lock = lockDataFolder(kCommand, err);
+            if (!lock) return 1;
+            const int code = action(a["FILE"], out, err);
+            eng::SettingsStore::closeShared();
+            return code;
+        };
+    };
+    save.subcommand("export", "write the player's saved game to FILE")
+        .argument("FILE", "the JSON document to write")
+        .describe(
+            "Writes the player's saved game to FILE as one JSON document, the same one the "
+            "cloud save sends.")
+        .runs(locked(exportSave));
+    save.subcommand("import", "restore the saved game in FILE")
+        .argument("FILE", "a JSON document that export or the cloud save wrote")
+        .describe(
+            "Restores the saved game in FILE; the current save is first copied to backups/ "
+            "in the data folder. Only the game's own keys are taken, each only of its own "
+            "kind; a value the game cannot use is mended when it next starts.")
+        .runs(locked(importSave));
+}
+
 int runSaveCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
-    const auto read = readCommandWords(words, kCommand, err);
-    if (!read) return 2;
-    if (read->help) {
-        out << kHelp;
-        return 0;
-    }
-    const std::vector<std::string>& plain = read->plain;
-    const bool known = plain.size() == 2 && (plain[0] == "export" || plain[0] == "import");
-    if (!known) {
-        err << kCommand << ": expected \"export FILE\" or \"import FILE\" (see " << kCommand
-            << " --help)\n";
-        return 2;
-    }
-    const auto lock = lockDataFolder(kCommand, err);
-    if (!lock) return 1;
-    const int code =
-        plain[0] == "export" ? exportSave(plain[1], out, err) : importSave(plain[1], out, err);
-    eng::SettingsStore::closeShared();
-    return code;
+    eng::cli::Command program("yarvel");
+    addSaveCommand(program, out, err);
+    std::vector<std::string> line{"save"};
+    line.insert(line.end(), words.begin(), words.end());
+    return program.execute(line, out, err);
 }

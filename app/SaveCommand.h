@@ -10,5 +10,12 @@
 #include <string>
 #include <vector>
 
-/// `words` are the words after "save".
+namespace eng::cli {
+class Command;
+}
+
+/// The `save` command under `parent`, printing to `out` and `err`.
+void addSaveCommand(eng::cli::Command& parent, std::ostream& out, std::ostream& err);
+
+/// `words` are the words after "save", read as the program's `save` command reads them.
 int runSaveCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);

@@ -18,7 +18,7 @@ void launch(eng::Sprite& particle, eng::Vec2 from, eng::Vec2 delta, float second
     particle.setPosition(from);
     particle.setColor(kBloodRed);
     particle.setOpacity(255);
-    particle.runAction(EaseOut::create(MoveBy::create(seconds, delta), vuxrandfloat(1.f, 5.f)));
+    particle.runAction(EaseOut::create(MoveBy::create(seconds, delta), vuxfxfloat(1.f, 5.f)));
     particle.runAction(FadeOut::create(seconds));
 }
 
@@ -58,13 +58,12 @@ int BloodPool::splashHit(eng::Vec2 point, float side, bool dash) {
     for (auto& particle : particles_) {
         if (shown == wanted) break;
         if (!isFree(*particle)) continue;
-        const eng::Vec2 from(point.x + vuxrandfloat(0.f, 5.f) * side,
-                             point.y + vuxrandfloat(-5.f, 5.f));
+        const eng::Vec2 from(point.x + vuxfxfloat(0.f, 5.f) * side,
+                             point.y + vuxfxfloat(-5.f, 5.f));
         particle->setTag(kTag);
-        const float seconds = vuxrandfloat(shortest, longest);
-        const float dist = vuxrandfloat(50.f, farthest) * side;
-        const eng::Vec2 delta(dist * vuxrandfloat(0.7f, 1.1f),
-                              dist * vuxrandfloat(-1.f, 1.f) * 0.5f);
+        const float seconds = vuxfxfloat(shortest, longest);
+        const float dist = vuxfxfloat(50.f, farthest) * side;
+        const eng::Vec2 delta(dist * vuxfxfloat(0.7f, 1.1f), dist * vuxfxfloat(-1.f, 1.f) * 0.5f);
         launch(*particle, from, delta, seconds);
         ++shown;
     }
@@ -75,12 +74,11 @@ int BloodPool::splashDeath(eng::Vec2 point, float side) {
     int shown = 0;
     for (auto& particle : particles_) {
         if (!isFree(*particle)) continue;
-        const eng::Vec2 from(point.x + vuxrandfloat(0.f, 10.f) * side,
-                             point.y + vuxrandfloat(-10.f, 10.f));
-        const float seconds = vuxrandfloat(0.4f, 0.8f);
-        const float dist = vuxrandfloat(50.f, 450.f) * side;
-        const eng::Vec2 delta(dist * vuxrandfloat(0.7f, 1.3f),
-                              dist * vuxrandfloat(-1.f, 1.f) / 3.f);
+        const eng::Vec2 from(point.x + vuxfxfloat(0.f, 10.f) * side,
+                             point.y + vuxfxfloat(-10.f, 10.f));
+        const float seconds = vuxfxfloat(0.4f, 0.8f);
+        const float dist = vuxfxfloat(50.f, 450.f) * side;
+        const eng::Vec2 delta(dist * vuxfxfloat(0.7f, 1.3f), dist * vuxfxfloat(-1.f, 1.f) / 3.f);
         launch(*particle, from, delta, seconds);
         ++shown;
     }

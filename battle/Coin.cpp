@@ -132,8 +132,9 @@ void Coin::startFinalMove() {
     const float t = vuxutil::Random::getFloat(0.6f, 1.4f);
     eng::BezierConfig path;
     path.control1 = getPosition();
-    path.control2.x = vuxrandfloat(0.f, 1.2f * visibleWidth_);
-    path.control2.y = visibleHeight_ * vuxrandfloat(0.5f, 0.9f);
+    // The flight time decides when the coin is credited, so it is a game draw; the arc is not.
+    path.control2.x = vuxfxfloat(0.f, 1.2f * visibleWidth_);
+    path.control2.y = visibleHeight_ * vuxfxfloat(0.5f, 0.9f);
     path.end = scene_ ? scene_->GetCoinUIPosition() : eng::Vec2(0.f, visibleHeight_);
     auto* fly =
         eng::Spawn::create({eng::EaseInOut::create(eng::BezierTo::create(t, path), 1.5f),

@@ -7,6 +7,7 @@
 #include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"
 #include "state/DataManager.h"
 #include "state/PercentBonus.h"
@@ -40,6 +41,7 @@ eng::Label* gainLabel(const char* key, const BigInteger& amount, float size, eng
 }  // namespace
 
 void Coin::showGainText() {
+    if (!eng::framesSeen()) return;
     eng::Node* parent = scene_ ? static_cast<eng::Node*>(scene_) : getParent();
     if (!parent) return;
     eng::Label* gain = gainLabel("coin gain %s", amount_, 36.f, kGainColour, kGainShadow);
@@ -47,8 +49,8 @@ void Coin::showGainText() {
     gain->setCascadeOpacityEnabled(true);
     parent->addChild(gain);
 
-    const float t2 = vuxrandfloat(1.5f, 2.5f);
-    const float rise = vuxrandfloat(200.f, 250.f);
+    const float t2 = vuxfxfloat(1.5f, 2.5f);
+    const float rise = vuxfxfloat(200.f, 250.f);
     gain->runAction(eng::Sequence::create(
         {eng::Spawn::create({eng::EaseOut::create(eng::MoveBy::create(t2, {0.f, rise}), 2.f),
                              eng::EaseIn::create(eng::FadeOut::create(0.9f * t2), 5.f)}),

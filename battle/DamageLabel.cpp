@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"
 
 namespace {
@@ -23,7 +24,7 @@ eng::Action* extraAction(_damagetype type, float d) {
     using namespace eng;
     switch (type) {
         case _damagetype::air:
-            return EaseIn::create(MoveBy::create(d, Vec2(vuxrandfloat(80.f, 210.f), 0.f)), 1.2f);
+            return EaseIn::create(MoveBy::create(d, Vec2(vuxfxfloat(80.f, 210.f), 0.f)), 1.2f);
         case _damagetype::critical:
             return Spawn::create({Blink::create(0.4f * d, 16), ScaleBy::create(0.8f * d, 1.6f)});
         case _damagetype::dash:
@@ -36,7 +37,7 @@ eng::Action* extraAction(_damagetype type, float d) {
             return Spawn::create({EaseOut::create(MoveBy::create(d, Vec2(190.f, 0.f)), 1.8f),
                                   ScaleBy::create(d, 1.9f)});
         case _damagetype::friend_air: {
-            const Vec2 drift(vuxrandfloat(50.f, 350.f), vuxrandfloat(0.f, 30.f));
+            const Vec2 drift(vuxfxfloat(50.f, 350.f), vuxfxfloat(0.f, 30.f));
             return Spawn::create(
                 {EaseOut::create(MoveBy::create(d, drift), 1.8f), ScaleBy::create(d, 1.2f)});
         }
@@ -53,12 +54,12 @@ eng::Action* extraAction(_damagetype type, float d) {
 DamageLabelStyle damageLabelStyle(_damagetype type) {
     switch (type) {
         case _damagetype::air:
-            return {{0.f, 0.f}, {255, 133, 132}, vuxrandfloat(90.f, 180.f), 63.f, 86,
+            return {{0.f, 0.f}, {255, 133, 132}, vuxfxfloat(90.f, 180.f), 63.f, 86,
                     1.1f,       "Air! %s"};
         case _damagetype::critical:
             return {{20.f, 5.f}, {255, 0, 250}, 280.f, 70.f, 86, 1.4f, "Critical! %s"};
         case _damagetype::dash: {
-            const eng::Vec2 jitter(vuxrandfloat(-5.f, 5.f), vuxrandfloat(-5.f, 5.f));
+            const eng::Vec2 jitter(vuxfxfloat(-5.f, 5.f), vuxfxfloat(-5.f, 5.f));
             return {jitter, {0, 99, 198}, 460.f, 63.f, 86, 1.0f, "Dash! %s"};
         }
         case _damagetype::doom:
@@ -68,8 +69,7 @@ DamageLabelStyle damageLabelStyle(_damagetype type) {
         case _damagetype::friend_arrow:
             return {{10.f, -15.f}, {102, 153, 51}, 500.f, 55.f, 84, 1.1f, nullptr};
         case _damagetype::friend_air:
-            return {
-                {vuxrandfloat(5.f, 20.f), 0.f}, {153, 102, 153}, 300.f, 40.f, 84, 1.1f, nullptr};
+            return {{vuxfxfloat(5.f, 20.f), 0.f}, {153, 102, 153}, 300.f, 40.f, 84, 1.1f, nullptr};
         case _damagetype::friend_early:
             return {{10.f, -10.f}, {255, 0, 250}, 500.f, 40.f, 84, 1.1f, nullptr};
         default:
@@ -80,6 +80,7 @@ DamageLabelStyle damageLabelStyle(_damagetype type) {
 void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amount,
                      _damagetype type) {
     using namespace eng;
+    if (!framesSeen()) return;
     const std::string amountText = vuxutil::BigNum::getString(amount);
     const TextManager& texts = *TextManager::getInstance();
     const DamageLabelStyle style = damageLabelStyle(type);
@@ -90,7 +91,7 @@ void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amo
                      : amountText;
     Label* label = Label::create(text, texts.GetPixelFont(), style.fontSize);
     label->setColor(style.colour);
-    label->setPosition(Vec2(foodTop.x + vuxrandfloat(-2.f, 2.f), foodTop.y) + style.offset);
+    label->setPosition(Vec2(foodTop.x + vuxfxfloat(-2.f, 2.f), foodTop.y) + style.offset);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     if (parent) parent->addChild(label, isFriendKind(type) ? kFriendFirstZ : style.zOrder);
 

@@ -7,8 +7,10 @@
 #include "core/MathUtil.h"
 #include "core/Random.h"
 #include "core/SceneStage.h"
+#include "core/SplitAmount.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/render/Screen.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -162,17 +164,20 @@ float FoodManager::sideAwayFromHero(eng::Vec2 point) const {
 }
 
 void FoodManager::ShowDamageEffect(eng::Vec2 point, _damagetype type) {
+    if (!eng::framesSeen()) return;
     const eng::Vec2 raised = point + eng::Vec2(0.f, kBloodRaise);
     blood_.splashHit(raised, sideAwayFromHero(raised), type == _damagetype::dash);
 }
 
 void FoodManager::showDeadEffect(eng::Vec2 point) {
+    if (!eng::framesSeen()) return;
     const eng::Vec2 raised = point + eng::Vec2(0.f, kBloodRaise);
     blood_.splashDeath(raised, sideAwayFromHero(raised));
 }
 
 void FoodManager::ShowArrowEffect(eng::Vec2 from, eng::Vec2 to) {
     using namespace eng;
+    if (!eng::framesSeen()) return;
     const float distance = from.distance(to);
     const float radians =
         (90.f - vuxutil::Math::getAngle(from, to)) * vuxutil::Math::kDegreesToRadians;
@@ -186,7 +191,7 @@ void FoodManager::ShowArrowEffect(eng::Vec2 from, eng::Vec2 to) {
         dot->setColor(kArrowGreen);
         if (scene_) scene_->addChild(dot, kArrowDotZ);
         const float seconds = 0.9f + 0.0025f * static_cast<float>(i);
-        const Vec2 drift(vuxrandfloat(-20.f, 20.f), vuxrandfloat(-20.f, 20.f));
+        const Vec2 drift(vuxfxfloat(-20.f, 20.f), vuxfxfloat(-20.f, 20.f));
         dot->runAction(FadeOut::create(seconds));
         dot->runAction(Sequence::create(
             {EaseIn::create(MoveBy::create(seconds, drift), 2.0f), RemoveSelf::create()}));
@@ -198,24 +203,11 @@ int FoodManager::CoinCountFor(const BigInteger& reward, float timeSinceDeath) {
     return vuxutil::Random::getInt(2, 5);
 }
 
-std::vector<BigInteger> FoodManager::SplitReward(BigInteger reward, int count) {
-    std::vector<BigInteger> coins;
-    if (count < 1) return coins;
-    const BigInteger share = reward / count;
-    for (int i = 0; i < count; ++i) {
-        BigInteger amount = share;
-        reward -= share;
-        if (i == count - 1 && reward > 0) amount += reward;
-        coins.push_back(std::move(amount));
-    }
-    return coins;
-}
-
 void FoodManager::showCoinGain(eng::Vec2 point, BigInteger& reward) {
     eng::logDebug(kTag, "😜coin create delta = ", timeSinceDeath_);
     const int count = CoinCountFor(reward, timeSinceDeath_);
     const eng::Vec2 from(point.x + kCoinShiftX, point.y + kCoinLift);
-    for (const BigInteger& amount : SplitReward(reward, count))
+    for (const BigInteger& amount : splitAmount(reward, count))
         CoinManager::getInstance()->Show(coin_source::coin_food, from, amount);
     reward = 0;
 }

@@ -58,8 +58,6 @@ class FoodManager : public CurrentManager<FoodManager>, public FieldFood {
 
     /// How many coins a reward is paid as: one for a small reward or a quick kill, else 2 to 5.
     static int CoinCountFor(const BigInteger& reward, float timeSinceDeath);
-    /// `reward` in `count` equal shares, the remainder on the last.
-    static std::vector<BigInteger> SplitReward(BigInteger reward, int count);
 
     const BloodPool& GetBloodPool() const { return blood_; }
     float GetTimeSinceDeath() const { return timeSinceDeath_; }

@@ -1,9 +1,11 @@
-// The battle field's frames in the busy moment (see BusyMoment.h), without and with drawing.
-// The project's goal for the undrawn frame: 60 µs or less (under 0.4 % of a 16.7 ms frame).
+// The battle field's frames in the busy moment (see BusyMoment.h): undrawn, as the simulator and a
+// headless run that captures nothing play them (no frame is seen, so no effect is made), and
+// drawn. The project's goal for the undrawn frame, the game's logic alone: 20 µs or less.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BusyMoment.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "tests/support/FreshPlayer.h"
@@ -30,7 +32,9 @@ void playBossFight(benchmark::State& state, eng::SdlRenderer* renderer) {
 
 // One iteration is one frame: the time column reads as microseconds per frame.
 void BM_BossFightFrameOfDay150(benchmark::State& state) {
+    eng::setFramesSeen(false);
     playBossFight(state, nullptr);
+    eng::setFramesSeen(true);
 }
 BENCHMARK(BM_BossFightFrameOfDay150)->Unit(benchmark::kMicrosecond);
 

@@ -1,8 +1,9 @@
 // Frame cost of the scene graph against plain SDL, headless at 540 x 960 on the software renderer:
 // 1,000 sprites each running a sequence and a spawn of actions, updated and drawn by the engine,
-// then the same sprites drawn straight with SDL_RenderCopyEx in the same run (ratio engine / raw;
-// the project's goal is 1.1 or less). And a label re-rasterised every frame for a changing 12-digit
-// counter.
+// and the same sprites drawn straight with SDL_RenderCopyEx in the same run (ratio engine / raw;
+// the project's goal is 1.1 or less whichever of the two goes first in each frame, since what ran
+// before a loop warms the caches it finds). And a label re-rasterised every frame for a changing
+// 12-digit counter.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -109,18 +110,25 @@ void BM_ThousandSpritesEngineVsRaw(benchmark::State& state) {
     std::uint32_t drawCalls = 0;
     double engineSeconds = 0.0;
     double rawSeconds = 0.0;
-    for (auto _ : state) {
+    const bool rawFirst = state.range(1) != 0;
+    const auto timeEngine = [&] {
         const auto t0 = Clock::now();
         tickWorld(kStep);
         renderer->beginFrame(Screen::instance().designToPixels(), Color4B(0, 0, 0, 255));
         scene->visit(*renderer, DrawState{});
         drawCalls = renderer->drawCalls();
         renderer->present();
-        const auto t1 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    const auto timeRaw = [&] {
+        const auto t0 = Clock::now();
         drawRaw(*renderer, raw, *scene);
-        const auto t2 = Clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+        rawSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        if (rawFirst) timeRaw();
+        timeEngine();
+        if (!rawFirst) timeRaw();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["engine_ms"] = engineSeconds / n * 1e3;
@@ -132,9 +140,8 @@ void BM_ThousandSpritesEngineVsRaw(benchmark::State& state) {
     ReleasePool::current().drain();
 }
 BENCHMARK(BM_ThousandSpritesEngineVsRaw)
-    ->ArgName("turning")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"turning", "raw_first"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_LabelCounter12Digits(benchmark::State& state) {

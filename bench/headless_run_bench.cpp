@@ -1,9 +1,11 @@
 // The headless runner as the player's machine runs it: the yarvel executable started in a
 // process of its own (YARVEL_BENCH_EXE names another build's to compare), on a fresh data folder.
 //
-// - A game hour of ordinary play, a tap on the food ten times a second, from a new player (day 1)
-//   and from a day-150 save, side by side; the counter `x_real_time` is game seconds per wall
-//   second. The project's goal: 2,000 or more at both days, so long simulated plays stay quick.
+// - A game hour of ordinary play, a tap on the food ten times a second, from a new player and from
+//   the simulator's real saves (a day-150 player who fights and buys, a day-250 player with five
+//   friends; RealSaves.h), side by side; the counter `x_real_time` is game seconds per wall
+//   second. The project's goal: 5,000 or more from every save, so long simulated plays stay
+//   quick. Nothing is captured, so nothing is drawn: the game's own work alone is timed.
 // - The cold start: one frame of a new player, from exec to exit. The goal: 30 ms or less.
 
 #include <benchmark/benchmark.h>
@@ -15,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "state/SaveKeys.h"
+#include "bench/support/RealSaves.h"
 #include "tests/engine/TempFolder.h"
 #include "tools/common/ChildProcess.h"
 
@@ -48,7 +50,12 @@ std::string tapScript(const TempFolder& folder) {
 }
 
 void BM_HeadlessHour(benchmark::State& state) {
-    const int day = static_cast<int>(state.range(0));
+    const RealSave& save = realSaves()[state.range(0)];
+    state.SetLabel(save.name);
+    // Played on from where the save left off (or the usual Monday morning for a new player).
+    const double lastPlayed = lastPlayTimeOf(save);
+    const long long clock =
+        lastPlayed > 0.0 ? static_cast<long long>(lastPlayed) + 1 : 1767603600LL;
     const TempFolder scratch;
     const std::string taps = tapScript(scratch);
     double game = 0.0;
@@ -57,15 +64,14 @@ void BM_HeadlessHour(benchmark::State& state) {
     for (auto _ : state) {
         const std::string data = scratch / ("run" + std::to_string(run++));
         fs::create_directories(data);
-        if (day > 1 && runYarvel({"store", "set", savekey::kDayNumber, "int", std::to_string(day),
-                                  "--data-dir", data}) != 0) {
-            state.SkipWithError("the day-150 save could not be written");
+        if (!importRealSave(executable(), save, data)) {
+            state.SkipWithError("the save could not be imported");
             return;
         }
         const auto start = Clock::now();
         const int code = runYarvel({"--headless", "--seconds", std::to_string(kHourSeconds),
-                                    "--input", taps, "--seed", "7", "--clock", "1767603600",
-                                    "--data-dir", data, "--no-analytics"});
+                                    "--input", taps, "--seed", "7", "--clock",
+                                    std::to_string(clock), "--data-dir", data, "--no-analytics"});
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         if (code != 0) {
@@ -79,9 +85,8 @@ void BM_HeadlessHour(benchmark::State& state) {
     state.counters["x_real_time"] = wall > 0.0 ? game / wall : 0.0;
 }
 BENCHMARK(BM_HeadlessHour)
-    ->ArgName("day")
-    ->Arg(1)
-    ->Arg(150)
+    ->ArgName("save")
+    ->DenseRange(0, kRealSaveCount - 1)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

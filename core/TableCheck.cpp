@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/TableText.h"
+#include "engine/base/Utf8.h"
 
 namespace {
 
@@ -32,26 +33,6 @@ std::string quoted(std::string_view text) {
     return result;
 }
 
-std::size_t utf8SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(text[i]));
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 SourceLines frameSource(std::string_view source, std::vector<TableFault>& faults) {
     SourceLines lines;
     if (source.empty()) {
@@ -71,7 +52,7 @@ SourceLines frameSource(std::string_view source, std::vector<TableFault>& faults
         const std::string_view text = all[i];
         if (text.find('\r') != std::string_view::npos) {
             faults.push_back({line, "carriage return (save with \\n line ends)"});
-        } else if (!isUtf8(text)) {
+        } else if (!eng::isUtf8(text)) {
             faults.push_back({line, "not UTF-8 text"});
         } else if (text.empty()) {
             faults.push_back({line, "empty line"});

@@ -9,8 +9,9 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
-#include "platform/Utf8.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void LocalGameService::loadGameData(const std::string& slot) {
         return;
     }
     std::string text(bytes.begin(), bytes.end());
-    if (!isValidUtf8(text) || text.find('\0') != std::string::npos) {
+    if (!eng::isUtf8(text) || text.find('\0') != std::string::npos) {
         eng::logWarn(kTag, "slot ", slot, " is damaged: not valid text");
         pending_.push_back({"load", slot, "", "slot " + slot + " is damaged"});
         return;

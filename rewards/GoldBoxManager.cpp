@@ -6,9 +6,9 @@
 #include <string>
 
 #include "battle/CoinManager.h"
-#include "battle/FoodManager.h"
 #include "core/Random.h"
 #include "core/SceneStage.h"
+#include "core/SplitAmount.h"
 #include "engine/base/Log.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
@@ -115,6 +115,6 @@ void GoldBoxManager::pay(int box, const BigInteger& reward, bool straight) {
         return;
     }
     const eng::Vec2 start = scene_ ? scene_->GetMenuButtonPosition(kGoldBoxMenu) : eng::Vec2();
-    for (const BigInteger& share : FoodManager::SplitReward(reward, coinCountFor(box)))
+    for (const BigInteger& share : splitAmount(reward, coinCountFor(box)))
         CoinManager::getInstance()->Show(coin_source::coin_goldbox, start, share);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/cli/Command.h"
+#include "engine/cli/Values.h"
 #include "engine/files/TemporaryFolder.h"
 #include "sim/SimPlot.h"
 #include "sim/SimReport.h"
@@ -19,104 +21,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: yarvel sim [FLAGS]\n"
-    "Plays the real game with a bot, headless and without drawing, at the fixed 1/60 s step, as\n"
-    "fast as the machine allows, printing its progress; then writes what happened.\n"
-    "\n"
-    "  --strategy active|idle|mixed  how the bot plays (default active):\n"
-    "                                active taps 6 a second, swipes every 15 s, picks up coins\n"
-    "                                and buys the best upgrade per coin; idle never taps and\n"
-    "                                opens the game two minutes every 8 hours; mixed plays\n"
-    "                                active 15 minutes twice a day and idles between\n"
-    "  --hours H                     game time to play, the game closed included (default 1)\n"
-    "  --seed N                      every random draw repeatable (default 1)\n"
-    "  --data-dir DIR                start from the store in DIR (it is copied, never written);\n"
-    "                                default a new player\n"
-    "  --csv FILE                    one row per game minute: minute, day, stage, coins, cubes,\n"
-    "                                hero damage, income per second, rebirths, taps\n"
-    "  --plot FILE.png               day and income against game time (needs gnuplot)\n"
-    "  --report FILE.md              time to days 10, 25, 50, 100, 200, 299, to the first\n"
-    "                                rebirth, the longest active stretch without a stage\n"
-    "                                cleared, and the pacing targets met or missed\n"
-    "  --from-csv FILE               play nothing: the plot and the report of a CSV an earlier\n"
-    "                                run wrote (--strategy names the targets to check)\n"
-    "  --help                        this text\n"
-    "Flags take their value as --flag VALUE or --flag=VALUE.\n";
-
 struct SimFlags {
     SimPlan plan;
-    std::string from, csv, plot, report, fromCsv;
-    bool help = false;
+    std::string from, saveTo, csv, plot, report, fromCsv;
 };
 
-bool parseNumber(const std::string& text, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size() && out == out;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-/// The flags, or nullopt with `error` set.
-std::optional<SimFlags> parseFlags(int argc, char** argv, std::string& error) {
+/// The flags as the line gave them; every value was checked as it was read.
+SimFlags flagsOf(const eng::cli::Arguments& a) {
     SimFlags f;
-    for (int i = 1; i < argc; ++i) {
-        std::string name = argv[i];
-        std::optional<std::string> value;
-        if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != name.npos) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
-        if (name == "--help" || name == "-h") {
-            f.help = true;
-            continue;
-        }
-        if (!value) {
-            if (i + 1 >= argc) {
-                error = name + " needs a value";
-                return std::nullopt;
-            }
-            value = argv[++i];
-        }
-        double number = 0.0;
-        if (name == "--strategy") {
-            const std::optional<SimStrategy> s = simStrategyNamed(*value);
-            if (!s) {
-                error = "--strategy takes active, idle or mixed, not \"" + *value + "\"";
-                return std::nullopt;
-            }
-            f.plan.strategy = *s;
-        } else if (name == "--hours") {
-            if (!parseNumber(*value, number) || number <= 0.0 || number > 24.0 * 365) {
-                error = "--hours takes a number of hours above 0 and at most a year";
-                return std::nullopt;
-            }
-            f.plan.hours = number;
-        } else if (name == "--seed") {
-            if (!parseNumber(*value, number) || number < 0 || number > 4294967295.0 ||
-                number != static_cast<double>(static_cast<std::uint64_t>(number))) {
-                error = "--seed takes a whole number from 0 to 4294967295";
-                return std::nullopt;
-            }
-            f.plan.seed = static_cast<std::uint32_t>(number);
-        } else if (name == "--data-dir") {
-            f.from = *value;
-        } else if (name == "--csv") {
-            f.csv = *value;
-        } else if (name == "--plot") {
-            f.plot = *value;
-        } else if (name == "--report") {
-            f.report = *value;
-        } else if (name == "--from-csv") {
-            f.fromCsv = *value;
-        } else {
-            error = "unknown flag " + name;
-            return std::nullopt;
-        }
-    }
+    f.plan.strategy = simStrategyNamed(a.value("--strategy", "active")).value_or(f.plan.strategy);
+    f.plan.hours = eng::cli::numberIn<double>(a.value("--hours", "1")).value_or(f.plan.hours);
+    f.plan.seed = eng::cli::numberIn<std::uint32_t>(a.value("--seed", "1")).value_or(f.plan.seed);
+    f.from = a.value("--data-dir");
+    f.saveTo = a.value("--save-to");
+    f.csv = a.value("--csv");
+    f.plot = a.value("--plot");
+    f.report = a.value("--report");
+    f.fromCsv = a.value("--from-csv");
     return f;
 }
 
@@ -182,30 +103,28 @@ int reportFromCsv(const SimFlags& flags) {
     return writeOutputs(flags, *samples) ? 0 : 1;
 }
 
-}  // namespace
+/// The speed of the first and of the last whole hour of open play, when there were two or more.
+void printSpeedEarlyAndLate(const std::vector<double>& wallAtHour) {
+    if (wallAtHour.size() < 2) return;
+    const auto speed = [](double wall) { return wall > 0.0 ? 3600.0 / wall : 0.0; };
+    const std::size_t last = wallAtHour.size() - 1;
+    std::fprintf(stderr,
+                 "speed: %.0fx real time in the first hour of play, %.0fx in the last (%zu)\n",
+                 speed(wallAtHour[0]), speed(wallAtHour[last] - wallAtHour[last - 1]), last + 1);
+}
 
-int runSimCommand(int argc, char** argv) {
-    std::string error;
-    const std::optional<SimFlags> flags = parseFlags(argc, argv, error);
-    if (!flags) {
-        std::fprintf(stderr, "yarvel sim: %s\nTry 'yarvel sim --help'.\n", error.c_str());
-        return 2;
-    }
-    if (flags->help) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (!flags->fromCsv.empty()) return reportFromCsv(*flags);
-    SimPlan plan = flags->plan;
+int runSim(const SimFlags& flags) {
+    if (!flags.fromCsv.empty()) return reportFromCsv(flags);
+    SimPlan plan = flags.plan;
     const eng::TemporaryFolder folder("yarvel-sim");
     if (folder.path().empty()) return 1;
     plan.dataDir = fs::path(folder.path()) / "";
-    if (!flags->from.empty()) {
-        const fs::path store = fs::path(flags->from) / "settings.db";
+    if (!flags.from.empty()) {
+        const fs::path store = fs::path(flags.from) / "settings.db";
         std::error_code ec;
         if (!fs::is_regular_file(store) ||
             !fs::copy_file(store, plan.dataDir / "settings.db", ec)) {
-            std::fprintf(stderr, "yarvel sim: no store to start from in %s\n", flags->from.c_str());
+            std::fprintf(stderr, "yarvel sim: no store to start from in %s\n", flags.from.c_str());
             return 2;
         }
     }
@@ -226,6 +145,67 @@ int runSimCommand(int argc, char** argv) {
                  last.day, last.stage, last.coins.c_str(), last.rebirths, outcome.playedSeconds,
                  outcome.wallSeconds,
                  outcome.wallSeconds > 0 ? outcome.playedSeconds / outcome.wallSeconds : 0.0);
+    printSpeedEarlyAndLate(outcome.wallAtPlayedHour);
 
-    return writeOutputs(*flags, outcome.samples) ? 0 : 1;
+    bool saved = true;
+    if (!flags.saveTo.empty()) {
+        std::error_code ec;
+        fs::create_directories(flags.saveTo, ec);
+        saved = fs::copy_file(plan.dataDir / "settings.db", fs::path(flags.saveTo) / "settings.db",
+                              fs::copy_options::overwrite_existing, ec);
+        if (!saved)
+            std::fprintf(stderr, "yarvel sim: cannot copy the played store into %s: %s\n",
+                         flags.saveTo.c_str(), ec.message().c_str());
+    }
+    return writeOutputs(flags, outcome.samples) && saved ? 0 : 1;
+}
+
+}  // namespace
+
+void addSimCommand(eng::cli::Command& parent) {
+    using eng::cli::notA;
+    using eng::cli::numberIn;
+    eng::cli::Command& sim =
+        parent.subcommand("sim", "play the game with a bot, headless, and report its pacing");
+    sim.describe(
+        "Plays the real game with a bot, headless and without drawing, at the fixed 1/60 s step, "
+        "as fast as the machine allows, printing its progress; then writes what happened.");
+    sim.flag("--strategy", {"active|idle|mixed"},
+             "how the bot plays (default active): active taps 6 a second, swipes every 15 s, picks "
+             "up coins and buys the best upgrade per coin; idle never taps and opens the game two "
+             "minutes every 8 hours; mixed plays active 15 minutes twice a day and idles between",
+             [](const auto& v) {
+                 return simStrategyNamed(v[0]) ? "" : notA("active, idle or mixed", v[0]);
+             });
+    sim.flag("--hours", {"H"}, "game time to play, the game closed included (default 1)",
+             [](const auto& v) {
+                 const auto h = numberIn<double>(v[0]);
+                 return h && *h > 0 && *h <= 24.0 * 365
+                            ? ""
+                            : notA("a number of hours above 0 and at most a year", v[0]);
+             });
+    sim.flag("--seed", {"N"}, "every random draw repeatable (default 1)", [](const auto& v) {
+        return numberIn<std::uint32_t>(v[0]) ? ""
+                                             : notA("a whole number from 0 to 4294967295", v[0]);
+    });
+    sim.flag("--data-dir", {"DIR"},
+             "start from the store in DIR (it is copied, never written); default a new player");
+    sim.flag("--save-to", {"DIR"},
+             "at the end, copy the played store into DIR (created if need be): a data folder the "
+             "game or another run can start from");
+    sim.flag("--csv", {"FILE"},
+             "one row per game minute: minute, day, stage, coins, cubes, hero damage, income per "
+             "second, rebirths, taps");
+    sim.flag("--plot", {"FILE.png"},
+             "day and income against game time (needs gnuplot); nothing but FILE.png is written");
+    sim.flag("--report", {"FILE.md"},
+             "time to days 10, 25, 50, 100, 200, 299, to the first rebirth, the longest active "
+             "stretch without a stage cleared, and the pacing targets met or missed");
+    sim.flag("--from-csv", {"FILE"},
+             "play nothing: the plot and the report of a CSV an earlier run wrote (--strategy "
+             "names the targets to check)");
+    sim.section("Exit status",
+                "0 done, 1 the run or a file it writes failed, 2 a mistake in the "
+                "line or a CSV that is no run's.");
+    sim.runs([](const eng::cli::Arguments& a) { return runSim(flagsOf(a)); });
 }

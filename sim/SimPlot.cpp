@@ -1,11 +1,12 @@
 #include "sim/SimPlot.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <csignal>
+#include <sstream>
 
 namespace {
 
@@ -19,16 +20,37 @@ std::string quoted(const std::string& text) {
     return out + "'";
 }
 
-/// Runs gnuplot on `script` without a shell, so no path or title can become a command.
+/// Runs gnuplot without a shell, so no path or title can become a command, and hands it
+/// `script` on its standard input: no script file is ever written beside the plot.
 int runGnuplot(const std::string& script) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
     const pid_t child = fork();
-    if (child < 0) return -1;
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return -1;
+    }
     if (child == 0) {
-        execlp("gnuplot", "gnuplot", script.c_str(), static_cast<char*>(nullptr));
+        dup2(pipeEnds[0], STDIN_FILENO);
+        execlp("gnuplot", "gnuplot", static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(pipeEnds[0]);
+    // A gnuplot that stops reading early must not kill us with SIGPIPE: its exit says what failed.
+    const auto oldPipe = std::signal(SIGPIPE, SIG_IGN);
+    std::size_t sent = 0;
+    while (sent < script.size()) {
+        const ssize_t n = write(pipeEnds[1], script.data() + sent, script.size() - sent);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        sent += static_cast<std::size_t>(n);
+    }
+    close(pipeEnds[1]);
+    std::signal(SIGPIPE, oldPipe);
     int status = 0;
-    if (waitpid(child, &status, 0) < 0) return -1;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -36,32 +58,23 @@ int runGnuplot(const std::string& script) {
 
 bool plotSimCsv(const std::string& csvPath, const std::string& pngPath, const std::string& title,
                 std::string& error) {
-    const std::filesystem::path script =
-        std::filesystem::path(pngPath).replace_extension(".gnuplot");
-    {
-        std::ofstream out(script);
-        if (!out) {
-            error = "cannot write " + script.string();
-            return false;
-        }
-        out << "set terminal pngcairo size 1000,800 font 'sans,11'\n"
-            << "set output " << quoted(pngPath) << "\n"
-            << "set datafile separator ','\n"
-            << "set key left top\n"
-            << "set grid\n"
-            << "set multiplot layout 2,1 title " << quoted(title) << "\n"
-            << "set xlabel 'game time (hours)'\n"
-            << "set ylabel 'day'\n"
-            << "plot " << quoted(csvPath) << " using ($1/60):2 skip 1 with steps lw 2 title 'day'\n"
-            << "set logscale y\n"
-            << "set ylabel 'income (coins/s), damage (per hit)'\n"
-            << "plot " << quoted(csvPath)
-            << " using ($1/60):($7 > 0 ? $7 : NaN) skip 1 with steps lw 2 title 'gold-box income',"
-            << " '' using ($1/60):($6 > 0 ? $6 : NaN) skip 1 with steps lw 2 title 'hero damage'\n"
-            << "unset multiplot\n";
-    }
-    const int status = runGnuplot(script.string());
-    std::filesystem::remove(script);
+    std::ostringstream script;
+    script << "set terminal pngcairo size 1000,800 font 'sans,11'\n"
+           << "set output " << quoted(pngPath) << "\n"
+           << "set datafile separator ','\n"
+           << "set key left top\n"
+           << "set grid\n"
+           << "set multiplot layout 2,1 title " << quoted(title) << "\n"
+           << "set xlabel 'game time (hours)'\n"
+           << "set ylabel 'day'\n"
+           << "plot " << quoted(csvPath) << " using ($1/60):2 skip 1 with steps lw 2 title 'day'\n"
+           << "set logscale y\n"
+           << "set ylabel 'income (coins/s), damage (per hit)'\n"
+           << "plot " << quoted(csvPath)
+           << " using ($1/60):($7 > 0 ? $7 : NaN) skip 1 with steps lw 2 title 'gold-box income',"
+           << " '' using ($1/60):($6 > 0 ? $6 : NaN) skip 1 with steps lw 2 title 'hero damage'\n"
+           << "unset multiplot\n";
+    const int status = runGnuplot(script.str());
     if (status == 127) {
         error = "gnuplot is not installed (./yarvel setup installs it)";
         return false;

@@ -88,6 +88,8 @@ SimOutcome runSimulation(const SimPlan& plan, const SimProgress& progress) {
             bot.act(SimSession::kStep);
             session.step();
             out.playedSeconds += SimSession::kStep;
+            if (out.playedSeconds >= 3600.0 * static_cast<double>(out.wallAtPlayedHour.size() + 1))
+                out.wallAtPlayedHour.push_back(wall());
             taps += bot.takeTaps();
             if (recorder.catchUp(session.elapsed(), true, taps)) taps = 0;
             if (progress && wall() - lastReport >= kProgressEvery) {

@@ -27,7 +27,9 @@ struct SimOutcome {
     std::vector<SimSample> samples;
     double wallSeconds = 0.0;
     double playedSeconds = 0.0;  ///< game time with the game open
-    bool started = true;         ///< false when a game scene could not be made
+    /// Wall seconds when each whole hour of open play ended: the speed early and late in a run.
+    std::vector<double> wallAtPlayedHour;
+    bool started = true;  ///< false when a game scene could not be made
 };
 
 SimOutcome runSimulation(const SimPlan& plan, const SimProgress& progress = {});

@@ -22,11 +22,3 @@ std::string GetOfflineEarningText(const BigInteger& amount) {
 int GetOfflineCoinCount(int draw, int seconds) {
     return draw + seconds / kSecondsPerHour;
 }
-
-std::vector<BigInteger> SplitOfflineCoins(const BigInteger& amount, int count) {
-    if (count < 1) return {};
-    const BigInteger each = amount / count;
-    std::vector<BigInteger> coins(static_cast<std::size_t>(count), each);
-    coins.back() += amount - each * count;
-    return coins;
-}

@@ -4,7 +4,6 @@
 // coin counter.
 
 #include <string>
-#include <vector>
 
 #include "core/BigInteger.h"
 #include "engine/base/Types.h"
@@ -21,10 +20,6 @@ std::string GetOfflineEarningText(const BigInteger& amount);
 
 /// How many coins carry the payout: `draw` (15 to 20) plus one per whole hour away.
 int GetOfflineCoinCount(int draw, int seconds);
-
-/// `amount` cut into `count` coins of amount / count each, the last one also carrying the
-/// remainder, so together they are worth exactly `amount`. Empty for a count below 1.
-std::vector<BigInteger> SplitOfflineCoins(const BigInteger& amount, int count);
 
 /// What the offline popup's OK pays: `amount` for `seconds` away, flying out of `position`
 /// (design units).

@@ -6,6 +6,7 @@
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"
 
 namespace {
@@ -98,6 +99,7 @@ void HitDisplay::refresh(const BigInteger& hp, const BigInteger& maxHp, _damaget
 }
 
 void HitDisplay::dropChips(float from, float to, eng::Color3B colour, _damagetype kind) {
+    if (!eng::framesSeen()) return;
     const float contentWidth = bar_->getContentSize().width;
     if (contentWidth <= 0.f) return;
     const float barWidth = width_ * to;

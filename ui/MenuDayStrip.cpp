@@ -94,10 +94,10 @@ void MenuManager::EnableIndicatorCloud() {
 void MenuManager::updateSnow() {
     const int day = today();
     if (!menuOn_ || day <= kCloudDay || day > DayManager::kLastDaytimeDay || !cloudMarker_) return;
-    if (!vuxutil::Random::getBool(3)) return;
-    const float a = vuxutil::Random::getFloat(-30.f, 30.f);
-    const float b = vuxutil::Random::getFloat(-2.f, 5.f);
-    const float e = vuxutil::Random::getFloat(0.f, 10.f);
+    if (!vuxfxbool(3)) return;
+    const float a = vuxfxfloat(-30.f, 30.f);
+    const float b = vuxfxfloat(-2.f, 5.f);
+    const float e = vuxfxfloat(0.f, 10.f);
     const eng::Vec2 cloud = cloudMarker_->getPosition();
     DayManager::getInstance()->ShowSnowEffect({cloud.x + a, cloud.y + b},
                                               {cloud.x + a - e, height_ - 240.f}, false, true);

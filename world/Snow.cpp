@@ -25,7 +25,7 @@ constexpr eng::Color3B kGreen{0, 255, 0};
 constexpr eng::Color3B kYellow{255, 255, 0};
 
 std::uint8_t flakeChannel() {
-    return static_cast<std::uint8_t>(vuxutil::Random::getInt(240, 255));
+    return static_cast<std::uint8_t>(vuxutil::EffectRandom::getInt(240, 255));
 }
 
 void tint(eng::Node* node, int tag, float seconds, eng::Color3B colour) {
@@ -75,19 +75,19 @@ void DayManager::OnSnowEnd() {
 
 void DayManager::shedFlakes() {
     for (const eng::Sprite* cloud : clouds_) {
-        if (vuxrandbool(kNoFlakeChance)) continue;
+        if (vuxfxbool(kNoFlakeChance)) continue;
         const eng::Size size = cloud->getBoundingBox().size;
         const eng::Vec2 at = cloud->getPosition();
-        eng::Vec2 from = at + eng::Vec2(vuxrandfloat(-size.width / 2.f, size.width / 2.f),
-                                        vuxrandfloat(-size.height / 4.f, size.height / 4.f));
+        eng::Vec2 from = at + eng::Vec2(vuxfxfloat(-size.width / 2.f, size.width / 2.f),
+                                        vuxfxfloat(-size.height / 4.f, size.height / 4.f));
         eng::Vec2 to;
-        const bool behind = vuxrandbool(50);
+        const bool behind = vuxfxbool(50);
         if (behind) {
             // Not from this cloud: a flake from the top of the screen.
-            from = eng::Vec2(vuxrandfloat(10.f, visibleWidth_ + 100.f), visibleHeight_);
-            to = eng::Vec2(from.x - vuxrandfloat(10.f, 300.f), 0.f);
+            from = eng::Vec2(vuxfxfloat(10.f, visibleWidth_ + 100.f), visibleHeight_);
+            to = eng::Vec2(from.x - vuxfxfloat(10.f, 300.f), 0.f);
         } else {
-            to = eng::Vec2(at.x - vuxrandfloat(50.f, 200.f), at.y - visibleHeight_);
+            to = eng::Vec2(at.x - vuxfxfloat(50.f, 200.f), at.y - visibleHeight_);
         }
         ShowSnowEffect(from, to, behind, false);
     }
@@ -98,28 +98,28 @@ void DayManager::ShowSnowEffect(eng::Vec2 from, eng::Vec2 to, bool behind, bool 
     using namespace eng;
     Sprite* flake = Sprite::create("onepixel.png");
     flake->setPosition(from);
-    flake->setScale(vuxrandfloat(15.f, 20.f));
+    flake->setScale(vuxfxfloat(15.f, 20.f));
     flake->setOpacity(0);
     int z = kFlakeZ;
     // Passing behind the hills and clouds, or in front of them.
-    if (behind) z = vuxrandbool(50) ? kFlakeBeforeCloudsZ : kFlakeBehindHillsZ;
+    if (behind) z = vuxfxbool(50) ? kFlakeBeforeCloudsZ : kFlakeBehindHillsZ;
     int tag = Node::kNoTag;
     if (ui) {
         tag = kMenuSnowTag;
         z = kMenuFlakeZ;
-        flake->setScale(vuxrandfloat(12.f, 16.f));
+        flake->setScale(vuxfxfloat(12.f, 16.f));
     }
     flake->setColor({flakeChannel(), flakeChannel(), flakeChannel()});
     if (!ui) {
         // Now and then a coloured one.
-        if (vuxrandbool(1)) flake->setColor(kGreen);
-        if (vuxrandbool(2)) flake->setColor(kYellow);
+        if (vuxfxbool(1)) flake->setColor(kGreen);
+        if (vuxfxbool(2)) flake->setColor(kYellow);
     }
     scene_->addChild(flake, z, tag);
-    flake->runAction(FadeIn::create(ui ? vuxrandfloat(0.5f, 1.2f) : vuxrandfloat(1.5f, 2.5f)));
-    const float fall = ui ? vuxrandfloat(2.5f, 3.5f) : vuxrandfloat(12.f, 18.f);
+    flake->runAction(FadeIn::create(ui ? vuxfxfloat(0.5f, 1.2f) : vuxfxfloat(1.5f, 2.5f)));
+    const float fall = ui ? vuxfxfloat(2.5f, 3.5f) : vuxfxfloat(12.f, 18.f);
     flake->runAction(Sequence::create(
-        {EaseIn::create(MoveTo::create(fall, to), vuxrandfloat(1.f, 2.5f)), RemoveSelf::create()}));
+        {EaseIn::create(MoveTo::create(fall, to), vuxfxfloat(1.f, 2.5f)), RemoveSelf::create()}));
 }
 
 void DayManager::SaveSnowTime() const {

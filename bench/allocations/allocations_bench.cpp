@@ -1,15 +1,20 @@
 // Heap allocations a frame: ordinary play (a tap on the food ten times a second, undrawn) from a
-// new player's first day and from a day-150 save, and the undrawn busy moment (BusyMoment.h).
-// The game's goal is none in the steady state of a frame; the "allocs/frame" counter is the
-// average over the frames measured, after a warm-up. A separate program: the counting of every
-// malloc must not weigh on the other benchmarks' times.
+// new player's first day and from a day-150 save, the simulator's bot playing for real (tapping,
+// swiping, picking up coins, shopping in the menus) from each of the real saves (RealSaves.h),
+// and the undrawn busy moment (BusyMoment.h). The game's goal is at most one a frame in real
+// play; the "allocs/frame" counter is the average over the frames measured, after a warm-up. A
+// separate program: the counting of every malloc must not weigh on the other benchmarks' times.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/allocations/CountingMalloc.h"
 #include "bench/support/BusyMoment.h"
+#include "bench/support/RealSaves.h"
 #include "bench/support/TappingPlay.h"
 #include "engine/store/SettingsStore.h"
+#include "sim/SimBot.h"
+#include "sim/SimSession.h"
+#include "sim/SimShopper.h"
 #include "state/SaveKeys.h"
 #include "tests/support/FreshPlayer.h"
 
@@ -60,6 +65,41 @@ void BM_AllocationsPerFrameBusyMoment(benchmark::State& state) {
     countFrames(state, play);
 }
 BENCHMARK(BM_AllocationsPerFrameBusyMoment)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_AllocationsPerFrameBotPlay(benchmark::State& state) {
+    const RealSave& save = realSaves()[state.range(0)];
+    state.SetLabel(save.name);
+    const FreshPlayer player(YARVEL_ASSET_DIR);
+    eng::SettingsStore::closeShared();
+    if (!importRealSave(YARVEL_EXE, save, player.dataDir())) {
+        state.SkipWithError("the save could not be imported");
+        return;
+    }
+    const double lastPlayed = lastPlayTimeOf(save);
+    SimSession session(player.dataDir(), 7, lastPlayed > 0.0 ? lastPlayed + 1.0 : 1767603600.0);
+    if (!session.open()) {
+        state.SkipWithError("the game scene could not start");
+        return;
+    }
+    SimShopper shopper(SimBot::kTapsPerSecond);
+    SimBot bot(shopper);
+    // Longer than warm-up and measurement together, so the visit never ends in between.
+    bot.beginVisit(session.scene(), true, 3600.0);
+    struct BotFrames {
+        SimSession& session;
+        SimBot& bot;
+        void frame() {
+            bot.act(SimSession::kStep);
+            session.step();
+        }
+    } play{session, bot};
+    countFrames(state, play);
+}
+BENCHMARK(BM_AllocationsPerFrameBotPlay)
+    ->ArgName("save")
+    ->DenseRange(0, kRealSaveCount - 1)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
 

@@ -10,33 +10,38 @@ namespace easing {
 
 namespace {
 
-/// The rates written as whole numbers (2, 3, 5 ...) are most of the game's; these are raised by
-/// multiplying, not by std::pow, which costs far more and is called every step.
-constexpr float kMostWholeRate = 8.f;
+/// The rates the game writes are whole or half numbers (1.5, 2, 2.5, 3 ...): these are raised by
+/// multiplying and one square root, not by std::pow, which costs far more and runs every step.
+constexpr float kMostSimpleRate = 8.f;
 
-bool isWholeRate(float rate) {
-    return rate >= 1.f && rate <= kMostWholeRate && rate == std::floor(rate);
+bool isSimpleRate(float rate) {
+    return rate >= 1.f && rate <= kMostSimpleRate && rate * 2.f == std::floor(rate * 2.f);
 }
 
-float wholePower(float p, int n) {
-    float result = p;
-    for (int i = 1; i < n; ++i) result *= p;
-    return result;
+/// p to the power of a whole or half rate.
+float simplePower(float p, float rate) {
+    const int halves = static_cast<int>(rate * 2.f);
+    float result = 1.f;
+    for (int i = 0; i < halves / 2; ++i) result *= p;
+    return halves % 2 == 0 ? result : result * std::sqrt(p);
 }
 
-float inWhole(float p, float rate) {
-    return wholePower(p, static_cast<int>(rate));
+float inSimple(float p, float rate) {
+    return simplePower(p, rate);
 }
 
 float outSquareRoot(float p, float) {
     return std::sqrt(p);
 }
 
-float inOutWhole(float p, float rate) {
-    const int n = static_cast<int>(rate);
+float outCubeRoot(float p, float) {
+    return std::cbrt(p);
+}
+
+float inOutSimple(float p, float rate) {
     const float t = p * 2.f;
-    if (t < 1.f) return 0.5f * wholePower(t, n);
-    return 1.f - 0.5f * wholePower(2.f - t, n);
+    if (t < 1.f) return 0.5f * simplePower(t, rate);
+    return 1.f - 0.5f * simplePower(2.f - t, rate);
 }
 
 }  // namespace
@@ -98,17 +103,20 @@ Action* Ease::reverse() const {
 }
 
 Ease* EaseIn::create(IntervalAction* inner, float rate) {
-    return autoreleased<Ease>(inner, easing::isWholeRate(rate) ? &easing::inWhole : &easing::in,
+    return autoreleased<Ease>(inner, easing::isSimpleRate(rate) ? &easing::inSimple : &easing::in,
                               rate);
 }
 
 Ease* EaseOut::create(IntervalAction* inner, float rate) {
-    return autoreleased<Ease>(inner, rate == 2.f ? &easing::outSquareRoot : &easing::out, rate);
+    const auto curve = rate == 2.f   ? &easing::outSquareRoot
+                       : rate == 3.f ? &easing::outCubeRoot
+                                     : &easing::out;
+    return autoreleased<Ease>(inner, curve, rate);
 }
 
 Ease* EaseInOut::create(IntervalAction* inner, float rate) {
     return autoreleased<Ease>(
-        inner, easing::isWholeRate(rate) ? &easing::inOutWhole : &easing::inOut, rate);
+        inner, easing::isSimpleRate(rate) ? &easing::inOutSimple : &easing::inOut, rate);
 }
 
 Ease* EaseElasticOut::create(IntervalAction* inner, float period) {

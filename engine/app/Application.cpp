@@ -16,6 +16,7 @@
 #include "engine/base/Object.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/SettingsStore.h"
@@ -186,6 +187,8 @@ int Application::run(AppDelegate& delegate, const LaunchOptions& options,
         return 1;
     }
     requestSurface(delegate.surfaceAttributes());
+    // A headless run that captures nothing is never seen: its effects need not be made at all.
+    setFramesSeen(!options.headless || !options.screenshot.empty() || !options.shots.empty());
     Audio::install(Audio::create(options.headless));
     // From the launch on, the store writes once a frame and never waits for a lock.
     const SettingsStore::FrameFlushes oneWritePerFrame;

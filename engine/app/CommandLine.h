@@ -1,22 +1,19 @@
 #pragma once
-// The executable's flags: the engine's own (headless runs, captures, replay, seed, clock, window,
-// folders, language) and any the game adds, all listed by --help; and its command words, each
-// of which takes over the rest of the line.
+// The executable's command line: the engine's own flags (headless runs, captures, replay, seed,
+// clock, window, folders, language, --version) on the program's command, to which the app adds
+// its own flags, keys and commands.
 //
-//   eng::CommandLine flags;
-//   flags.addSwitch("--no-analytics", "keep analytics off", [&] { analytics = false; });
-//   flags.addCommand("store", "dump | set KEY TYPE VALUE", "edit the store", runStore);
-//   return eng::launch(argc, argv, 1, delegate, flags);
-//
-// A flag's values follow it as words (--shot 2 a.png) or, for the first, after '='
-// (--data-dir=saves); a value written as its own word never starts with "--", which is taken for a
-// forgotten value.
+//   eng::CommandLine line("6");
+//   line.root().toggle("--no-analytics", "keep analytics off", [&] { analytics = false; });
+//   line.root().subcommand("store", "edit the store")...;
+//   return eng::launch(argc, argv, 1, delegate, line);
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/cli/Command.h"
 
 namespace eng {
 
@@ -45,70 +42,36 @@ struct LaunchOptions {
     std::string dataDir;
     std::string language;
     std::string assets;
-    bool help = false;
+    /// --version: the version and the build's commit instead of a run.
+    bool version = false;
+    /// --man-page: the whole help as a manual page instead of a run.
+    bool manPage = false;
 };
 
 class CommandLine {
   public:
-    /// Receives the flag's arguments; returns an error text, empty when they are fine.
-    using Handler = std::function<std::string(const std::vector<std::string>& args)>;
-
-    /// Knows the engine's flags already.
-    CommandLine();
+    /// Knows the engine's flags already; `manSection` is the manual section --man-page writes
+    /// ("1" for programs, "6" for games).
+    explicit CommandLine(std::string manSection = "1");
     // The engine's flags write into this object: it stays where it was made.
     CommandLine(const CommandLine&) = delete;
     CommandLine& operator=(const CommandLine&) = delete;
 
-    /// A flag taking `arguments` (their names for --help, for example {"S", "FILE"}).
-    void addFlag(std::string name, std::vector<std::string> arguments, std::string help,
-                 Handler handler);
-    /// A flag without arguments.
-    void addSwitch(std::string name, std::string help, std::function<void()> onSeen);
+    /// The program's own command: the app adds its flags, sections and commands here.
+    cli::Command& root() { return root_; }
+    const cli::Command& root() const { return root_; }
+    /// A key for the help's list of keys, after the engine's own: ("Space", "tap the food").
+    void addKey(const std::string& key, const std::string& meaning);
 
-    /// Gets every word of the line but its own, the flags before it included, and returns the
-    /// exit code.
-    using CommandRun = std::function<int(const std::vector<std::string>& words)>;
-    /// A command word; `arguments` is its usage for --help, for example "dump | set KEY VALUE".
-    void addCommand(std::string word, std::string arguments, std::string help, CommandRun run);
-    /// A key for --help's list of keys, after the engine's own: "Space = tap the food".
-    void addKey(std::string key, std::string meaning);
-
-    /// Reads argv[first..argc); false with `error` set at the first unknown flag or bad value.
-    /// A command word ends the reading: `command` then says which one and with what.
-    bool parse(int argc, char** argv, int first, std::string& error);
     const LaunchOptions& options() const { return options_; }
-    /// Usage lines, every command and every flag with its help, one a line.
-    std::string helpText(const std::string& program) const;
-
-    /// The command word the line named, with its words; `run` is empty when it named none.
-    struct CommandCall {
-        CommandRun run;
-        std::vector<std::string> words;
-    };
-    const CommandCall& command() const { return command_; }
+    const std::string& manSection() const { return manSection_; }
 
   private:
-    struct Flag {
-        std::string name;
-        std::vector<std::string> arguments;
-        std::string help;
-        Handler handler;
-    };
-    struct Command {
-        std::string word;
-        std::string arguments;
-        std::string help;
-        CommandRun run;
-    };
     void addEngineFlags();
-    const Flag* findFlag(const std::string& name) const;
-    const Command* findCommand(const std::string& word) const;
 
-    std::vector<Flag> flags_;
-    std::vector<Command> commands_;
-    std::vector<std::string> keys_;
     LaunchOptions options_;
-    CommandCall command_;
+    std::string manSection_;
+    cli::Command root_;
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include "engine/app/Launcher.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,24 +73,27 @@ std::string claimDataFolder(const LaunchOptions& o, std::unique_ptr<StoreLock>& 
     return {};
 }
 
-}  // namespace
-
-int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine& commandLine) {
-    const std::string program = argc > 0 ? argv[0] : appIdentity().name;
+/// The run the flags ask for, once they have been read without a mistake.
+int play(AppDelegate& delegate, const CommandLine& commandLine) {
+    const std::string program = commandLine.root().name();
+    const LaunchOptions& o = commandLine.options();
     const auto fail = [&](const std::string& message) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.c_str(),
                      printable(message).c_str(), program.c_str());
         return 2;
     };
-    std::string error;
-    if (!commandLine.parse(argc, argv, first, error)) return fail(error);
-    if (const auto& command = commandLine.command(); command.run) return command.run(command.words);
-    const LaunchOptions& o = commandLine.options();
-    if (o.help) {
-        std::fputs(commandLine.helpText(program).c_str(), stdout);
+    if (!o.assets.empty()) FileUtils::instance().setAssetRoot(o.assets);
+    if (o.version) {
+        std::printf("%s %s (commit %s)\nassets: %s\n", program.c_str(), host::appVersion().c_str(),
+                    host::buildCommit().c_str(), FileUtils::instance().assetRoot().c_str());
         return 0;
     }
-    if (!o.assets.empty()) FileUtils::instance().setAssetRoot(o.assets);
+    if (o.manPage) {
+        const std::string page = commandLine.root().manPage(commandLine.manSection(),
+                                                            program + " " + host::appVersion());
+        std::fputs(page.c_str(), stdout);
+        return 0;
+    }
     if (std::string problem = launchProblem(o, FileUtils::instance().assetRoot()); !problem.empty())
         return fail(problem);
     std::vector<ScriptEvent> script;
@@ -115,6 +120,14 @@ int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine&
     else if (o.headless)
         Clock::instance().useVirtualTime(Clock::instance().now());
     return Application::run(delegate, o, std::move(script));
+}
+
+}  // namespace
+
+int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine& commandLine) {
+    commandLine.root().runs([&](const cli::Arguments&) { return play(delegate, commandLine); });
+    const std::vector<std::string> words(argv + std::min(first, argc), argv + argc);
+    return commandLine.root().execute(words, std::cout, std::cerr);
 }
 
 }  // namespace eng

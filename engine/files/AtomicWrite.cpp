@@ -1,5 +1,5 @@
-// A temporary file beside the target, fsync, rename over it, fsync the folder: after a crash or a
-// power cut the target holds either its old or its new content.
+#include "engine/files/AtomicWrite.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -35,9 +34,11 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
+                         FileReaders readers) {
     const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const mode_t mode = readers == FileReaders::owner ? 0600 : 0644;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
         logWarn("files", "cannot create ", temp, ": ", std::strerror(errno));
         return false;
@@ -55,9 +56,9 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     return true;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view text) {
+bool writeFileAtomically(const std::string& path, std::string_view text, FileReaders readers) {
     return writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), readers);
 }
 
 }  // namespace eng

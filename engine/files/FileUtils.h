@@ -3,7 +3,6 @@
 // ordered list of search folders under one asset root; the first folder that has the file wins.
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,11 +40,6 @@ class FileUtils {
     std::string root_;
     std::vector<std::string> folders_;
 };
-
-/// Writes a whole file so that a crash leaves either the old or the new content, never half of
-/// one: a temporary file beside it, fsync, rename, fsync of the folder. False (logged) on failure.
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
-bool writeFileAtomically(const std::string& path, std::string_view text);
 
 /// Creates `dir` and every missing folder above it with mode 0700; true when it exists after.
 /// Otherwise the reason goes to `why`, or to the log when `why` is null.

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/host/Host.h"
 
@@ -24,8 +25,24 @@ std::string languageCode(const char* language) {
 
 }  // namespace
 
+std::string localeLanguage(const std::function<const char*(const char*)>& variable) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        const char* value = variable(name);
+        if (!value || !*value) continue;
+        const std::string text = value;
+        // LANGUAGE lists languages in order of preference: "ko:en".
+        const std::string first = text.substr(0, text.find(':'));
+        if (first == "C" || first.starts_with("C.") || first == "POSIX") return "en";
+        const std::string code = languageCode(first.c_str());
+        return code.empty() ? "en" : code;
+    }
+    return {};
+}
+
 std::string deviceLanguage() {
     if (!languageOverride().empty()) return languageOverride();
+    // As Linux programs read them; SDL alone looks at LANG and LANGUAGE only.
+    if (std::string code = localeLanguage(std::getenv); !code.empty()) return code;
     std::string code;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language) code = languageCode(locales[0].language);

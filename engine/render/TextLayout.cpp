@@ -1,24 +1,19 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "engine/base/Utf8.h"
 
 namespace eng {
 namespace {
-
-/// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 
 /// The code points of `text`, each as its own slice.
 std::vector<std::string_view> characters(std::string_view text) {
     std::vector<std::string_view> out;
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = sequenceLength(static_cast<unsigned char>(text[i]));
-        if (i + n > text.size()) n = 1;
+        // A byte that starts no well-formed sequence is a character of its own.
+        const std::size_t n = std::max<std::size_t>(utf8SequenceLength(text.substr(i)), 1);
         out.push_back(text.substr(i, n));
         i += n;
     }

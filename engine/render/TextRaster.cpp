@@ -40,11 +40,23 @@ MeasurePixels widthsIn(TTF_Font* font) {
     return [font](std::string_view run) { return runWidth(font, run); };
 }
 
+int lineSkip(TTF_Font* font) {
+    return std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+}
+
 }  // namespace
 
 int measureLine(TTF_Font* font, const std::string& line) {
     if (!font || line.empty()) return 0;
     return placedWidth(line, marksOf(font), widthsIn(font));
+}
+
+TextExtent measureLines(TTF_Font* font, const std::vector<std::string>& lines) {
+    if (!font || lines.empty()) return {};
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, measureLine(font, line));
+    if (widest == 0) return {};
+    return {widest, lineSkip(font) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font)};
 }
 
 Ref<Texture> rasterizeLines(TTF_Font* font, const std::vector<std::string>& lines,
@@ -57,7 +69,7 @@ Ref<Texture> rasterizeLines(TTF_Font* font, const std::vector<std::string>& line
         widest = std::max(widest, widths.back());
     }
     if (widest == 0) return {};
-    const int skip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    const int skip = lineSkip(font);
     const int height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -11,6 +11,17 @@
 
 namespace eng {
 
+namespace {
+
+/// The font of `path` at `size` design units on a screen of `pixelsPerUnit`, or nullptr.
+TTF_Font* fontAt(const std::string& path, float size, float pixelsPerUnit) {
+    if (path.empty()) return nullptr;
+    const int pixels = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+    return FontCache::instance().get(path, pixels);
+}
+
+}  // namespace
+
 Label* Label::create(const LabelDef& def) {
     return autoreleased<Label>(def);
 }
@@ -36,32 +47,32 @@ std::size_t Label::getStringLength() const {
 void Label::setString(std::string_view text) {
     if (text == def_.text) return;
     def_.text = text;
-    stale_ = true;
+    markStale();
 }
 
 void Label::setFont(std::string_view font) {
     if (font == def_.font) return;
     def_.font = font;
     fontPath_ = FontCache::instance().pathFor(font);
-    stale_ = true;
+    markStale();
 }
 
 void Label::setFontSize(float size) {
     if (size == def_.size) return;
     def_.size = size;
-    stale_ = true;
+    markStale();
 }
 
 void Label::setMaxLineWidth(float width) {
     if (width == def_.maxLineWidth) return;
     def_.maxLineWidth = width;
-    stale_ = true;
+    markStale();
 }
 
 void Label::setAlignment(TextAlign align) {
     if (align == def_.align) return;
     def_.align = align;
-    stale_ = true;
+    markStale();
 }
 
 void Label::enableShadow(Color4B color, Vec2 offset) {
@@ -70,48 +81,56 @@ void Label::enableShadow(Color4B color, Vec2 offset) {
     def_.shadowOffset = offset;
 }
 
+void Label::markStale() {
+    layoutStale_ = true;
+    rasterStale_ = true;
+}
+
 void Label::settleContentSize() const {
-    // Text is laid out and drawn into its texture only when someone looks: at draw time, or when
-    // its size is asked for. A run that draws nothing never pays for it.
-    if (stale_) const_cast<Label*>(this)->rasterize();
+    // Asking for the size lays the text out; only drawing rasterises it. A run that draws
+    // nothing never pays for glyphs.
+    if (layoutStale_) const_cast<Label*>(this)->layOut();
 }
 
 std::size_t Label::getLineCount() const {
     settleContentSize();
-    return lineCount_;
+    return lines_.size();
 }
 
-void Label::rasterize() {
-    stale_ = false;
+void Label::layOut() {
+    layoutStale_ = false;
+    rasterStale_ = true;
     const float scale = Screen::instance().pixelsPerUnit();
-    rasterScale_ = scale;
-    raster_.reset();
-    lineCount_ = 0;
-    TTF_Font* font = nullptr;
-    if (!fontPath_->empty()) {
-        const int pixels = std::max(1, static_cast<int>(std::lround(def_.size * scale)));
-        font = FontCache::instance().get(*fontPath_, pixels);
-    }
+    layoutScale_ = scale;
+    lines_.clear();
+    TTF_Font* font = fontAt(*fontPath_, def_.size, scale);
+    TextExtent extent;
     if (font && !def_.text.empty()) {
-        ++rasterCount_;
-        ++rastersMade_;
         const auto measure = [font](std::string_view s) {
             return static_cast<float>(measureLine(font, std::string(s)));
         };
-        const auto lines = wrapLines(def_.text, def_.maxLineWidth * scale, measure);
-        lineCount_ = lines.size();
-        raster_ = rasterizeLines(font, lines, def_.align);
+        lines_ = wrapLines(def_.text, def_.maxLineWidth * scale, measure);
+        extent = measureLines(font, lines_);
     }
-    if (!raster_) {
-        setContentSize(Size());
-        return;
-    }
-    setContentSize(Size(static_cast<float>(raster_->pixelWidth()) / scale,
-                        static_cast<float>(raster_->pixelHeight()) / scale));
+    setContentSize(
+        Size(static_cast<float>(extent.width) / scale, static_cast<float>(extent.height) / scale));
+}
+
+void Label::rasterize() {
+    const float scale = Screen::instance().pixelsPerUnit();
+    if (layoutStale_ || layoutScale_ != scale) layOut();
+    rasterStale_ = false;
+    rasterScale_ = scale;
+    raster_.reset();
+    TTF_Font* font = fontAt(*fontPath_, def_.size, scale);
+    if (!font || lines_.empty()) return;
+    ++rasterCount_;
+    ++rastersMade_;
+    raster_ = rasterizeLines(font, lines_, def_.align);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (stale_ || Screen::instance().pixelsPerUnit() != rasterScale_) rasterize();
+    if (rasterStale_ || Screen::instance().pixelsPerUnit() != rasterScale_) rasterize();
     if (!raster_) return;
     TextureDraw d;
     d.texture = raster_.get();

@@ -2,13 +2,15 @@
 // A node that shows text in a TrueType font: UTF-8 (Latin, Korean, Japanese), wrapped to a
 // maximum line width, with an optional drop shadow. The text is rasterised at the window's real
 // pixel size, so it stays crisp at any scale, and only again when the text, the font, its size,
-// the line width, the alignment or the screen's scale change (counters change every frame).
+// the line width, the alignment or the screen's scale change (counters change every frame). Its
+// size is measured without drawing: only a label about to be drawn is rasterised.
 // The tint (`setColor`) and opacity colour the glyphs; the shadow keeps its own colour.
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/TextAlign.h"
 #include "engine/render/Texture.h"
@@ -72,7 +74,10 @@ class Label : public Node {
     void settleContentSize() const override;
 
   private:
+    /// Breaks the text into lines and takes their size, without drawing them.
+    void layOut();
     void rasterize();
+    void markStale();
 
     static inline std::size_t rastersMade_ = 0;
 
@@ -80,11 +85,13 @@ class Label : public Node {
     /// The font cache's own copy of the path: no string of its own to make for each label.
     std::shared_ptr<const std::string> fontPath_;
     Ref<Texture> raster_;
+    std::vector<std::string> lines_;
+    float layoutScale_ = 0.f;
     float rasterScale_ = 0.f;
-    std::size_t lineCount_ = 0;
     std::size_t rasterCount_ = 0;
-    /// What it shows changed since the last rasterisation.
-    bool stale_ = true;
+    /// What it shows changed since the last layout; since the last rasterisation.
+    bool layoutStale_ = true;
+    bool rasterStale_ = true;
 };
 
 }  // namespace eng

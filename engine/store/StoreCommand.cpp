@@ -3,15 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Printable.h"
+#include "engine/base/Utf8.h"
+#include "engine/cli/Command.h"
+#include "engine/host/DataDirFlag.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/StoreLock.h"
@@ -22,65 +25,6 @@ namespace {
 /// "NAME store": how the messages name the command.
 std::string command() {
     return appIdentity().name + " store";
-}
-
-std::string helpText() {
-    const std::string c = command();
-    const std::string usage = "usage: " + c + " dump [--data-dir DIR]\n" + "       " + c +
-                              " set KEY TYPE VALUE [--data-dir DIR]\n";
-    return usage +
-           "\n"
-           "dump   prints every key of the player's settings store as one JSON object a line:\n"
-           "       {\"key\": ..., \"type\": ..., \"value\": ...}, bytes as hex, text as a string\n"
-           "set    writes one key; TYPE is bool (true/false/1/0), int (32-bit), float, double,\n"
-           "       text or bytes (hex digits, two per byte)\n"
-           "\n"
-           "--data-dir DIR   the player's data folder (default: the game's own); also written\n"
-           "                 --data-dir=DIR, anywhere on the line\n"
-           "--help, -h       this text\n"
-           "--               what follows is KEY TYPE VALUE even if it starts with --\n"
-           "\n"
-           "A running game keeps its own copy of the settings: set refuses while one runs on\n"
-           "the folder.\n";
-}
-
-struct Arguments {
-    std::vector<std::string> words;
-    bool help = false;
-};
-
-std::optional<Arguments> parseArguments(const std::vector<std::string>& words, std::ostream& err) {
-    Arguments args;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view a = words[i];
-        if (optionsEnded) {
-            args.words.emplace_back(a);
-        } else if (a == "--") {
-            optionsEnded = true;
-        } else if (a == "--help" || a == "-h") {
-            args.help = true;
-        } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
-            std::string dir;
-            if (a == "--data-dir") {
-                if (i + 1 >= words.size() || words[i + 1].starts_with("--")) {
-                    err << command() << ": --data-dir needs a folder\n";
-                    return std::nullopt;
-                }
-                dir = words[++i];
-            } else {
-                dir = a.substr(11);
-            }
-            host::setDataDir(dir);
-        } else if (a.starts_with("--")) {
-            err << command() << ": unknown option " << printable(a) << " (see " << command()
-                << " --help)\n";
-            return std::nullopt;
-        } else {
-            args.words.emplace_back(a);
-        }
-    }
-    return args;
 }
 
 template <class T>
@@ -128,23 +72,6 @@ std::optional<SettingValue> parseValue(SettingType type, std::string_view text) 
             return std::nullopt;
     }
     return std::nullopt;
-}
-
-/// Length of the valid UTF-8 sequence at the start of `s`, or 0.
-std::size_t utf8SequenceLength(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = b(0);
-    std::size_t n = lead < 0x80                   ? 1
-                    : lead >= 0xC2 && lead < 0xE0 ? 2
-                    : lead >= 0xE0 && lead < 0xF0 ? 3
-                    : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                  : 0;
-    if (n == 0 || n > s.size()) return 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((b(i) & 0xC0) != 0x80) return 0;
-    if (n == 3 && ((lead == 0xE0 && b(1) < 0xA0) || (lead == 0xED && b(1) >= 0xA0))) return 0;
-    if (n == 4 && ((lead == 0xF0 && b(1) < 0x90) || (lead == 0xF4 && b(1) >= 0x90))) return 0;
-    return n;
 }
 
 /// A JSON string; bytes that are not UTF-8 become U+FFFD so every line stays valid JSON.
@@ -243,27 +170,10 @@ int set(SettingsStore& store, const std::vector<std::string>& words, std::ostrea
     return 0;
 }
 
-}  // namespace
-
-int runStoreCommand(const std::vector<std::string>& words) {
-    return runStoreCommand(words, std::cout, std::cerr);
-}
-
-int runStoreCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
-    const auto args = parseArguments(words, err);
-    if (!args) return 2;
-    if (args->help) {
-        out << helpText();
-        return 0;
-    }
-    const auto& plain = args->words;
-    const bool isDump = !plain.empty() && plain[0] == "dump" && plain.size() == 1;
-    const bool isSet = !plain.empty() && plain[0] == "set" && plain.size() == 4;
-    if (!isDump && !isSet) {
-        err << command() << ": expected \"dump\" or \"set KEY TYPE VALUE\" (see " << command()
-            << " --help)\n";
-        return 2;
-    }
+/// `plain` is "dump" or "set KEY TYPE VALUE".
+int runStoreAction(const std::vector<std::string>& plain, std::ostream& out, std::ostream& err) {
+    const bool isDump = plain[0] == "dump";
+    const bool isSet = !isDump;
     const std::string folder = host::dataDir();
     if (folder.empty()) {
         err << command() << ": no data folder for the player\n";
@@ -296,6 +206,39 @@ int runStoreCommand(const std::vector<std::string>& words, std::ostream& out, st
         return 1;
     }
     return isDump ? dump(store, out) : set(store, plain, err);
+}
+
+}  // namespace
+
+void addStoreCommands(cli::Command& store, std::ostream& out, std::ostream& err) {
+    host::addDataDirFlag(store);
+    store.describe(
+        "Looks into and edits the player's settings store (settings.db in the data folder).");
+    store.subcommand("dump", "print every key of the settings store as one JSON object a line")
+        .describe(
+            "Prints every key of the player's settings store as one JSON object a line: "
+            "{\"key\": ..., \"type\": ..., \"value\": ...}, bytes as hex, text as a "
+            "string. Nothing saved yet prints nothing.")
+        .runs([&out, &err](const cli::Arguments&) { return runStoreAction({"dump"}, out, err); });
+    store.subcommand("set", "write one key")
+        .argument("KEY", "the key's name")
+        .argument("TYPE", "bool (true/false/1/0), int (32-bit), float, double, text or bytes")
+        .argument("VALUE", "the value; bytes as hex digits, two per byte")
+        .describe(
+            "Writes one key. A running game keeps its own copy of the settings: set "
+            "refuses while one runs on the folder. A KEY, TYPE or VALUE that starts with "
+            "-- goes after a --, which ends the flags.")
+        .runs([&out, &err](const cli::Arguments& a) {
+            return runStoreAction({"set", a["KEY"], a["TYPE"], a["VALUE"]}, out, err);
+        });
+}
+
+int runStoreCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    cli::Command program(appIdentity().name);
+    addStoreCommands(program.subcommand("store", "look into or edit the settings store"), out, err);
+    std::vector<std::string> line{"store"};
+    line.insert(line.end(), words.begin(), words.end());
+    return program.execute(line, out, err);
 }
 
 }  // namespace eng

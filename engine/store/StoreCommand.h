@@ -10,9 +10,15 @@
 
 namespace eng {
 
-/// `words` are the words after "store", in any order of options and plain words; output goes to
-/// stdout/stderr.
-int runStoreCommand(const std::vector<std::string>& words);
+namespace cli {
+class Command;
+}
+
+/// Gives `store` (the command word "store") --data-dir and its commands dump and set, which
+/// print to `out` and `err`.
+void addStoreCommands(cli::Command& store, std::ostream& out, std::ostream& err);
+
+/// `words` are the words after "store", read as the program's `store` command reads them.
 int runStoreCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 
 }  // namespace eng

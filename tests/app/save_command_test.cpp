@@ -42,9 +42,8 @@ class SaveCommandTest : public ::testing::Test {
     }
     Result store(std::vector<std::string> words) {
         std::ostringstream out, err;
-        const auto code = runBackupCommand(words, out, err);
-        EXPECT_TRUE(code) << "a backup command";
-        return {code.value_or(-1), out.str(), err.str()};
+        const int code = runStoreCommandWithBackups(words, out, err);
+        return {code, out.str(), err.str()};
     }
 
     /// A player folder holding the full save.
@@ -200,11 +199,6 @@ TEST_F(SaveCommandTest, BackupsAreListedAndOneIsPutBackAfterTheCurrentStoreIsKep
     EXPECT_NE(junk.err.find("not a settings store"), std::string::npos);
     EXPECT_EQ(store({"restore", "settings-19990101T000000Z.db", "--data-dir", player}).code, 2);
     EXPECT_EQ(storeIn(player), before);
-
-    std::ostringstream out, err;
-    EXPECT_FALSE(runBackupCommand({"dump", "--data-dir", player}, out, err))
-        << "the store's other commands are not these";
-    EXPECT_FALSE(runBackupCommand({"set", "--", "backups", "int", "1"}, out, err));
 }
 
 }  // namespace

@@ -245,15 +245,18 @@ TEST_F(CoinScene, AFlyingCoinArrivesAtTheCoinCounterBeforeItIsCredited) {
     EXPECT_NEAR(arrival.y, target.y, 0.01f);
 }
 
-TEST_F(CoinScene, TheCoinBuffShowsItsBonusUnderTheGainAndIsCredited) {
+TEST_F(CoinScene, TheCoinBuffShowsItsBonusUnderTheGainUndrawnAndIsCredited) {
     // The hour-1 time buff: coins + 50 %.
     hero().AddBuff({static_cast<std::int32_t>(bufftype::time_buff), 1, 1200.f});
     ASSERT_EQ(DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::coin_percent), 50);
     const BigInteger before = DataManager::getInstance()->GetCoin();
     Coin* coin = show(coin_source::coin_friend, {500.f, 400.f}, 3);
     const std::size_t labels = labelsOnScene();
+    const std::size_t rasters = eng::Label::rastersMade();
     coin->startFinalMove();
     ASSERT_EQ(labelsOnScene(), labels + 1);
+    // The bonus is set under the gain by the gain's measured width: nothing is drawn for it.
+    EXPECT_EQ(eng::Label::rastersMade(), rasters);
     const eng::Label* gain = nullptr;
     for (const auto& child : game_->getChildren())
         if (auto* label = dynamic_cast<const eng::Label*>(child.get()))

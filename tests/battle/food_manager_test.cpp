@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <set>
 
 #include "BattleFixture.h"
+#include "battle/Coin.h"
+#include "battle/CoinManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 
 namespace {
-
-BigInteger sum(const std::vector<BigInteger>& coins) {
-    return std::accumulate(coins.begin(), coins.end(), BigInteger(0));
-}
 
 TEST(CoinSplit, SmallRewardsAndQuickKillsPayOneCoin) {
     for (int i = 0; i < 200; ++i) {
@@ -26,37 +23,27 @@ TEST(CoinSplit, SmallRewardsAndQuickKillsPayOneCoin) {
     EXPECT_GE(FoodManager::CoinCountFor(BigInteger(15), 2.5f), 2) << "15 after 2.5 s splits";
 }
 
-TEST(CoinSplit, TheSharesAddUpToTheWholeReward) {
-    struct Case {
-        long reward;
-        int count;
-        std::vector<long> coins;
-    };
-    const Case cases[] = {
-        {14, 1, {14}},
-        {100, 3, {33, 33, 34}},
-        {100, 1, {100}},
-        {100, 4, {25, 25, 25, 25}},
-        {17, 5, {3, 3, 3, 3, 5}},
-        {0, 1, {0}},
-        {3, 5, {0, 0, 0, 0, 3}},
-    };
-    for (const Case& c : cases) {
-        const auto coins = FoodManager::SplitReward(BigInteger(c.reward), c.count);
-        ASSERT_EQ(coins.size(), c.coins.size()) << c.reward;
-        for (std::size_t i = 0; i < coins.size(); ++i)
-            EXPECT_EQ(coins[i], BigInteger(c.coins[i])) << c.reward << " coin " << i;
-        EXPECT_EQ(sum(coins), BigInteger(c.reward));
-    }
-    const BigInteger huge("123456789012345678901234567890");
-    EXPECT_EQ(sum(FoodManager::SplitReward(huge, 3)), huge);
-}
-
-TEST_F(BattleFixture, ShowingTheCoinsUsesTheRewardUp) {
+TEST_F(BattleFixture, ShowingTheCoinsPutsTheWholeRewardOnTheFieldOnce) {
     startOn(1, 1);
+    const auto onTheField = [] {
+        BigInteger worth;
+        for (const Coin* coin : CoinManager::getInstance()->GetActiveCoins())
+            worth += coin->getAmount();
+        return std::make_pair(CoinManager::getInstance()->GetActiveCount(), worth);
+    };
     BigInteger reward(14);
     foods().showCoinGain(eng::Vec2(450.f, 350.f), reward);
-    EXPECT_EQ(reward, 0);
+    EXPECT_EQ(onTheField(), std::make_pair(std::size_t{1}, BigInteger(14)));
+    EXPECT_EQ(reward, 0) << "a reward shown is not shown again";
+
+    foods().Update(3.f);  // not a quick kill: a large reward bursts into 2 to 5 coins
+    BigInteger large(1000);
+    foods().showCoinGain(eng::Vec2(450.f, 350.f), large);
+    const auto [count, worth] = onTheField();
+    EXPECT_GE(count, 3u);
+    EXPECT_LE(count, 6u);
+    EXPECT_EQ(worth, BigInteger(1014));
+    EXPECT_EQ(large, 0);
 }
 
 TEST_F(BattleFixture, ADeadFoodGoesAndTheNextStageComesAtOnce) {
@@ -157,7 +144,11 @@ TEST_F(BattleFixture, ReloadDropsTheFoodAndAnEmptyFieldHasNoNearestFood) {
     EXPECT_EQ(foods().GetNearestFood(eng::Vec2(0.f, 0.f)), nullptr);
     foods().OnDataReload();  // again, with nothing left
     EXPECT_TRUE(foods().NoFoodLeft());
-    foods().LoadFoodHp(BigInteger(5));  // no food to give it to
+    // Saved hit points with no food to take them are dropped, not kept for the next food.
+    foods().LoadFoodHp(BigInteger(5));
+    foods().AddFood();
+    ASSERT_TRUE(current());
+    EXPECT_EQ(current()->GetHp(), current()->GetMaxHp());
 }
 
 TEST_F(BattleFixture, ArrowTrailsHaveADotEvery18Units) {

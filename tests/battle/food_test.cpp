@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "state/DamageEventData.h"
 #include "state/GameEvents.h"
+#include "ui/MenuManager.h"
 
 namespace {
 
@@ -145,20 +146,31 @@ TEST_F(BattleFixture, EachKindOfHitHasItsLabel) {
     EXPECT_EQ(food->GetHp(), BigInteger(1000000 - 9 * 50));
 }
 
-// Text is laid out and rendered only when drawn: undrawn frames full of hits of every kind, their
-// floating numbers and coins (a headless run between captures) render none.
-TEST_F(BattleFixture, UndrawnFramesOfHitsAndCoinsRenderNoText) {
+// Text is laid out only when measured and rendered only when drawn: undrawn frames full of hits
+// of every kind and their floating numbers, and every menu opened and refreshed (a headless run
+// between captures) render none.
+TEST_F(BattleFixture, UndrawnFramesOfHitsAndMenusRenderNoText) {
     const _damagetype kinds[] = {
         _damagetype::normal,       _damagetype::air,        _damagetype::critical,
         _damagetype::dash,         _damagetype::doom,       _damagetype::dog,
         _damagetype::friend_arrow, _damagetype::friend_air, _damagetype::friend_early};
     startOn(1, 1);
-    for (int i = 0; i < 60; ++i) eng::Director::instance().tick(1.f / 60.f);
+    const auto frame = [] {
+        eng::Director::instance().tick(1.f / 60.f);
+        eng::ReleasePool::current().drain();
+    };
+    for (int i = 0; i < 60; ++i) frame();
     const std::size_t rendered = eng::Label::rastersMade();
     for (int i = 0; i < 600; ++i) {
         if (Food* food = current()) food->Damage(BigInteger(3), kinds[i % std::size(kinds)], true);
-        eng::Director::instance().tick(1.f / 60.f);
-        eng::ReleasePool::current().drain();
+        frame();
+    }
+    for (_menu menu :
+         {menu_daddy, menu_rental, menu_goldbox, menu_cubeshop, menu_friend, menu_option}) {
+        MenuManager::getInstance()->ShowMenu(menu);
+        for (int i = 0; i < 90; ++i) frame();
+        MenuManager::getInstance()->CloseMenu();
+        frame();
     }
     EXPECT_EQ(eng::Label::rastersMade(), rendered);
 }

@@ -138,6 +138,69 @@ TEST(Random, AChanceComparesWithAFloatDrawOfZeroToOneHundred) {
     }
 }
 
+// The effect stream: a generator of its own, started from the game's seed.
+std::vector<int> effectInts(int count) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) out.push_back(vuxutil::EffectRandom::getInt(0, 1000000));
+    return out;
+}
+
+TEST(EffectRandom, EffectDrawsLeaveTheGameDrawsWhereTheyWere) {
+    vuxutil::Random::seedWith(42);
+    Lrand48Model model(42);
+    for (int i = 0; i < 50; ++i) {
+        // Any number of effects between two game draws, of every kind of draw.
+        for (int j = 0; j < i % 7; ++j) {
+            vuxfxfloat(-5.f, 5.f);
+            vuxfxbool(50.f);
+            vuxutil::EffectRandom::getInt(240, 255);
+        }
+        EXPECT_EQ(vuxutil::Random::getInt(0, 1000000), model.next() % 1000001) << i;
+    }
+}
+
+TEST(EffectRandom, TheGameSeedStartsItAndItDrawsOtherNumbersThanTheGame) {
+    vuxutil::Random::seedWith(9);
+    const std::vector<int> first = effectInts(20);
+    vuxutil::Random::seedWith(9);
+    EXPECT_EQ(effectInts(20), first) << "a seeded run replays its effects too";
+
+    vuxutil::Random::seedWith(10);
+    EXPECT_NE(effectInts(20), first) << "another seed, other effects";
+
+    vuxutil::Random::seedWith(9);
+    std::vector<int> game;
+    for (int i = 0; i < 20; ++i) game.push_back(vuxutil::Random::getInt(0, 1000000));
+    EXPECT_NE(game, first) << "the effect stream is not a copy of the game's";
+
+    // A run given a seed on the command line seeds both from it.
+    eng::seedRandomEngine(1234);
+    vuxutil::Random::seed();
+    const std::vector<int> chosen = effectInts(8);
+    vuxutil::Random::seed();
+    EXPECT_EQ(effectInts(8), chosen);
+}
+
+TEST(EffectRandom, DrawsKeepTheGameDrawsRules) {
+    vuxutil::Random::seedWith(5);
+    std::set<int> seen;
+    int trueAtZero = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int die = vuxutil::EffectRandom::getInt(3, -3);  // reversed bounds are put in order
+        EXPECT_GE(die, -3);
+        EXPECT_LE(die, 3);
+        seen.insert(die);
+        const float f = vuxfxfloat(0.35f, 0.85f);
+        EXPECT_GE(f, 0.35f);
+        EXPECT_LT(f, 0.85f);
+        EXPECT_TRUE(vuxfxbool(150.f));
+        trueAtZero += vuxfxbool(-5.f);
+    }
+    EXPECT_EQ(seen.size(), 7u) << "every value of [-3, 3] comes up";
+    EXPECT_EQ(trueAtZero, 0);
+    EXPECT_EQ(vuxfxfloat(2.f, 2.f), 2.f);
+}
+
 TEST(Angle, PointsFromUpClockwiseWithRightAtMinus270) {
     struct Case {
         eng::Vec2 to;

@@ -54,6 +54,7 @@ TEST(TableCheck, EachBrokenRuleIsReportedWithItsLine) {
         {food + "1,10,5\n", TableKind::food, 2, "3 fields, the header has 4"},
         {food + "1,10,5,1.2,9\n", TableKind::food, 2, "5 fields"},
         {food + "1,\xff,5,1.2\n", TableKind::food, 2, "not UTF-8"},
+        {food + "1,\xed\xa0\x80,5,1.2\n", TableKind::food, 2, "not UTF-8"},  // a surrogate
         {"Day,HP-1,,Hp Factor\n1,10,5,1.2\n", TableKind::food, 1, "column 3 has no name"},
         {"Day,HP-1,Day,Hp Factor\n1,10,5,1.2\n", TableKind::food, 1, "\"Day\" named twice"},
         {"Day,HP-1,Hp Factor\n1,10,1.2\n", TableKind::food, 1, "no column \"Coin\""},

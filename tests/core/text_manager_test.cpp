@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
+#include "tests/engine/ScopedEnv.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -68,6 +69,14 @@ TEST_F(TextManagerTest, ASavedChoiceWinsOverTheDevice) {
     EXPECT_EQ(start("ko", &savedEnglish).GetCurrentLanguage(), lang_english);
     const int savedJapanese = lang_japanese;
     EXPECT_EQ(start("de", &savedJapanese).GetCurrentLanguage(), lang_japanese);
+}
+
+TEST_F(TextManagerTest, TheLocaleVariablesNameTheDeviceAndASavedChoiceStillWins) {
+    ScopedEnv all("LC_ALL", "ko_KR.UTF-8"), messages("LC_MESSAGES", "ja_JP.UTF-8"),
+        lang("LANG", "en_US.UTF-8"), language("LANGUAGE", nullptr);
+    EXPECT_EQ(start("").GetCurrentLanguage(), lang_korean) << "LC_ALL before LC_MESSAGES and LANG";
+    const int savedEnglish = lang_english;
+    EXPECT_EQ(start("", &savedEnglish).GetCurrentLanguage(), lang_english);
 }
 
 TEST_F(TextManagerTest, StoredLanguagesOutsideTheThreeAreMadeUsable) {

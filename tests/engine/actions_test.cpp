@@ -253,8 +253,9 @@ TEST_F(Actions, GroupsOfFourAndOfMoreRunEveryActionInTurnOrTogether) {
     }
 }
 
-// Whole rates are raised by multiplying instead of std::pow: every eased action still follows the
-// curve of its rate, whole or not.
+// Whole and half rates are raised by multiplying and a square root, and an ease out of 3 by a cube
+// root, instead of std::pow: every eased action still follows the curve of its rate, whatever it
+// is.
 TEST_F(Actions, EasedMovesFollowTheirCurveAtWholeAndFractionalRates) {
     struct Kind {
         const char* name;
@@ -265,7 +266,7 @@ TEST_F(Actions, EasedMovesFollowTheirCurveAtWholeAndFractionalRates) {
                           {"out", &EaseOut::create, &easing::out},
                           {"inOut", &EaseInOut::create, &easing::inOut}};
     for (const Kind& kind : kinds) {
-        for (float rate : {1.f, 1.5f, 2.f, 2.2f, 3.f, 5.f, 7.f, 8.f, 9.f}) {
+        for (float rate : {1.f, 1.5f, 2.f, 2.2f, 2.5f, 3.f, 5.f, 7.f, 7.5f, 8.f, 9.f}) {
             SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(rate));
             Node* node = addNode();
             node->runAction(kind.make(MoveTo::create(1.f, {1000, 0}), rate));

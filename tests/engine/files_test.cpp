@@ -1,3 +1,4 @@
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,20 @@ TEST(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);  // the player's files are private
+}
+
+TEST(AtomicWrite, GeneratedFilesAreReadableByEveryone) {
+    TempFolder dir;
+    const std::string path = dir / "coin.png";
+    const mode_t before = ::umask(022);
+    const bool written =
+        eng::writeFileAtomically(path, std::string_view("png"), eng::FileReaders::everyone);
+    ::umask(before);
+    ASSERT_TRUE(written);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(AtomicWrite, AFailedWriteKeepsTheOldContent) {

@@ -51,6 +51,51 @@ TEST(Host, TheDeviceLanguageFallsBackToEnglishAndTheOverrideWins) {
     EXPECT_EQ(eng::host::deviceLanguage(), "ko");
 }
 
+TEST(Host, TheLocaleVariablesNameTheLanguageInTheOrderLinuxProgramsReadThem) {
+    struct Case {
+        const char *all, *messages, *lang, *language;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, nullptr, nullptr, nullptr, ""},
+        {"ko_KR.UTF-8", nullptr, "en_US.UTF-8", nullptr, "ko"},
+        {nullptr, "ja_JP.UTF-8", nullptr, nullptr, "ja"},
+        {nullptr, "ja_JP.UTF-8", "ko_KR.UTF-8", "en", "ja"},
+        {"en_GB.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "ja", "en"},
+        {nullptr, nullptr, "ko_KR.UTF-8", "ja:en", "ko"},
+        {nullptr, nullptr, nullptr, "ja:en", "ja"},
+        {nullptr, nullptr, nullptr, "ko", "ko"},
+        // An empty variable is as good as unset.
+        {"", "", "ja_JP.UTF-8", nullptr, "ja"},
+        {"", nullptr, "", "ko:ja", "ko"},
+        // C and POSIX name no language: the program's own, English.
+        {"C", nullptr, "ko_KR.UTF-8", nullptr, "en"},
+        {"C.UTF-8", nullptr, "ko_KR.UTF-8", "ko", "en"},
+        {nullptr, "POSIX", "ja_JP.UTF-8", nullptr, "en"},
+        {nullptr, nullptr, "de_DE@euro", nullptr, "de"},
+        {nullptr, nullptr, "pt_BR", nullptr, "pt"},
+        {nullptr, nullptr, "??", nullptr, "en"},
+    };
+    for (const Case& c : cases) {
+        const auto variable = [&](const char* name) -> const char* {
+            const std::string n = name;
+            return n == "LC_ALL"        ? c.all
+                   : n == "LC_MESSAGES" ? c.messages
+                   : n == "LANG"        ? c.lang
+                   : n == "LANGUAGE"    ? c.language
+                                        : nullptr;
+        };
+        const auto shown = [](const char* v) { return std::string(v ? v : "(unset)"); };
+        EXPECT_EQ(eng::host::localeLanguage(variable), c.expected)
+            << "LC_ALL=" << shown(c.all) << " LC_MESSAGES=" << shown(c.messages)
+            << " LANG=" << shown(c.lang) << " LANGUAGE=" << shown(c.language);
+    }
+    // The device's language is theirs: LC_ALL over LANG.
+    ScopedEnv all("LC_ALL", "ko_KR.UTF-8"), messages("LC_MESSAGES", nullptr),
+        lang("LANG", "en_US.UTF-8"), language("LANGUAGE", nullptr);
+    EXPECT_EQ(eng::host::deviceLanguage(), "ko");
+}
+
 TEST(Host, OnlyWebAddressesAreOpened) {
     for (const char* address :
          {"file:///etc/passwd", "javascript:alert(1)", "", "ftp://example.com",

@@ -109,44 +109,47 @@ class LabelTest : public ::testing::Test {
     }
 };
 
-TEST_F(LabelTest, RasterisesOnlyWhenLookedAtAndAgainOnlyWhenWhatItShowsChanges) {
+TEST_F(LabelTest, MeasuringNeverRasterisesAndDrawingRasterisesOnlyWhatChanged) {
     Ref<Label> label = make("000000000001");
-    EXPECT_EQ(label->getRasterCount(), 0u) << "nothing is drawn or measured yet";
-    EXPECT_GT(label->getContentSize().width, 0.f);
-    EXPECT_EQ(label->getRasterCount(), 1u);
-    label->setString("000000000001");
-    label->setColor(Color3B{255, 0, 0});
-    label->setOpacity(100);
-    label->setFont(testfonts::kPixel);
-    label->setFontSize(40.f);
-    label->enableShadow(Color4B(0, 0, 0, 255), Vec2(1.f, -1.f));
-    label->getBoundingBox();
-    EXPECT_EQ(label->getRasterCount(), 1u);
-    // Changes in a row cost one rasterisation, when the size is next asked for.
-    label->setString("000000000002");
-    label->setString("000000000003");
-    label->setFontSize(30.f);
-    EXPECT_EQ(label->getRasterCount(), 1u);
+    // Its size, lines and bounds are known without drawing a glyph.
+    const Size measured = label->getContentSize();
+    EXPECT_GT(measured.width, 0.f);
     EXPECT_EQ(label->getLineCount(), 1u);
-    EXPECT_EQ(label->getRasterCount(), 2u);
+    label->setFontSize(30.f);
+    EXPECT_LT(label->getBoundingBox().size.width, measured.width);
     label->setFont(testfonts::kKorean);
     EXPECT_EQ(label->getFontSize(), 30.f);  // a new font keeps the size
     label->getAnchorPointInPoints();
-    EXPECT_EQ(label->getRasterCount(), 3u);
+    EXPECT_EQ(label->getRasterCount(), 0u) << "measuring rasterised";
 
-    // Drawing does not rasterise again, unless the screen's scale changed.
     auto renderer = SdlRenderer::forSurface(64, 64);
     renderer->beginFrame(Screen::instance().designToPixels(), Color4B());
     label->visit(*renderer, DrawState{});
+    EXPECT_EQ(label->getRasterCount(), 1u);
+    Ref<Label> twin = make("000000000001", testfonts::kKorean, 30.f);
+    EXPECT_EQ(twin->getContentSize(), label->getContentSize())
+        << "the size measured without drawing is the drawn one";
+
+    // What does not change the glyphs costs nothing; changes in a row cost one rasterisation.
+    label->setString("000000000001");
+    label->setColor(Color3B{255, 0, 0});
+    label->setOpacity(100);
+    label->enableShadow(Color4B(0, 0, 0, 255), Vec2(1.f, -1.f));
     label->visit(*renderer, DrawState{});
-    EXPECT_EQ(label->getRasterCount(), 3u);
-    label->setString("000000000004");
+    EXPECT_EQ(label->getRasterCount(), 1u);
+    label->setString("000000000002");
+    label->setString("000000000003");
+    label->getContentSize();
+    label->setFontSize(40.f);
     label->visit(*renderer, DrawState{});
-    EXPECT_EQ(label->getRasterCount(), 4u) << "a change shows at the next draw";
+    label->visit(*renderer, DrawState{});
+    EXPECT_EQ(label->getRasterCount(), 2u) << "a change shows at the next draw, once";
+
+    // A new screen scale lays out and rasterises again at its pixel size.
     const Size before = label->getContentSize();
     Screen::instance().setFrameSize(Size(1080.f, 1920.f));
     label->visit(*renderer, DrawState{});
-    EXPECT_EQ(label->getRasterCount(), 5u);
+    EXPECT_EQ(label->getRasterCount(), 3u);
     // Twice the pixels, about the same size in design units (hinting moves it a little).
     EXPECT_NEAR(label->getContentSize().width, before.width, before.width * 0.08f);
     EXPECT_NEAR(label->getContentSize().height, before.height, before.height * 0.08f);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/engine/TempFolder.h"
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/LocalGameService.h"
-#include "platform/Utf8.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -225,15 +224,6 @@ TEST_F(LocalGameServiceTest, ASlotThatIsNotAFileOfAFittingSizeIsRefused) {
         EXPECT_EQ(a.data, "") << a.slot;
     }
     EXPECT_FALSE(std::filesystem::exists(folder() + "/huge.slot"));
-}
-
-TEST(Utf8, AcceptsTextAndRejectsBrokenSequences) {
-    EXPECT_TRUE(isValidUtf8("plain"));
-    EXPECT_TRUE(isValidUtf8("안녕 こんにちは"));
-    EXPECT_FALSE(isValidUtf8("\xff"));
-    EXPECT_FALSE(isValidUtf8("\xc3"));          // cut short
-    EXPECT_FALSE(isValidUtf8("\xc0\xaf"));      // overlong
-    EXPECT_FALSE(isValidUtf8("\xed\xa0\x80"));  // surrogate
 }
 
 }  // namespace

@@ -24,17 +24,26 @@ std::string contentOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// The store a run of the script leaves, dumped.
+std::string storeAfter(const std::string& script, bool captured) {
+    Player player;
+    Session session(66.0, script);
+    if (captured) session.shots.emplace_back(30.0, player.path("frame.png"));
+    EXPECT_EQ(player.play(session), 0);
+    const std::string dump = player.path("store.jsonl");
+    EXPECT_EQ(runExecutable({"store", "dump", "--data-dir", player.dataDir()}, dump, dump + ".err"),
+              0)
+        << contentOf(dump + ".err");
+    return contentOf(dump);
+}
+
 TEST(GoldenStoreDump, AScriptedRunLeavesTheKeptStore) {
     // Taps, swipes (the dash and air hits), a level bought in a menu, coins left to settle.
     const std::string script =
         tappingScript(4.0, 50.0, 3.0) + kBuyDamage + tappingScript(53.0, 62.0, 3.0);
-    Player player;
-    ASSERT_EQ(player.play(Session(66.0, script)), 0);
-    const std::string dump = player.path("store.jsonl");
-    ASSERT_EQ(runExecutable({"store", "dump", "--data-dir", player.dataDir()}, dump, dump + ".err"),
-              0)
-        << contentOf(dump + ".err");
-    const std::string actual = contentOf(dump);
+    // A run that captures nothing makes none of the effects, one that captures makes them all:
+    // effects must not change what the game does, so both leave the same store.
+    const std::string actual = storeAfter(script, false);
 
     const std::string kept = std::string(YARVEL_TEST_DATA) + "/store/scripted-66s-seed7.jsonl";
     if (const char* update = std::getenv("YARVEL_UPDATE_GOLDEN"); update && *update == '1') {
@@ -46,6 +55,8 @@ TEST(GoldenStoreDump, AScriptedRunLeavesTheKeptStore) {
     EXPECT_EQ(actual, contentOf(kept))
         << "the same seed, clock and script left another store; if the game was meant to "
            "change, run again with YARVEL_UPDATE_GOLDEN=1 and look at the difference";
+    EXPECT_EQ(storeAfter(script, true), actual)
+        << "a run that captured a frame, and so made every effect, left another store";
 }
 
 }  // namespace

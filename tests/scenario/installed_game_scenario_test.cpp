@@ -87,12 +87,16 @@ class InstalledGame : public ::testing::Test {
     int runs_ = 0;
 };
 
-TEST_F(InstalledGame, PutsTheGameItsAssetsTheMenuEntryAndTheIconsInPlace) {
+TEST_F(InstalledGame, PutsTheGameItsAssetsTheLicenceTheMenuEntryAndTheIconsInPlace) {
     const fs::path p(prefix());
     EXPECT_TRUE(fs::is_regular_file(p / "bin/yarvel"));
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/Data/Yarvel Data - Text.vux"));
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/font/04b.ttf"));
     EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/Bgm/audiostock_68002.mp3"));
+    // The code's licence goes with every copy, where Debian looks for it; the fonts keep theirs.
+    EXPECT_NE(readAll(prefix() + "/share/doc/yarvel/copyright").find("MIT License"),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(p / "share/yarvel/font/04b.LICENSE.txt"));
     // The build's own bookkeeping and intermediates are no assets.
     for (const char* name : {"CMakeFiles", "cmake_install.cmake", "tunes"})
         EXPECT_FALSE(fs::exists(p / "share/yarvel" / name)) << name;
@@ -115,13 +119,62 @@ TEST_F(InstalledGame, PutsTheGameItsAssetsTheMenuEntryAndTheIconsInPlace) {
     }
 }
 
-TEST_F(InstalledGame, StartedFromAnotherFolderPlaysFromItsOwnAssetsAndWritesNothingThere) {
+TEST_F(InstalledGame, ItsManualPageCopyrightAndMetainfoAreInPlaceAndSayWhatTheyShould) {
+    const fs::path p(prefix());
+    const std::string page = folder_ / "yarvel.6";
+    ASSERT_EQ(runProgram("/usr/bin/gzip", {"-dc", p / "share/man/man6/yarvel.6.gz"}, page, page), 0)
+        << "the manual page is not in man6, compressed";
+    const std::string text = readAll(page);
+    for (const char* part :
+         {".TH YARVEL 6 ", ".SH SYNOPSIS\n", "yarvel store dump", "yarvel save import FILE",
+          ".SS \"yarvel sim [FLAGS]\"", ".SH ENVIRONMENT\nYARVEL_LOG=", "LC_MESSAGES",
+          "253402300799", ".SH FILES\n", "$XDG_DATA_HOME/yarvel/", "dpkg \\-r yarvel"})
+        EXPECT_NE(text.find(part), std::string::npos) << "the manual page lacks " << part;
     std::string help;
-    ASSERT_EQ(runInstalled({"--help"}, &help), 0);
+    ASSERT_EQ(runInstalled({"--man-page"}, &help), 0);
+    EXPECT_EQ(help, text) << "the installed page is not the installed game's";
+
+    const std::string changelog = folder_ / "changelog";
+    ASSERT_EQ(runProgram("/usr/bin/gzip", {"-dc", p / "share/doc/yarvel/changelog.gz"}, changelog,
+                         changelog),
+              0);
+    EXPECT_TRUE(readAll(changelog).starts_with("yarvel (0.1.0) ")) << readAll(changelog);
+
+    const std::string entry = readAll(prefix() + "/share/applications/yarvel.desktop");
+    for (const char* line : {"\nName[ko]=", "\nName[ja]=", "\nComment[ko]=", "\nComment[ja]="})
+        EXPECT_NE(entry.find(line), std::string::npos) << "the menu entry lacks " << line;
+
+    const std::string licence = readAll(std::string(YARVEL_SOURCE_DIR) + "/LICENSE");
+    const std::string copyright = readAll(prefix() + "/share/doc/yarvel/copyright");
+    EXPECT_NE(copyright.find(licence.substr(0, licence.find_last_not_of("\n") + 1)),
+              std::string::npos)
+        << "the copyright does not hold the code's LICENSE";
+    for (const char* font : {"fonts-dotgothic16", "fonts-nanum", "fonts-ipaexfont-gothic"})
+        EXPECT_NE(copyright.find(font), std::string::npos) << "the copyright names no " << font;
+
+    std::vector<fs::path> metainfo;
+    for (const auto& e : fs::directory_iterator(p / "share/metainfo")) metainfo.push_back(e.path());
+    ASSERT_EQ(metainfo.size(), 1u);
+    const std::string xml = readAll(metainfo[0]);
+    for (const char* part :
+         {"<launchable type=\"desktop-id\">yarvel.desktop</launchable>",
+          "<screenshot type=\"default\">", "<name xml:lang=\"ko\">", "<release version=\"0.1.0\""})
+        EXPECT_NE(xml.find(part), std::string::npos) << "the metainfo lacks " << part;
+    const std::string validated = folder_ / "appstream.log";
+    EXPECT_EQ(runProgram("/usr/bin/appstreamcli", {"validate", "--no-net", metainfo[0]}, validated,
+                         validated),
+              0)
+        << readAll(validated);
+}
+
+TEST_F(InstalledGame, StartedFromAnotherFolderPlaysFromItsOwnAssetsAndWritesNothingThere) {
+    std::string version;
+    ASSERT_EQ(runInstalled({"--version"}, &version), 0);
+    EXPECT_TRUE(version.starts_with("yarvel 0.1.0 (commit ")) << version;
     // Without this the copy could be reading the build's assets and still draw the same.
-    EXPECT_NE(help.find(prefix() + "/share/yarvel"), std::string::npos)
+    EXPECT_NE(version.find("assets: " + prefix() + "/share/yarvel"), std::string::npos)
         << "the installed game's asset root is not its own:\n"
-        << help;
+        << version;
 
     const auto before = snapshot(prefix());
     const std::vector<std::string> run{"--headless", "--seconds", "6",         "--seed",

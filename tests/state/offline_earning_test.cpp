@@ -42,25 +42,6 @@ TEST(OfflineEarning, FifteenToTwentyCoinsAndOneMorePerHour) {
     EXPECT_EQ(GetOfflineCoinCount(20, 144000), 60);
 }
 
-TEST(OfflineEarning, TheCoinsTogetherAreWorthExactlyTheAmount) {
-    const std::vector<BigInteger> hundred = SplitOfflineCoins(100, 15);
-    ASSERT_EQ(hundred.size(), 15u);
-    for (std::size_t i = 0; i < 14; ++i) EXPECT_EQ(hundred[i], 6) << i;
-    EXPECT_EQ(hundred.back(), 16) << "the last coin carries the remainder of 10";
-
-    struct Case {
-        BigInteger amount;
-        int count;
-    } const cases[] = {
-        {150, 15}, {150, 60}, {1053, 19}, {BigInteger("99999999999999999999999"), 55}};
-    for (const Case& c : cases) {
-        const std::vector<BigInteger> coins = SplitOfflineCoins(c.amount, c.count);
-        EXPECT_EQ(coins.size(), static_cast<std::size_t>(c.count));
-        EXPECT_EQ(std::accumulate(coins.begin(), coins.end(), BigInteger(0)), c.amount);
-    }
-    EXPECT_TRUE(SplitOfflineCoins(100, 0).empty());
-}
-
 TEST_F(BattleScene, TheOfflineShowerLandsTheAmountShownCoinByCoin) {
     EXPECT_EQ(GetOfflineEarningText(BigInteger(1234567)),
               "While you were away your gold boxes earned 1.234B coins!");

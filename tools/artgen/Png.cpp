@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "tools/common/AtomicWrite.h"
+#include "engine/files/AtomicWrite.h"
 #include "tools/common/PngEncode.h"
 
 namespace art {
@@ -27,7 +27,8 @@ bool writeFileIfChanged(const std::string& path, const std::vector<std::uint8_t>
         }
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!tools::writeFileAtomically(path, text)) throw std::runtime_error("cannot write " + path);
+    if (!eng::writeFileAtomically(path, text, eng::FileReaders::everyone))
+        throw std::runtime_error("cannot write " + path);
     return true;
 }
 

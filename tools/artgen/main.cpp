@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: artgen [options]\n"
+    "Usage: artgen [options]\n"
     "  --list                    print every family\n"
     "  --family NAME             draw this family (repeatable; default: every family)\n"
     "  --out DIR                 write each image to DIR/<folder>/<name>.png (only if changed)\n"

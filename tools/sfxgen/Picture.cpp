@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "tools/common/AtomicWrite.h"
+#include "engine/files/AtomicWrite.h"
 #include "tools/common/PngEncode.h"
 
 namespace sfx {
@@ -26,7 +26,8 @@ void writePng(const std::string& path, const Picture& picture) {
     const std::vector<std::uint8_t> png =
         tools::encodePng(picture.width, picture.height, 3, picture.rgb.data());
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-    if (!tools::writeFileAtomically(path, bytes)) throw std::runtime_error("cannot write " + path);
+    if (!eng::writeFileAtomically(path, bytes, eng::FileReaders::everyone))
+        throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace sfx

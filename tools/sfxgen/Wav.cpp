@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "tools/common/AtomicWrite.h"
+#include "engine/files/AtomicWrite.h"
 
 namespace sfx {
 namespace {
@@ -64,7 +64,8 @@ void writeWav(const std::string& path, const Audio& audio) {
     }
 
     const std::string_view bytes(reinterpret_cast<const char*>(out.data()), out.size());
-    if (!tools::writeFileAtomically(path, bytes)) throw std::runtime_error("cannot write " + path);
+    if (!eng::writeFileAtomically(path, bytes, eng::FileReaders::everyone))
+        throw std::runtime_error("cannot write " + path);
 }
 
 Audio readWav(const std::string& path) {

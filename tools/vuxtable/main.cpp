@@ -13,7 +13,7 @@
 #include "core/TableCheck.h"
 #include "core/TableCipher.h"
 #include "core/TableSource.h"
-#include "tools/common/AtomicWrite.h"
+#include "engine/files/AtomicWrite.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ int pack(const std::string& in, const std::string& out) {
     const std::optional<std::string> source = readFile(in);
     if (!source) return fail("cannot read " + in);
     if (!reportFaults(in, checkTableFraming(*source))) return 1;
-    if (!tools::writeFileAtomically(
-            out, scramble(plainFromSource(*source), tableKey(fileNameOf(out))))) {
+    const std::string packed = scramble(plainFromSource(*source), tableKey(fileNameOf(out)));
+    if (!eng::writeFileAtomically(out, packed, eng::FileReaders::everyone)) {
         return fail("cannot write " + out);
     }
     return 0;
@@ -66,8 +66,8 @@ int pack(const std::string& in, const std::string& out) {
 int unpack(const std::string& in, const std::string& out) {
     const std::optional<std::string> packed = readFile(in);
     if (!packed) return fail("cannot read " + in);
-    if (!tools::writeFileAtomically(
-            out, sourceFromPlain(unscramble(*packed, tableKey(fileNameOf(in)))))) {
+    const std::string source = sourceFromPlain(unscramble(*packed, tableKey(fileNameOf(in))));
+    if (!eng::writeFileAtomically(out, source, eng::FileReaders::everyone)) {
         return fail("cannot write " + out);
     }
     return 0;
