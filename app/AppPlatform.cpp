@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AppPlatform.h"
 
 #include "engine/host/Host.h"

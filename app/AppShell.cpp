@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AppShell.h"
 
 #include <algorithm>

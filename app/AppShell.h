@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: the launch sequence, and what happens on going to the background and
 // coming back.

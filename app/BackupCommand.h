@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `yarvel store backups` and `yarvel store restore FILE`: the rolling copies of the player's
 // store in the data folder's backups/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/DataFolderLock.h"
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lock that keeps the game's own commands (`save ...`, `store restore`) from rewriting a
 // store the game is playing on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/GameDataRoute.h"
 
 GameDataRoute routeGameData(const std::string& action, const std::string& slot,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a game-service data answer goes: only successful loads of the two slots are used.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/GameFlow.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The operations that reach across the whole game: each runs over the saved game and every
 // manager of the game in play, in the order the game needs, and reaches the scene when one is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/GameManagers.h"
 
 #include "battle/CoinManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The managers of one game, made together and ended together: while it lives each manager's
 // getInstance() returns its own, and when it ends they stop and go, so nothing is left over for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/GameScene.h"
 
 #include "app/GameManagers.h"

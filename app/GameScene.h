@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one scene the game runs in after the logo: it owns the hero, the friends and the dog,
 // initialises the managers in their fixed order (and forgets them, and they it, when it goes),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game scene's listeners: the balance, buff, damage and level events, the rebirth and the
 // offline payout the popups ask for, and the game service's answers.
 #include "app/GameDataRoute.h"

@@ -1,4 +1,5 @@
-// The scene's HUD operations, as the other parts call them; the Hud draws.
+// SPDX-License-Identifier: MIT
+// The scene's HUD operations, which the managers and the characters call; the Hud draws.
 #include "app/GameScene.h"
 #include "battle/Daddy.h"
 #include "battle/Food.h"

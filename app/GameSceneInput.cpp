@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game scene's input: touches, swipes, the keys (back, Space taps the food, M turns the
 // sound off and on) and the accelerometer.
 #include <algorithm>
@@ -24,7 +25,7 @@ constexpr double kUpsideDownY = 0.925;
 // The touch Space makes; far from the mouse's 0 and the fingers' small numbers.
 constexpr int kKeyTouchId = 1000;
 // The menu buttons only see touches in the top band of the screen.
-constexpr float kMenuBandHeight = 350.f;
+constexpr float kMenuBandHeight = 350.f;  // design units
 
 bool inMenuBand(eng::Vec2 location, float visibleHeight) {
     return location.y > visibleHeight - kMenuBandHeight;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/HitTimers.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The black logo screen that runs first and hands over to the game scene.
 
@@ -9,7 +10,7 @@
 class LoadingScene : public eng::ColorLayer {
   public:
     static constexpr int kLogoFrames = 36;
-    static constexpr float kLogoFrameDelay = 0.042f;
+    static constexpr float kLogoFrameDelay = 0.042f;  // seconds a frame
     /// Seconds of the fade into the game scene.
     static constexpr float kHandOverFade = 0.4f;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check for time away, at start and on every return to the foreground.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `yarvel save ...`: moving a saved game between machines as the same JSON document the cloud
 // slot gets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/SaveSummary.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One line about a saved game for the command-line tools: its day, coins and last play time.
 

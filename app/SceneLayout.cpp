@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/SceneLayout.h"
 
 #include "engine/app/Director.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the game's scenes meet the screen: laid out for one play area, each layer held in a scene
 // of the visible size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ServiceBoardOverlay.h"
 
 #include "engine/app/Director.h"
@@ -8,6 +9,7 @@
 
 namespace {
 constexpr const char* kFont = "04b.ttf";
+// Font sizes and the line pitch, in design units.
 constexpr float kTitleSize = 56.f;
 constexpr float kLineSize = 40.f;
 constexpr float kLineGap = 64.f;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Our own screen for the game service's leaderboard and achievements: a dark panel listing the
 // lines, closed by a tap anywhere or by the back key (the menus treat it as a popup).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/SwipeDetector.h"
 
 eSWIPE SwipeDetector::directionOf(eng::Vec2 d) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns finger steps into swipe directions: a step of more than 45 units is a swipe, and one
 // continuous drag sends a direction once, again only when the direction changes.
@@ -9,6 +10,7 @@
 
 class SwipeDetector {
   public:
+    /// A move longer than this in one step (design units) is a swipe.
     static constexpr float kThreshold = 45.f;
 
     /// The direction of one step d = location - previous (y up); the horizontal test comes first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The data tables the game cannot play without, checked before it starts: without the food table
 // every food has 0 hit points and the days advance, and are saved, paying nothing.

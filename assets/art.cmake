@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Images: tools/artgen draws each family of images into ${YARVEL_ASSET_OUT}/<search folder>/.
 # A family is the file tools/artgen/families/<name>.cpp. Its inputs are that file, its own folders
 # (tools/artgen/families/<name>/ and any folder named <name> under assets/art/), the folders it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Copies the game's fonts (cmake/Fonts.cmake names them) into the assets, each with its package's
 # copyright file beside it as NAME.LICENSE.txt.
 set(font_out ${YARVEL_ASSET_OUT}/font)

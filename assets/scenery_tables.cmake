@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The rental pictures follow the rental table and the option pictures the text table, so
 # those two image families are redrawn when their table changes (their rules are in art.cmake).
 foreach(pair "scenery_rental:rental.csv" "scenery_icons:text.csv")

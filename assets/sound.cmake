@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sound effects (Sfx/*.wav) and music (Bgm/*.mp3), synthesised by tools/sfxgen from the sources in
 # assets/sound/: one .sfx file per effect, the drum kit in sound/drums/, one .score per tune. Each
 # output depends only on its own sources (and the tool), so editing one regenerates only that one.

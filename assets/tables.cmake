@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The five data tables: each source under assets/tables/ is checked, then packed into the Data
 # search folder under the name the game opens.
 

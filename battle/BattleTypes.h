@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hero's animations, swipe directions and the kinds of hits. The numbers are fixed: the HUD,
 // the tables and the saved data use them as numbers.

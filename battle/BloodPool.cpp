@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BloodPool.h"
 
 #include "core/Random.h"

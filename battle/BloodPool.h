@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The blood of hits and deaths: a fixed pool of one-pixel sprites made once and reused, never
 // created per hit. A particle is free again once its fade has brought it to opacity 10 or less.

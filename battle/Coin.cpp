@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/Coin.h"
 
 #include "core/AdditiveFlash.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One coin of an award: it bursts out by where the award came from, drifts, and flies to the coin
 // counter on its own after a while or at once when touched; arriving, it announces its amount
@@ -16,9 +17,9 @@ class Coin : public eng::Sprite {
   public:
     static constexpr int kCoinZ = 80;
     static constexpr float kCoinScale = 7.f;
-    /// A coin cannot be picked up in the first moment of its burst.
+    /// A coin cannot be picked up in the first moment (seconds) of its burst.
     static constexpr float kTouchableAfter = 0.15f;
-    /// A finger closer than this to the coin picks it up.
+    /// A finger closer than this to the coin (design units) picks it up.
     static constexpr float kTouchRadius = 100.f;
     /// Gold-box awards from this amount burst out over a while instead of all at once.
     static constexpr int kSlowGoldboxAmount = 1000;

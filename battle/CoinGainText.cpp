@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "+amount" that floats up where a coin set off for the counter, with the coin buff's bonus
 // under it.
 #include "battle/Coin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/CoinManager.h"
 
 #include <algorithm>

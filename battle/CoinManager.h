@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The coins: a pool reused for every reward, their flight to the counter and touch collection.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a coin bursts out, by where its award came from.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a coin award comes from; it decides how the coins burst out.
 

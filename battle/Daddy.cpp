@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/Daddy.h"
 
 #include "core/PixelSprite.h"

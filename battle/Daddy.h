@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hero: a sprite at the bottom of the play field who holds the player's buffs.
 

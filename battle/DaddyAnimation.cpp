@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's playAnimation: the guards, the frames and the move that goes with a dash or a jump.
 #include "battle/DaddyAnimation.h"
 
@@ -10,13 +11,14 @@ namespace {
 
 // Every animation action of the hero carries this tag, so a new one replaces the old.
 constexpr int kAnimationTag = 13;
+// Where a dash ends, in design units.
 constexpr float kDashRightX = 725.f;
 constexpr float kDashLeftX = 267.5f;
 constexpr float kDashMoveSeconds = 0.03f;
-constexpr float kDashEaseRate = 2.f;
-constexpr float kJumpDelay = 0.01f;
+constexpr float kDashEaseRate = 2.f;  // the ease exponent
+constexpr float kJumpDelay = 0.01f;   // seconds
 constexpr float kJumpSeconds = 1.f;
-constexpr float kJumpHeight = 820.f;
+constexpr float kJumpHeight = 820.f;  // design units
 
 eng::Animation* buildAnimation(eANIMATION animation) {
     auto* frames = eng::Animation::create(0.f);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hero's frame animations: which files each one shows and how long each frame stays.
 

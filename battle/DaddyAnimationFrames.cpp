@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cstdio>
 
 #include "battle/DaddyAnimation.h"
@@ -35,6 +36,7 @@ FrameSet frameSet(eANIMATION animation) {
     return {nullptr, 0};
 }
 
+// The frame delay of an attack follows the tap rate between these, in seconds.
 constexpr float kShortestAttack = 0.035f;
 constexpr float kLongestAttack = 0.22f;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's buff list: adding, removing, counting down and the getters the HUD walks.
 #include <algorithm>
 
@@ -8,7 +9,7 @@
 #include "world/DayManager.h"
 
 namespace {
-// Remaining times reach the store at least this often, so a crash loses little.
+// Remaining times reach the store at least this often (seconds), so a crash loses little.
 constexpr float kBuffSaveInterval = 5.f;
 constexpr int kNoBuffType = 11;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's fighting: taps, swipes, one hit's damage and his walk, run and dash each frame.
 // Movement is counted per frame, not scaled by the frame time.
 #include <cmath>
@@ -15,16 +16,17 @@
 
 namespace {
 
-constexpr float kGroundY = 465.f;
-// A food this close in x can be struck.
+constexpr float kGroundY = 465.f;  // design units
+// A food this close in x (design units) can be struck.
 constexpr float kReach = 150.f;
-// Where a dash toward a far food stops: just inside reach.
+// Where a dash toward a far food stops (design units): just inside reach.
 constexpr float kDashStop = 149.f;
+// Counted a frame, not scaled by the frame time: design units a frame.
 constexpr float kWalkStep = 8.f;
 constexpr float kDashStep = 80.f;
-// Two taps closer together than this strike once.
+// Two taps closer together than this (seconds) strike once.
 constexpr float kTapGap = 0.01f;
-// No automatic attacks: an interval no one waits out.
+// No automatic attacks: an interval (seconds) no one waits out.
 constexpr float kNoAutoAttack = 10000.f;
 constexpr int kHitsPerFifthBonus = 5;
 

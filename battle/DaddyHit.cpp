@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/DaddyHit.h"
 
 #include <algorithm>

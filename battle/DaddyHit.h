@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The damage of one hero hit, from the upgrade values and the buff totals.
 
@@ -23,7 +24,7 @@ struct HeroHit {
     bool critical = false;
 };
 
-/// Tapping the food itself raises the critical chance by this many points.
+/// Tapping the food itself raises the critical chance by this many percentage points.
 inline constexpr float kOnTargetCritChance = 25.f;
 
 /// One hit. The critical draw is made on every hit, but only a hit on the ground that is not a

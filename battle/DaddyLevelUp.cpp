@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sparkle after a hero level-up: blue and green slivers that rise around him and fade.
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int kParticleCount = 18;
 constexpr eng::Color3B kBlue{79, 191, 249};
 constexpr eng::Color3B kGreen{154, 225, 107};
-constexpr float kGreenChance = 30.f;
+constexpr float kGreenChance = 30.f;  // percent
 
 }  // namespace
 

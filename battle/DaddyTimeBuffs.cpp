@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hourly reward, the Time Buff table it draws on, and the effect of the hero's running time
 // buff.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The number that floats up from a food when it is hit: its look, rise and extra motion by the
 // kind of hit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dog's life: creation, joining and leaving the field, its tick and its decisions, the bite.
 #include "battle/Dog.h"
 
@@ -15,6 +16,7 @@
 
 namespace {
 
+// Places on the field, in design units.
 constexpr float kFieldStartX = 100.f;
 constexpr float kFieldFeetY = 334.f;
 constexpr float kDayEntryX = -10.f;

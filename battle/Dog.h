@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dog that joins the hero from day 26. The field dog wanders along the ground and now and then
 // barks at the food, biting hard; the menu dog, a smaller copy on the menus' day strip, wanders
@@ -64,7 +65,7 @@ class Dog : public eng::Sprite {
     static constexpr int kActionTag = 14;
     static constexpr float kFieldScale = 16.f;
     static constexpr float kMenuScale = 7.f;
-    static constexpr float kFirstActionWait = 5.f;
+    static constexpr float kFirstActionWait = 5.f;  // seconds
     static constexpr int kFieldZ = 98;
 
     /// A new dog from "dog_0.png", or nullptr when the image cannot be loaded; `walkLimit` is the

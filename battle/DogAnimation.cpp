@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dog's frame animations and the moves that go with them.
 #include <cstdio>
 
@@ -10,14 +11,16 @@
 
 namespace {
 
+// How far one walk or run cycle moves the dog, in design units.
 constexpr float kFieldWalkStep = 30.f;
 constexpr float kMenuWalkStep = 10.f;
 constexpr float kFieldRunStep = 60.f;
-// A run is planned a little short of the step it takes, so a long run may end past its room.
-constexpr float kFieldRunPlanStep = 55.f;
 constexpr float kMenuRunStep = 25.f;
-constexpr float kRunEaseRate = 1.5f;
-// Snow makes the bark a touch quicker.
+// A run is planned a little short of the step it takes (design units), so a long run may end
+// past its room.
+constexpr float kFieldRunPlanStep = 55.f;
+constexpr float kRunEaseRate = 1.5f;  // the ease exponent
+// Snow makes the bark a touch quicker: a factor on its frame delay.
 constexpr float kSnowBarkPace = 0.98f;
 
 bool isMove(doganimation animation) {

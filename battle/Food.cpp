@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/Food.h"
 
 #include <cstdio>

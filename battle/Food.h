@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one enemy on the field: a pixel-art food monster with hit points and a coin reward. It
 // takes every hit through Damage; the food manager notices its death and pays the reward.
@@ -10,9 +11,10 @@
 
 class Food : public eng::Sprite {
   public:
-    /// Above this y (less the height tuning) a food is in the air, open to air strikes.
+    /// Above this y (design units, less the height tuning) a food is in the air, open to air
+    /// strikes.
     static constexpr float kAirLine = 481.f;
-    static constexpr float kFirstJumpInterval = 10.f;
+    static constexpr float kFirstJumpInterval = 10.f;  // seconds
 
     /// A food of day `index` (a boss when `isBoss`), or nullptr when its image cannot be loaded.
     /// Its scale follows the day manager's current stage.

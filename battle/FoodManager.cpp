@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/FoodManager.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr const char* kTag = "food";
+// Places and distances on the field, in design units.
 constexpr float kRestY = 350.f;
 constexpr float kBossStartY = 968.f;
 constexpr float kBossRestY = 354.f;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The food monsters on the field: their arrival stage after stage, death, rewards and blood.
 
@@ -17,7 +18,7 @@ class FoodManager : public CurrentManager<FoodManager>, public FieldFood {
     static constexpr int kSplitRewardFrom = 15;
     /// A food beaten sooner than this after the last one pays a single coin.
     static constexpr float kQuickKillSeconds = 2.5f;
-    static constexpr float kArrowDotSpacing = 18.f;
+    static constexpr float kArrowDotSpacing = 18.f;  // design units
     static constexpr int kArrowDotZ = 120;
     static constexpr int kFoodZ = 90;
 

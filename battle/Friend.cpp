@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The friend's making, place, level and strength.
 #include "battle/Friend.h"
 
@@ -12,7 +13,7 @@
 #include "world/DayManager.h"
 
 namespace {
-constexpr float kFieldY = 429.f;
+constexpr float kFieldY = 429.f;  // design units
 constexpr int kBonusTable[kFriendCount][5] = {
     {5, 50, 100, 250, 500},  // bow guy
     {7, 25, 70, 150, 300},   // coward guy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One of the five helpers beside the hero. Once hired (level 1 to 5) each attacks the food or
 // earns coins in its own way: arrows, early-stage pokes, coins on taps, coins on a timer, hits in
@@ -40,7 +41,6 @@ class Friend : public eng::Sprite {
 
     void setScene(SceneStage* scene) { scene_ = scene; }
     friendtype getType() const { return type_; }
-    int getLevel() const { return level_; }
     bool isCasting() const { return isCasting_; }
     /// Stores the level; shown above 0, hidden otherwise.
     void SetLevel(int level);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the hired friends do: the timers of the bow and rich guys, the mine guy's taps and the
 // per-frame hits of the air and coward guys. A friend at level 0 does nothing at all.
 #include "battle/CoinManager.h"
@@ -7,13 +8,15 @@
 #include "world/DayManager.h"
 
 namespace {
-// The arrow leaves the bow this long after the cast starts.
+// The arrow leaves the bow this long (seconds) after the cast starts.
 constexpr float kArrowDelay = 0.4f;
 const eng::Vec2 kBowOffset{46.f, -28.f};
 const eng::Vec2 kCoinOffset{-26.f, 0.f};
-// Arrows aim a little left of the food's middle, above it on the ground and below it in the air.
+// Arrows aim a little left of the food's middle, above it on the ground and below it in the air
+// (design units).
 constexpr float kAimLeft = 40.f;
 constexpr float kAimHeight = 50.f;
+// Seconds between hits: the air friend's on a food in the air, the early-stage friend's.
 constexpr float kAirHitInterval = 0.04f;
 constexpr float kEarlyHitInterval = 0.2f;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The friends' frame animations: idle for ever, or one cast that goes back to idle.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Each friend's frame animations and automatic timer, by type.
 

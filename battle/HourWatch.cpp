@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/HourWatch.h"
 
 bool HourWatch::check(const eng::CalendarTime& time) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Watches the local clock for the start of a new hour: the hourly reward comes once, in the first
 // second of an hour, and only to a game that was already running before that hour began.

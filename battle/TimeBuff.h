@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One row of the Time Buff table: the effect the hourly reward grants for that hour of the day.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine core's per-frame cost for a busy screen: 1,000 nodes, each running a sequence and a
 // spawn of actions (as coins and damage labels do), stepped at 60 frames a second.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle field's frames in the busy moment (see BusyMoment.h): undrawn, as the simulator and a
 // headless run that captures nothing play them (no frame is seen, so no effect is made), and
 // drawn. The project's goal for the undrawn frame, the game's logic alone: 20 µs or less.

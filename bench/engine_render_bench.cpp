@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame cost of the scene graph against plain SDL, headless at 540 x 960 on the software renderer:
 // 1,000 sprites each running a sequence and a spawn of actions, updated and drawn by the engine,
 // and the same sprites drawn straight with SDL_RenderCopyEx in the same run (ratio engine / raw;

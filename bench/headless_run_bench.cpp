@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless runner as the player's machine runs it: the yarvel executable started in a
 // process of its own (YARVEL_BENCH_EXE names another build's to compare), on a fresh data folder.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Amount display and table loading. getString is measured against the same text made straight
 // on GMP (mpz_get_str and the cut), in the same run; the "ratio" counter is getString's time over
 // GMP's; the project's goal is 1.1 or less. The five tables are read as the game reads them at

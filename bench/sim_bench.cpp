@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The balance simulator's speed goal: an hour of active play, the real game undrawn and driven by
 // the bot, in under 1.8 s (2,000 times real time). Each iteration plays a new player's first hour;
 // the counter `x_real_time` is game seconds per wall second.

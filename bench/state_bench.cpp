@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The saved game's costs: the buff total every hit and tick asks for, a full save as a cloud save
 // makes it (every group written and flushed), and a full load as after a cloud load. On a real
 // game scene with a hero holding ten buffs, in a fresh temporary data folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store's cost per saver call: ten keys written and flushed in one transaction, as
 // DataManager does after each group of writes (WAL journal, in a fresh temporary folder).
 #include <benchmark/benchmark.h>

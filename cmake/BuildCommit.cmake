@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes OUT (a header defining ENGINE_BUILD_COMMIT) with the commit the tree at SOURCE is at,
 # "-modified" after it when the tree has changes, "unknown" outside a git checkout. Run at every
 # build; the header is rewritten only when it changes, so nothing rebuilds for nothing.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The front door prints help from docs/help/ before anything is built: each file there must be
 # what the built program prints. docs/help/NAME.txt holds `GAME WORDS --help`, WORDS being NAME
 # split at "-" ("store-set"); "yarvel" is the game's own help, "soak..." the soak's (SOAK).

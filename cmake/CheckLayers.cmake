@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a source file (header or .cpp) includes a folder above its own, or when peer folders
 # include one another in a loop. Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
 # Prints every offending line as FILE:LINE: includes HIGHER

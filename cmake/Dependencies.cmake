@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every dependency is a Debian package listed in packages.txt.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The game's three fonts, taken from free-licensed Debian font packages (see packages.txt):
 #   04b.ttf     the pixel font for numbers and counters (and English text): DotGothic16, drawn on a
 #               16-pixel grid, readable digits and separators at counter sizes

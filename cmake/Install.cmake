@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install BUILD --prefix P` puts where: the game in P/bin/ (P/games/ in the Debian
 # package), every generated asset under P/share/yarvel/ (the game finds them from its own
 # folder), the menu entry, the AppStream metainfo and the icons in the freedesktop places, the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes, at build time, what the package says of the licences, read from the files that hold
 # them rather than restated: COPYRIGHT (the code's LICENSE, then each font's, for
 # /usr/share/doc/NAME/copyright) and METAINFO (METAINFO_IN with the licence's SPDX name filled in).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes OUT, the manual page GAME prints with --man-page, compressed as Debian wants it (gzip
 # -9n: no name or time inside, so the same build gives the same bytes).
 get_filename_component(plain ${OUT} NAME_WLE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package (`./yarvel package`, or cpack in a build folder): the install rules under
 # /usr, its dependencies read off the executable's linked libraries by dpkg-shlibdeps, so they
 # are the runtime libraries alone.

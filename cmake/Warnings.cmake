@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings on for our own targets only (not for third-party code).
 function(yarvel_warnings target)
     # A local that hides another local: GCC and clang (the fuzz build) name the warning apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/AdditiveFlash.h"
 
 #include "engine/actions/Actions.h"

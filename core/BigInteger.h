@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Arbitrary-precision signed integer for every amount in the game (coins, cubes, hit points,
 // damage, rewards, prices). A value type over GMP: copies are deep, moves are cheap.

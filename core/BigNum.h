@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The short text every amount on screen is shown as: 1 to 3 leading digits, a point, three digits
 // cut (never rounded) and a suffix per factor of 1000 ("A" thousands .. "ZZZ" 10^234).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The object of a kind that is in play now. It becomes current when it is made and stops being
 // current when it ends, so nothing can reach one that is gone; made while another lives (a test's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/FillText.h"
 
 #include <algorithm>

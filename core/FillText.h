@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fills the places of a localised format ("%d", "%02d", "%s", "%.1f", "%02.0f", "%%") with values,
 // one place after another. The formats come from the text table, so they are never handed to

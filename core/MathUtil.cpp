@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/MathUtil.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/PixelSprite.h"
 
 #include "engine/render/TextureCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's pixel art is scaled up without smoothing: every picture of it is drawn with
 // nearest-neighbour sampling, and this is the one place that says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every random draw. Gameplay draws from the process generator, lrand48, seeded once at scene
 // start; the draws reproduce its arithmetic exactly, so a seeded run always plays the same. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/SceneManager.h"
 
 void SceneManager::Init(SceneStage* scene) {

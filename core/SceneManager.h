@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base of the managers the game scene drives. They are engine nodes, so they can dispatch events
 // and run actions. Each lives as long as the game that made it: `getInstance()` returns the

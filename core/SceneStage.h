@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the game scene offers the managers and the field below it: the layer they add their nodes
 // to, its size, and the HUD's and the menus' operations they call. The scene implements it, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/ScrambledTable.h"
 
 #include "core/TableCipher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Loading one shipped data table: the file through the asset search folders, unscrambled with
 // the key of its name, split into rows. Each owner then reads its columns by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/SplitAmount.h"
 
 std::vector<BigInteger> splitAmount(const BigInteger& amount, int count) {

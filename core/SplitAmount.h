@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one rule by which an award is paid as several coins: food rewards, gold-box payouts and the
 // offline earnings alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/TableCheck.h"
 
 #include <algorithm>

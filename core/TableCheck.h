@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rules a data table's source must keep before it is packed: the framing every table shares,
 // and per table the columns its owner reads with the values they may hold. Used by the table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scramble of the shipped data tables: a repeating XOR key made from the file's own name,
 // with one filler byte after every full key length. It keeps casual editors out of the design

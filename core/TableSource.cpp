@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/TableSource.h"
 
 std::string plainFromSource(std::string_view source) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The editable source of a data table (assets/tables/*.csv) against the plain text that gets
 // packed. A source is a text file and ends with one line feed; the packed text has no line

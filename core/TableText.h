@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The comma-separated framing every data table shares: lines split on "\n", fields on ",", no
 // quoting, no escapes, nothing trimmed. Line 0 names the columns; each further line is a row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every text the player reads, in English, Korean and Japanese, found by two category names and
 // a key (the key is readable English, so a missing entry still says something), and the font

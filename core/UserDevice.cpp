@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/UserDevice.h"
 
 #include "engine/render/Screen.h"

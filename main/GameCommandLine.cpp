@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/GameCommandLine.h"
 
 #include "app/BackupCommand.h"

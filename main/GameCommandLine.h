@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The yarvel executable's whole command line: the engine's flags, the game's own, its keys, the
 // help's sections and every command (store, save, sim).

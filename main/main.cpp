@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 // The yarvel executable: `yarvel [flags]` plays the game, `yarvel store ...` looks into the
 // player's settings store and its backups, `yarvel save ...` exports and imports the save,
 // `yarvel sim ...` lets a bot play.
 #include <iostream>
 
 #include "app/AppShell.h"
-#include "main/GameCommandLine.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Launcher.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/testscene/TestSceneApp.h"
+#include "main/GameCommandLine.h"
 
 namespace {
 

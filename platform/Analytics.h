@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The analytics the game logs: screens and events. The default writes them to a local file;
 // nothing leaves the machine.

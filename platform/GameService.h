@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game service the game calls: sign-in, saved-game slots, the leaderboard and achievements.
 // One implementation is installed at launch; the default keeps everything on this machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Analytics kept on this machine: one JSON object a line in analytics.jsonl of the data folder.
 

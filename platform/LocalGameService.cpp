@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/LocalGameService.h"
 
 #include <rapidjson/document.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game service kept on this machine: a local profile, saved-game slots as files in the
 // cloud/ folder of the player's data folder, the best score per leaderboard and the unlocked

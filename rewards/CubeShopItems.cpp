@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cube shop's items: prices, titles, descriptions and the size of the coin bag.
 #include "core/BigNum.h"
 #include "core/FillText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cube shop: a coin bag, two boosts and a blow that halves the food, each bought with cubes
 // from a row of the cube shop menu. It keeps no saved data of its own.

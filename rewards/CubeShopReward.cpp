@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buying from the cube shop: the cubes, then, once paid, the item's effect; then the menu closes.
 #include "battle/CoinManager.h"
 #include "battle/Food.h"

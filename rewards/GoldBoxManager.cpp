@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The gold boxes' levels and timers, and the tick that pays them.
 #include "rewards/GoldBoxManager.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 #include "battle/CoinManager.h"
+#include "core/LookUp.h"
 #include "core/Random.h"
 #include "core/SceneStage.h"
 #include "core/SplitAmount.h"
@@ -19,10 +19,8 @@ constexpr const char* kTag = "goldbox";
 // From this box on, boxes 0 and 1 pay straight into the wallet: their coins would only clutter.
 constexpr int kStraightPayFromBox = 4;
 
-std::size_t checkedBox(int box) {
-    if (box < 0 || box >= GoldBoxManager::kBoxCount)
-        throw std::out_of_range("gold box " + std::to_string(box));
-    return static_cast<std::size_t>(box);
+bool isBox(int box) {
+    return isEntryOf("the gold boxes", box, GoldBoxManager::kBoxCount);
 }
 
 /// How many coins one payout flies as: later boxes burst into more.
@@ -61,11 +59,11 @@ void GoldBoxManager::LoadSavedData(std::span<const int> levels, std::span<const 
 }
 
 int GoldBoxManager::GetGoldBoxLevel(int box) const {
-    return boxLevels_[checkedBox(box)];
+    return isBox(box) ? boxLevels_[static_cast<std::size_t>(box)] : 0;
 }
 
 float GoldBoxManager::GetRemainingTime(int box) const {
-    return remainingTimes_[checkedBox(box)];
+    return isBox(box) ? remainingTimes_[static_cast<std::size_t>(box)] : 0.f;
 }
 
 float GoldBoxManager::GetMaxTime(int box) const {
@@ -73,7 +71,8 @@ float GoldBoxManager::GetMaxTime(int box) const {
 }
 
 float GoldBoxManager::GetPercent(int box) const {
-    return GetRemainingTime(box) / GetMaxTime(box);
+    const float cycle = GetMaxTime(box);
+    return cycle > 0.f ? GetRemainingTime(box) / cycle : 0.f;
 }
 
 int GoldBoxManager::GetLatestBoxIndex() const {

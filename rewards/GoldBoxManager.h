@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The thirty-one gold boxes that fill on timers and pay coins: the idle income. Levels run from 0
 // (not owned) to 500; a box's payout grows linearly with its level, its price by 12 % a level.

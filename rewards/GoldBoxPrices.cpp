@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Gold box prices and purchases: one level, or as many as the balance pays for.
 #include <utility>
 
 #include "core/BigNum.h"
+#include "core/LookUp.h"
 #include "engine/base/Log.h"
 #include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
@@ -42,12 +44,15 @@ BigInteger GoldBoxManager::GetGoldBoxMaxPrice(int box, int level) const {
 }
 
 void GoldBoxManager::Buy(int box) {
+    // No box, no sale: its neutral price of 0 must not buy a level of nothing.
+    if (!isEntryOf("the gold boxes", box, kBoxCount)) return;
     const int level = GetGoldBoxLevel(box);
     if (level >= kMaxLevel) return;
     purchase(box, level + 1, GetGoldBoxPrice(box, level));
 }
 
 void GoldBoxManager::BuyMax(int box) {
+    if (!isEntryOf("the gold boxes", box, kBoxCount)) return;
     const int level = GetGoldBoxLevel(box);
     if (level >= kMaxLevel) {
         eng::logDebug(kTag, "😜already max level");

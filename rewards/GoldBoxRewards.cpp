@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the gold boxes pay, the income figure other rewards build on, and the boxes' texts.
 #include <string>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "rewards/GoldBoxTable.h"
 
 #include <array>
-#include <stdexcept>
-#include <string>
 #include <vector>
+
+#include "core/LookUp.h"
 
 namespace goldbox {
 
@@ -75,23 +76,26 @@ const Amounts& amounts() {
     return parsed;
 }
 
-std::size_t index(int box) {
-    if (box < 0 || box >= kBoxCount) throw std::out_of_range("gold box " + std::to_string(box));
-    return static_cast<std::size_t>(box);
+const BigInteger& zero() {
+    static const BigInteger value;
+    return value;
 }
 
 }  // namespace
 
 const BigInteger& basePrice(int box) {
-    return amounts().prices[index(box)];
+    if (!isEntryOf("the gold boxes", box, kBoxCount)) return zero();
+    return amounts().prices[static_cast<std::size_t>(box)];
 }
 
 const BigInteger& baseReward(int box) {
-    return amounts().rewards[index(box)];
+    if (!isEntryOf("the gold boxes", box, kBoxCount)) return zero();
+    return amounts().rewards[static_cast<std::size_t>(box)];
 }
 
 int cycleTime(int box) {
-    return kBoxes[index(box)].seconds;
+    if (!isEntryOf("the gold boxes", box, kBoxCount)) return 0;
+    return kBoxes[box].seconds;
 }
 
 const BigInteger& priceFactor(int level) {
@@ -109,7 +113,8 @@ const BigInteger& priceFactor(int level) {
         }
         return out;
     }();
-    return factors.at(static_cast<std::size_t>(level));
+    if (!isEntryOf("the gold-box price factors", level, kMaxLevel + 1)) return zero();
+    return factors[static_cast<std::size_t>(level)];
 }
 
 }  // namespace goldbox

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Holding a present to open it: the touches, the shaking copy, the progress bar and the fades.
 #include <string>
 
@@ -8,11 +9,11 @@
 
 namespace {
 const eng::Vec2 kOpenBoxAboveMiddle{0.f, 320.f};
-constexpr float kShake = 0.5f;
+constexpr float kShake = 0.5f;  // design units a frame, either way
 constexpr float kShakeDegrees = 7.f;
 constexpr float kBurstScale = 2.4f;
 constexpr float kBurstSeconds = 0.3f;
-constexpr float kBurstRate = 4.5f;
+constexpr float kBurstRate = 4.5f;  // the ease exponent
 // Late in the game the player knows the percent by heart; it goes as quickly as the bar.
 constexpr int kQuickPercentFadeAfterDay = 20;
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When a present comes, how it flies in, bobs, and leaves unopened.
 #include "rewards/PresentManager.h"
 
@@ -13,25 +14,27 @@
 
 namespace {
 
-constexpr float kQuickWaitChance = 15.f;
+constexpr float kQuickWaitChance = 15.f;  // percent
+// Seconds until the next box: a quick one in kQuickWaitChance percent of the draws.
 constexpr float kQuickWait = 7.f;
 constexpr float kLongestWait = 20.f;
 constexpr float kBoxScale = 26.f;
 constexpr float kOpenBoxScale = 55.f;
+// Where the box starts, in design units: left of the right edge, and below the screen.
 constexpr float kBoxStartRight = 200.f;
 constexpr float kBoxStartY = -200.f;
 constexpr float kFlyInSeconds = 2.1f;
-constexpr float kFlyInPeriod = 0.7f;
+constexpr float kFlyInPeriod = 0.7f;  // the elastic period, a share of the fly-in
 // The box rests this far above the middle of the screen, and can be held once it is higher than
-// this far below it.
+// this far below it (design units).
 constexpr float kRestAboveMiddle = 120.f;
 constexpr float kTappableBelowMiddle = 50.f;
-constexpr float kBobHeight = 15.f;
+constexpr float kBobHeight = 15.f;  // design units
 constexpr float kBobSeconds = 0.6f;
-constexpr float kBobRate = 1.5f;
-constexpr float kSlideOutDistance = 300.f;
+constexpr float kBobRate = 1.5f;            // the ease exponent
+constexpr float kSlideOutDistance = 300.f;  // design units
 constexpr float kSlideOutSeconds = 0.5f;
-constexpr float kSlideOutRate = 4.f;
+constexpr float kSlideOutRate = 4.f;  // the ease exponent
 const eng::Vec2 kVideoIconAt{-0.54f, 3.8f};
 const eng::Vec2 kHoldTextBelowBox{0.f, -90.f};
 const eng::Vec2 kBarBelowOpenBox{-45.f, -130.f};

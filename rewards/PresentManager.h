@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Presents that fly in from time to time, bob at the right of the screen and open when held:
 // coins worth the gold boxes' income, cubes, a timed buff, or half the food's hit points. A box
@@ -55,6 +56,7 @@ class PresentManager : public CurrentManager<PresentManager> {
     /// No box comes before this day is over.
     static constexpr int kLastDayWithout = 2;
     static constexpr int kZOrder = 110;
+    /// The hold bar's size, in design units.
     static constexpr float kBarWidth = 390.f;
     static constexpr float kBarHeight = 40.f;
     static constexpr int kBoxTag = 36;
@@ -94,11 +96,9 @@ class PresentManager : public CurrentManager<PresentManager> {
     bool isShowing() const { return showing_; }
     bool isTappable() const { return tappable_; }
     bool isHolding() const { return holding_; }
-    ePresentType getPresentType() const { return type_; }
     float getWaitTime() const { return waitTime_; }
     float getNextPresentTime() const { return nextPresentTime_; }
     float getOnScreenTime() const { return onScreenTime_; }
-    float getHoldTime() const { return holdTime_; }
     /// The small bobbing box, or nullptr.
     eng::Sprite* getBox() const { return box_.get(); }
     /// The large copy shown while holding, or nullptr.

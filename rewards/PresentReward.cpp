@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which present comes and what it pays; the images of the boxes and of the buffs.
 #include <array>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One row of the Rental Items table: an item that grants a two-effect buff for a time.
 

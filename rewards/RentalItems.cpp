@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rental items as the table gives them.
 #include <algorithm>
 #include <string_view>

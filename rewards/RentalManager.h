@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rental shop: a shuffled offer of items that grant two-effect buffs for a time. The offer
 // follows the day it was made on and is made again every three minutes of play and after an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renting the item the rental menu selected: free, one rental buff at a time.
 #include "platform/Analytics.h"
 #include "rewards/RentalManager.h"

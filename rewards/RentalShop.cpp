@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rental shop's offer: made from the current day's items, shuffled, and made again every
 // three minutes of play with a notice and the menu bar's "new" mark.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/SimBot.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The simulated player's hands: taps at the food, swipes toward it, picks up coins and spends,
 // all through the touch dispatch and the operations the menu rows use, never the store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `yarvel sim`: plays the real game with a bot, headless and undrawn, as fast as the machine
 // allows, and writes what happened as a CSV, a plot and a pacing report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws a simulated play's day and income against game time into a PNG, with gnuplot.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pacing figures of a simulated play, computed from its rows, and the report that shows them
 // against the game's pacing targets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A whole simulated play: the visits of a strategy over the asked game time, the closed time
 // between them passed on the clock, and one row of figures per game minute.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One row of a simulated play: the state of the game at the end of one minute of game time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/SimSession.h"
 
 #include <memory>

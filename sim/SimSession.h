@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real game, run without a window or drawing at the fixed 1/60 s step: the engine set up as
 // the app sets it up, a game scene started from the store, stepped frame by frame, and closed and
@@ -26,7 +27,6 @@ class SimSession {
     bool open();
     /// Ends the game as a closed app does: the scene goes, the store is closed.
     void close();
-    bool isOpen() const { return scene_ != nullptr; }
     /// The time the game stays closed: the wall clock moves, nothing runs.
     void passTime(double seconds);
     /// One frame of play.

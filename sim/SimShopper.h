@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the simulated player buys: every purchase it could make now, each valued in coins per
 // second gained per unit spent, the best bought first until nothing pays or nothing is affordable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the simulated player plays: when the game is open, and what the bot does while it is.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the hero's buffs are worth: one buff's share of an effect, the totals the game reads, the
 // popup lines, and the list as the HUD walks it.
 #include <algorithm>

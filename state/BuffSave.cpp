@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's buffs in the saved game: 12-byte records of type, index and time left.
 #include <cmath>
 

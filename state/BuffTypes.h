@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Buffs: what the hero holds for a time (or for good), and the effects they grant.
 

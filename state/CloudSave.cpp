@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cloud copy of the saved game: sending both documents to the game service, asking for them
 // back, and restoring a document into the store.
 #include <string>

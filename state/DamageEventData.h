@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The payload of the damage event: what kind of hit a food took, and whether it was automatic.
 

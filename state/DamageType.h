@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The kinds of hits a food takes. The numbers are fixed: the HUD and the hit display use them as
 // numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The single holder of the player's progress: the wallet, the levels and their tables, the food
 // table, the buff effects, and all saving to the settings store under the "vux_" keys.

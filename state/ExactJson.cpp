@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/ExactJson.h"
 
 #include <rapidjson/memorystream.h>

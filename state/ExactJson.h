@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // JSON from outside read into a RapidJSON document, each number read by std::from_chars rather
 // than by RapidJSON's own full-precision reader (which takes an undefined path on a zero with a

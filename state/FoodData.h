@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One day's row of the Food table, and the two stage formulas built on it.
 

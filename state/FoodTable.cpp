@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Food table: one row per day, read once at start, and the two stage formulas over it.
 #include <charconv>
 #include <cstdlib>

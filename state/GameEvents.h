@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every named event of the game, with the payload it carries. Dispatch and listen only through
 // these: a payload of the wrong type does not compile, and no caller casts a void pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parts of the progress that managers above the saved game hold: the day, the gold boxes,
 // the rental item and the food on the field. The saved game and the managers' peers reach them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The hero's running buffs, as the saved game, the shops and the scenery see them: the scene hands
 // its hero to the data manager when it adds him (DataManager::SetHero).

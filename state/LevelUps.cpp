@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buying a level: the hero's rows with coins or cubes, the friends with cubes; the coin rows
 // going back at a rebirth.
 #include <string>

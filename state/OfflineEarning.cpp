@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/OfflineEarning.h"
 
 #include "core/BigNum.h"

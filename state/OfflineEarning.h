@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paying for the time the game was closed: half of what the gold boxes would have made, shown in
 // the offline popup and paid out of it as a shower of coins, each credited when it reaches the

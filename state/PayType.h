@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a shown price is paid in. The numbers are fixed: the menus, the upgrade tables and the
 // saved rows use them as numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A percent bonus applied in integer arithmetic, the one rule every bonus of the game follows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the player last played and last saved to the cloud, and what the food on screen had left.
 #include <algorithm>
 #include <cmath>

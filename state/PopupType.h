@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The kinds of popup dialog; the number travels with the popup-close event.
 

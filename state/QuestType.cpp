@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/QuestType.h"
 
 const char* questName(questtype q) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/GameService.h"
 #include "state/DataManager.h"
 

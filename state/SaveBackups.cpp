@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/SaveBackups.h"
 
 #include <filesystem>

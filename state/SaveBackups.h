@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rolling copies of the player's saved game in the data folder's backups/: one at every
 // start, one every 30 minutes of play, one before anything from outside (a cloud copy, an

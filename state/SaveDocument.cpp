@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/SaveDocument.h"
 
 #include <rapidjson/document.h>

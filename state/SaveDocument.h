@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The saved game as one JSON document, the form it takes in the cloud slot and in an exported
 // file: every saved key as a member of its own JSON kind, blobs as arrays. Reading a document

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every key of the saved game in the settings store, with its type and the value a key never
 // written stands for.
@@ -33,8 +34,9 @@ inline constexpr const char* kLanguage = TextManager::kLanguageKey;
 inline constexpr int kDefaultDaddyLevel = 1;
 inline constexpr int kDefaultDayNumber = 1;
 inline constexpr int kDefaultDayLevel = 1;
-inline constexpr float kDefaultSnowTime = 300.f;
-/// The end of the year 9999: a saved time beyond it (or below 0) is damage, not a clock set wrong.
+inline constexpr float kDefaultSnowTime = 300.f;  // seconds of play until it snows
+/// The end of the year 9999, in seconds since 1970: a saved time beyond it (or below 0) is
+/// damage, not a clock set wrong.
 inline constexpr double kLatestTime = 253402300799.0;
 
 struct KeyInfo {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The byte blobs of the saved game: 32-bit integers and floats, little-endian, back to back.
 // Reading cuts a blob into whole values; trailing bytes are ignored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting the saved game, and loading and saving it as a whole. A damaged value loads as the
 // nearest valid one (or the key's default) with one log line naming the key; nothing is fatal.
 #include <algorithm>

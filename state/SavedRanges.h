@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The valid range of every saved number, in one table, and the mending of a store that holds one
 // outside it (a damaged file, a hand edit, an old or foreign import).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/SoundManager.h"
 
 #include <cmath>
@@ -13,10 +14,10 @@ namespace {
 constexpr const char* kEffects[] = {"arf.wav",     "coin.wav",   "cubeopen.wav", "info.wav",
                                     "tap.wav",     "notice.wav", "attack1.wav",  "attack2.wav",
                                     "attack3.wav", "dead.wav"};
-// Volume glide per frame (not per second): down a little faster than up.
+// Volume glide a frame (not a second), on the 0 to 1 scale: down a little faster than up.
 constexpr float kFadeDownStep = 0.008f;
 constexpr float kFadeUpStep = 0.006f;
-constexpr float kRoundingSlack = 1e-5f;
+constexpr float kRoundingSlack = 1e-5f;  // of volume
 
 eng::Audio& audio() {
     return eng::Audio::instance();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Music and sound effects: two tracks that take turns with a volume that glides toward a target
 // every frame, the player's two mute choices, and one-shot effects, three of them rate-limited so
@@ -9,6 +10,7 @@ class SoundManager : public CurrentManager<SoundManager> {
   public:
     static constexpr const char* kTrackA = "audiostock_68002.mp3";
     static constexpr const char* kTrackB = "audiostock_75828.mp3";
+    /// Music volumes on the 0 to 1 scale: on the field and with a menu open.
     static constexpr float kMusicVolume = 0.4f;
     static constexpr float kMenuMusicVolume = 0.12f;
     /// The attack, dash and coin sounds play at most once in this many seconds.

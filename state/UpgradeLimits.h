@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The highest levels of the upgrade rows, which the tables, the level-ups and the mending of a
 // damaged save share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's six upgrade rows and the five friends: values, prices and maxima by level.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wallet: the four balance operations, each saved at once, the one way a purchase pays, and
 // the balance texts.
 #include "core/BigNum.h"

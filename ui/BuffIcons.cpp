@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BuffIcons.h"
 
 #include "rewards/PresentManager.h"
@@ -6,6 +7,7 @@
 
 namespace {
 
+// The icons' row, in design units.
 constexpr float kRowY = 265.f;
 constexpr float kEdgeInset = 60.f;
 constexpr float kSpacing = 100.f;

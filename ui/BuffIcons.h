@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The row of active-buff icons above the field: rental items from the right edge inwards, every
 // other buff from the left edge.

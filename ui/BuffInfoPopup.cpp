@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BuffInfoPopup.h"
 
 #include "core/SceneStage.h"

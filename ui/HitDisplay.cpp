@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/HitDisplay.h"
 
 #include <cstdint>
@@ -13,11 +14,11 @@ namespace {
 
 constexpr std::uint8_t kBarOpacity = 175;
 constexpr std::uint8_t kChipOpacity = 135;
-constexpr float kChipFall = -400.f;
+constexpr float kChipFall = -400.f;  // design units
 // The palette's darkest colour, a little taller than the bar so it frames it.
 constexpr eng::Color3B kBackingColour{24, 20, 37};
 constexpr std::uint8_t kBackingOpacity = 235;
-constexpr float kBackingFrame = 36.f;
+constexpr float kBackingFrame = 36.f;  // design units
 
 // Channels are truncated and kept to their low 8 bits, as the bar always drew them.
 eng::Color3B channels(float r, float g, float b) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The current food's hit points under the field: a bar on a dark backing that shrinks about the
 // centre and turns from green through red to dark blue, its number, and the chips that fall off
@@ -22,6 +23,7 @@ float HpFraction(const BigInteger& hp, const BigInteger& maxHp);
 class HitDisplay {
   public:
     static constexpr int kZ = 107;
+    /// The bar's place and height, in design units.
     static constexpr float kBarY = 330.f;
     static constexpr float kBarHeight = 102.f;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Hud.h"
 
 #include <cstdio>
@@ -20,7 +21,7 @@ constexpr int kTapRateZ = 95;
 constexpr int kEffectZ = 250;
 constexpr eng::Color3B kCoinColour{255, 255, 85};
 constexpr eng::Color3B kCubeColour{224, 71, 224};
-// The cube icon sits left of the cube count, moving with its length.
+// The cube icon sits left of the cube count, moving with its length (design units).
 constexpr float kCubeCharWidth = 23.f;
 constexpr float kCubeIconGap = 15.f;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game scene's heads-up display: the coin and cube counters, the day label, the dark band
 // behind them, the six menu buttons, the hit display, the tap rate, the buff icons, the notices

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a tap on each menu's rows does, and keeping the rows' prices and looks current.
 #include "core/FillText.h"
 #include "core/SceneStage.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kRebirthRow = 5;
 // The rebirth row is paid with the day: it acts from this day on.
 constexpr int kRebirthDay = 101;
-constexpr float kGoldBoxStep = 230.f;
+constexpr float kGoldBoxStep = 230.f;  // design units from one gold box row to the next
 
 bool signedIn() {
     const GameService& service = GameService::get();

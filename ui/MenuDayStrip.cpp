@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip of day markers under the menus' top band: the hero's day, the dog's and the cloud's
 // days and five boss silhouettes; and the snow that falls from the cloud marker.
 #include "battle/Dog.h"
@@ -10,9 +11,10 @@
 
 namespace {
 
-constexpr float kStripWidth = 720.f;
+constexpr float kStripWidth = 720.f;  // design units
 constexpr int kDogDay = 25;
 constexpr int kCloudDay = 50;
+// How far the dog and the cloud sit below the strip, and the cloud rises, in design units.
 constexpr float kDogDrop = 9.5f;
 constexpr float kCloudDrop = 5.f;
 constexpr float kCloudRise = 80.f;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shop lists under the menus' common elements: hero upgrades, rentals, gold boxes, the cube
 // shop and friends.
 #include <array>
@@ -20,10 +21,11 @@ namespace {
 constexpr eng::Color3B kRowColour{38, 43, 68};
 constexpr eng::Color3B kDescColour{128, 128, 128};
 constexpr eng::Color4B kShadowColour{128, 128, 128, 255};
+// Where the rows go, in design units.
 constexpr float kRowX = 170.f;
 constexpr float kRowStep = 240.f;
 constexpr float kGoldBoxStep = 230.f;
-// Labels of a row stand right-aligned this far from the right edge of the screen.
+// Labels of a row stand right-aligned this far (design units) from the right edge of the screen.
 constexpr float kTextInset = 230.f;
 
 struct IconRow {

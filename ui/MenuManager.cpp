@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The menus' frame: building, opening and closing, the touches and the popups.
 #include "ui/MenuManager.h"
 
 #include "battle/Dog.h"
+#include "core/LookUp.h"
 #include "core/PixelSprite.h"
 #include "core/SceneStage.h"
 #include "core/TextManager.h"
@@ -260,6 +262,12 @@ eng::ScrollView* MenuManager::getScrollView(_menu menu) const {
 
 eng::ScrollView* MenuManager::getCurrentScrollView() const {
     return getScrollView(currentMenu_);
+}
+
+const std::vector<RectButton*>& MenuManager::getElements(int list) const {
+    static const std::vector<RectButton*> none;
+    if (!isEntryOf("the menu lists", list, static_cast<int>(elements_.size()))) return none;
+    return elements_[static_cast<std::size_t>(list)];
 }
 
 RectButton* MenuManager::getButtonByIndex(int index) const {

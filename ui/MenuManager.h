@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The full-screen menus the six buttons of the menu bar open (hero upgrades, rental shop, gold
 // boxes, cube shop, friends, options) and the language submenu: a dark cover with the balances, a
@@ -91,16 +92,14 @@ class MenuManager : public CurrentManager<MenuManager> {
     /// The open menu's list, or nullptr.
     eng::ScrollView* getCurrentScrollView() const;
     eng::ScrollView* getScrollView(_menu menu) const;
-    /// The rows of menu 0..6, or the gold box bars (7), in the order built.
-    const std::vector<RectButton*>& getElements(int list) const { return elements_.at(list); }
-    const std::vector<eng::Node*>& getCommonElements() const { return commonElements_; }
+    /// The rows of menu 0..6, or the gold box bars (7), in the order built; none (logged) for
+    /// another number.
+    const std::vector<RectButton*>& getElements(int list) const;
     RectButton* getCloseButton() const { return closeButton_; }
     eng::Label* getCoinCounter() const { return coinCounter_; }
     eng::Label* getCubeCounter() const { return cubeCounter_; }
-    eng::Label* getSpeedUpText() const { return speedUpText_; }
     /// The item of the rental row tapped last, or -1; the rental shop rents it.
     int GetSelectedRentalItem() const { return selectedRentalItem_; }
-    int GetSpecialOption() const { return specialOption_; }
     float GetRefreshTimer() const { return refreshTimer_; }
 
     // --- Row texts (the rows' RefreshDisplayInfo shows them)

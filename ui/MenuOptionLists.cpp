@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option grid and the language submenu, and how their buttons fade in when they open.
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr eng::Color3B kOptionColour{79, 191, 249};
+// The option grid, in design units.
 constexpr float kOptionInnerHeight = 1080.f;
 constexpr float kCellStep = 250.f;
 constexpr int kGridColumns = 3;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The name and description texts of the hero and friend rows.
 #include <array>
 

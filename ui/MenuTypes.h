@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menus and the node tags they find again. The numbers are fixed: the scene and the HUD pass
 // them as numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the OK of each kind of popup does, and the offline popup's amount and payout.
 #include <utility>
 

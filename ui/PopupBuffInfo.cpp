@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buff information popup: what a tapped buff icon stands for and what it does.
 #include "core/FillText.h"
 #include "core/PixelSprite.h"

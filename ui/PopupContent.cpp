@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each kind of popup holds: its buttons, picture and text, in the order they are made.
 
 #include <algorithm>

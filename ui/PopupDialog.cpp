@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The popup's frame, its opening and closing, and its touches.
 #include "ui/PopupDialog.h"
 
@@ -37,10 +38,11 @@ KindLook lookOf(popuptype kind) {
     return {0.f, 0.f};
 }
 
-// The flat height the panel and the frame open to before they grow to full height.
+// The flat height the panel and the frame open to before they grow to full height, and the
+// frame's margin, in design units.
 constexpr float kSlitHeight = 10.f;
 constexpr float kFrameMargin = 20.f;
-constexpr float kOpeningEase = 8.f;
+constexpr float kOpeningEase = 8.f;  // the ease exponent
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's one dialog box: a black panel in a white frame that flickers open like an old
 // screen, holds a picture, a text and up to two buttons, and does one thing per kind when its OK
@@ -24,7 +25,7 @@ class PopupDialog : public eng::Node {
     static constexpr int kOkTag = 29;
     static constexpr int kCancelTag = 30;
     static constexpr int kPopupZ = 210;
-    /// Content fades in after the opening animation.
+    /// Content fades in this long (seconds) after the opening animation starts.
     static constexpr float kContentDelay = 0.6f;
     /// The buff information waits this long, then fades out over kBuffFadeSeconds.
     static constexpr float kBuffShowSeconds = 3.6f;
@@ -37,8 +38,6 @@ class PopupDialog : public eng::Node {
     popuptype getKind() const { return kind_; }
     /// Every kind but the buff information holds the touches of everything below it.
     bool isModal() const { return modal_; }
-    float getWidth() const { return width_; }
-    float getHeight() const { return height_; }
     const std::vector<RectButton*>& getButtons() const { return buttons_; }
 
     /// Fades out, then tells the menus ("PopupCloseEvent"), which remove it.

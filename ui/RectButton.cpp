@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building the button, its look and its touch rules.
 #include "ui/RectButton.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kOnePixel = "onepixel.png";
 constexpr int kEdgeLift = 70;
 // A pressed background is this much darker in each channel.
 constexpr int kPressDarken = 35;
-// Touches this close outside the edge still count.
+// Touches this close outside the edge (design units) still count.
 constexpr float kTapSlack = 10.f;
 constexpr eng::Color3B kBuffIconColour{79, 191, 249};
 constexpr eng::Color3B kItemBuffEdgeColour{255, 255, 85};

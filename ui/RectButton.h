@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one button widget of the game: a flat rectangle drawn from the one-pixel image with a
 // lighter edge, press feedback and a flash on tap, an optional title or picture, and for shop rows
@@ -54,7 +55,7 @@ class RectButton : public eng::Node {
     static constexpr int kAffordableActionTag = 34;
     static constexpr int kUnaffordableActionTag = 35;
     static constexpr int kButtonZ = 150;
-    /// The edge is this much larger than the background in each direction.
+    /// The edge is this much larger than the background in each direction (design units).
     static constexpr float kEdgeMargin = 15.f;
 
     /// A new button, or nullptr.
@@ -129,7 +130,6 @@ class RectButton : public eng::Node {
     // --- State
     // ------------------------------------------------------------------------------------
     buttontype getType() const { return type_; }
-    paytype getPayType() const { return payType_; }
     int getIndex() const { return index_; }
     void setIndex(int index) { index_ = index; }
     bool isPressed() const { return pressed_; }
@@ -137,7 +137,6 @@ class RectButton : public eng::Node {
     bool isDisabled() const { return disabled_; }
     /// Not disabled, and free or affordable: presses show.
     bool isPressable() const;
-    const BigInteger& getPrice() const { return price_; }
     eng::Color3B getEdgeColor() const { return edgeColour_; }
     eng::Color3B getBgColor() const { return bgColour_; }
     eng::Sprite* getEdge() const { return edge_; }

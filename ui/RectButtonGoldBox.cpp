@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gold box timer bar: the box's countdown, and a fill that grows as the box fills.
 #include <algorithm>
 

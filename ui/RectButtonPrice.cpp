@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shop row's price: the bar, the currency icon, the price text, the affordable look, the row
 // texts of every kind of row and the "NEW" mark.
 #include <algorithm>

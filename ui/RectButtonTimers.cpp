@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buff icons' remaining time.
 #include "engine/scene/Label.h"
 #include "state/DataManager.h"

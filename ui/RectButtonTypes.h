@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a RectButton stands for. The numbers are fixed: the menus and the saved rows use them as
 // numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/TimerText.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ int wholeSeconds(float seconds) {
 
 // Hundredths of the second, while a float still has them.
 int hundredthsOf(float seconds) {
-    constexpr float kWithHundredths = 1e6f;
+    constexpr float kWithHundredths = 1e6f;  // seconds
     if (!(seconds > 0.f) || seconds >= kWithHundredths) return 0;
     return static_cast<int>(seconds * 100.f) % 100;
 }

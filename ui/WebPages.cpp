@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/WebPages.h"
 
 #ifndef YARVEL_MORE_GAMES_URL

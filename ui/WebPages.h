@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The web pages the options and the review popup open. They are settings of the build (empty by
 // default); with no address the button only closes what it belongs to.

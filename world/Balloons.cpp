@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The balloons of days 17, 31 and 70: they drift in slowly from the right and, once the slowest
 // has come in, pop together, each paying two minutes of the gold boxes' income as a coin.
 #include <algorithm>
@@ -11,7 +12,7 @@
 
 namespace {
 
-// The group pops once every balloon has come this far in from the right.
+// The group pops once every balloon has come this far in from the right (a share of the width).
 constexpr float kPopLine = 0.9f;
 constexpr float kPopScale = 2.22f;
 constexpr float kPopSeconds = 0.65f;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "world/DayManager.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 namespace {
 
+// The height tuning and where the hero walks in from, in design units.
 constexpr float kTallestScreen = 1700.f;
 constexpr float kMaxTuning = 200.f;
 constexpr float kHeroEntryX = -10.f;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The day and its ten stages (the tenth a boss), the scenery that goes with the day (a daytime
 // sky until day 100, space after), the events and flavour texts of fixed days (balloons, the dog,

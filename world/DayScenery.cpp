@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The daytime scenery of days 1 to 100: the far background, the hills, the two ground rows and
 // the bobbing clouds.
 #include <algorithm>
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr float kSceneryScale = 7.f;
-constexpr float kFieldY = 350.f;
+constexpr float kFieldY = 350.f;  // design units
 constexpr int kFarBackgroundZ = 1;
 constexpr int kHillsZ = 10;
 constexpr int kGroundZ = 50;

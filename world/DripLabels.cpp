@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a flavour text looks and moves: its size, place, colour, timing and animation.
 #include "core/Random.h"
 #include "core/SceneStage.h"

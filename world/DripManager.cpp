@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flavour texts' table, their gaps and row checks, and the menu arrows.
 #include "world/DripManager.h"
 
@@ -20,11 +21,11 @@ namespace {
 constexpr std::string_view kColumns[] = {"type", "day_min", "day_max", "text"};
 
 constexpr float kArrowScale = 28.f;
-constexpr float kArrowTurn = 270.f;
-constexpr float kArrowBelowButton = -170.f;
+constexpr float kArrowTurn = 270.f;          // degrees
+constexpr float kArrowBelowButton = -170.f;  // design units
 constexpr eng::Color3B kArrowColour{230, 0, 0};
 constexpr int kArrowBobs = 8;
-constexpr float kArrowBob = 30.f;
+constexpr float kArrowBob = 30.f;  // design units
 constexpr float kArrowBobSeconds = 0.625f;
 
 // Whole numbers read by their leading digits; anything else is 0, which means "no limit".

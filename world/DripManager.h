@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Short flavour texts over the play area at chosen moments (fast taps, the first days' menu
 // hints, a boss, a new day, the dog, the first snow, an idle player), read from the Drip table,
@@ -30,7 +31,7 @@ class DripManager : public CurrentManager<DripManager> {
   public:
     static constexpr int kZOrder = 45;
     static constexpr int kOccasionCount = 13;
-    /// Before an occasion first shows: long enough ago for any gap.
+    /// Before an occasion first shows: long enough ago (seconds) for any gap.
     static constexpr float kNeverShown = 9999.f;
     static constexpr const char* kTableFile = "Yarvel Data - Drip.vux";
 

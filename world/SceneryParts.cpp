@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "world/SceneryParts.h"
 
 #include "core/Random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Snow on days 51 to 100: 30 s of it in every 5 minutes of play. The snowfall is the hero's snow
 // buff; while it lasts the daytime scenery turns grey and blue and flakes fall from the clouds and
 // from the top of the screen.
@@ -12,10 +13,11 @@
 
 namespace {
 
+// Seconds the scenery takes to turn to the snow's colours, or back.
 constexpr float kFirstSnowTint = 7.f;
 constexpr float kRestoredSnowTint = 0.5f;
 constexpr float kSnowEndTint = 5.f;
-// Each cloud sheds a flake in a frame unless this chance comes up.
+// Each cloud sheds a flake in a frame unless this chance (percent) comes up.
 constexpr float kNoFlakeChance = 92.f;
 constexpr int kFlakeZ = 30;
 constexpr int kFlakeBehindHillsZ = 9;

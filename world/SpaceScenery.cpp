@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenery of days 101 to 299: a dark sky, a moon that crosses it as the days pass, rotating
 // layers of twinkling stars and the ground tinted by starlight.
 #include <cmath>
@@ -19,7 +20,7 @@ namespace {
 constexpr int kMoonZ = 20;
 constexpr int kStarZ = 19;
 constexpr float kMoonScale = 4.5f;
-constexpr float kStarCentreY = 300.f;
+constexpr float kStarCentreY = 300.f;  // design units
 // The first stars are all put far out, so the edges of the sky are never bare.
 constexpr int kFarStarAttempts = 70;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "world/StarField.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The space days' star field: turning layers of one-pixel stars, each twinkling for ever (a wait,
 // a growth to its peak, a rest, a shrink to nothing, and again). Hundreds of twinkles would each
@@ -28,7 +29,6 @@ class StarField : public eng::Node {
 
     /// `star` (already in one of the field's layers, at its starting scale) twinkles from now.
     void addTwinkle(eng::Node* star, const Twinkle& twinkle);
-    std::size_t twinkleCount() const { return stars_.size(); }
 
     void update(float dt) override;
     /// Settles the stars' scales before the layers (all at z 0 or above) are drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/allocations/CountingMalloc.h"
 
 #include <atomic>

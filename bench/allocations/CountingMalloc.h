@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every heap allocation of the process is counted: malloc, calloc, realloc and the aligned forms,
 // whoever calls them (operator new, SDL, SQLite, GMP).

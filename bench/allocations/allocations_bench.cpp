@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Heap allocations a frame: ordinary play (a tap on the food ten times a second, undrawn) from a
 // new player's first day and from a day-150 save, the simulator's bot playing for real (tapping,
 // swiping, picking up coins, shopping in the menus) from each of the real saves (RealSaves.h),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/support/BusyMoment.h"
 
 #include "app/GameScene.h"

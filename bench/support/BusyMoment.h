@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The battle field's busiest moment, for the benchmarks: a day-150 boss under the hero's
 // automatic attacks at 20 a second and 20 more hits a second, each with its floating number and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/support/RealSaves.h"
 
 #include <rapidjson/document.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Saves of real play for the benchmarks, made by the simulator and kept in tests/data/saves/ as
 // save documents: a day-150 player who fights and buys, and a day-250 player with five friends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ordinary play for the benchmarks: the real game started from a data folder as a launch starts
 // it, undrawn at the fixed 1/60 s step, with a tap on the food ten times a second.

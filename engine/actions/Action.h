@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Timed actions: something that changes a node over time, stepped once a frame by the
 // ActionManager.

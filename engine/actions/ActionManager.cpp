@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Precondition.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -29,8 +30,8 @@ ActionManager& ActionManager::instance() {
 }
 
 void ActionManager::addAction(Action* action, Node* target) {
-    assert(action && target);
-    assert(!action->getTarget() && "an action runs on one node at a time");
+    require(action != nullptr && target != nullptr, "runAction needs an action and a node (null)");
+    require(!action->getTarget(), "an action runs on one node at a time; this one already runs");
     if (!target->hasActionSlot_) {
         target->hasActionSlot_ = true;
         targets_.push_back(target);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays a frame animation on a sprite once: frame i shows from i × delay to (i + 1) × delay, and
 // the last frame stays when it ends. On a node that is not a sprite it only takes its time.

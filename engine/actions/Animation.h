@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A frame animation: sprite frames shown one after another, each for the same delay.
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/CompositeActions.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Precondition.h"
 
 namespace eng {
 
@@ -28,7 +29,7 @@ ActionList::ActionList(std::span<Action* const> actions) : size_(actions.size())
 
 ActionGroup::ActionGroup(std::span<Action* const> actions, Timing timing) : actions_(actions) {
     for (Action* a : actions) {
-        assert(a && "an action of the group is missing");
+        require(a != nullptr, "an action of a sequence or spawn is missing (null)");
         duration_ = timing == Timing::Sum ? duration_ + a->getDuration()
                                           : std::max(duration_, a->getDuration());
     }
@@ -149,7 +150,7 @@ Repeat* Repeat::create(Action* action, unsigned times) {
 }
 
 Repeat::Repeat(Action* action, unsigned times) : action_(action), times_(times) {
-    assert(action && "nothing to repeat");
+    require(action != nullptr, "Repeat was given no action to repeat (null)");
 }
 
 void Repeat::startWithTarget(Node* target) {

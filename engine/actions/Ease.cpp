@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/Ease.h"
 
-#include <cassert>
 #include <cmath>
 #include <numbers>
 

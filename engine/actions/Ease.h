@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Easing: a wrapper that bends the time of a timed action. The curves map progress p in [0, 1] to
 // eased progress with curve(0) = 0 and curve(1) = 1; elastic out overshoots in between.

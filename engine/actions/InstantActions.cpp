@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/InstantActions.h"
 
 #include "engine/scene/Node.h"

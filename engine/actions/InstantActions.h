@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Actions that happen at once and take no time: a call, removal from the parent, show, hide.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Actions that change how a node looks: opacity, tint, blinking.
 

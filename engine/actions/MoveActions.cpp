@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/MoveActions.h"
 
 #include <cmath>

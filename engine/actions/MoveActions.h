@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Actions that move a node: straight, in jumps, along a cubic Bézier curve.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/TransformActions.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Actions that scale or turn a node. Unlike the moves they set the value outright each frame.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/AccelerometerFeed.h"
 
 #include "engine/events/EventDispatcher.h"

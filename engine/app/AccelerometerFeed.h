@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop's stand-in for an accelerometer: the device is upright (y = 0 g) unless it is held
 // upside down (y = 1 g), by the U key or by a replay script. Samples go to the EventDispatcher at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the application tells the engine at the moments that matter: launch, going to the
 // background (on the desktop: minimised; losing the focus does not count), coming back, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the app: SDL and audio up, the delegate's launch, then the frame loop until the end, then
 // the delegate's last word; a window's size and place are kept for the next run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/CommandLine.h"
 
 #include "engine/base/AppIdentity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The executable's command line: the engine's own flags (headless runs, captures, replay, seed,
 // clock, window, folders, language, --version) on the program's command, to which the app adds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Desktop events to the game's input: the left mouse button is touch 0 and each SDL finger another
 // touch (positions in design units; a touch starts only on the play area, not in the bars around

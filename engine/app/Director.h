@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's conductor: the view, the running scene and the hand-over to the next one
 // (a fade through black), the frame interval, the bars around the play area, stopping and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/InputReplay.h"
 
 #include "engine/app/AccelerometerFeed.h"

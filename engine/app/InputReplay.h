@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays a parsed input script into the EventDispatcher as the game time passes: a tap is a touch
 // down in the frame its time is reached and up in the next; a drag moves every frame in a straight

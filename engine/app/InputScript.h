@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replay scripts for --input: one input event a line, at a game time in seconds.
 //   1.5  tap X Y                       a touch down and up at (X, Y)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the flags ask for that cannot work, found before anything runs, so a long headless run
 // does not fail at its end: a run that would never stop, a capture that could not be written, an

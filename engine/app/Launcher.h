@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The front of the executable: reads the flags, applies the engine's (asset root, data folder,
 // language, seed, clock, replay script) and runs the app.

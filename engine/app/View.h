@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the game is shown: a resizable desktop window with a title, or, in a headless run, an
 // in-memory surface of the same size. The play area's shape is chosen from its size at start;

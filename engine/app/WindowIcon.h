@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The app's own icon on its desktop window, from the image its identity names.
 

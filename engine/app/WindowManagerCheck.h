@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a window manager looks after the window. Desktop full screen is a request to it: with
 // none (a bare X server), nobody answers, and the window has to cover the screen by itself.

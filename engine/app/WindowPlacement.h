@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the desktop window was and how big, kept between runs in a small text file in the data
 // folder: one line "X Y WIDTH HEIGHT". A missing or damaged file means the defaults, never an

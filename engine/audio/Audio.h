@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's sound: background music (one track at a time) and one-shot effects, all named by bare
 // file name and found through the search folders. Two backends share this interface: the mixer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/MixerAudio.h"
 
 #include <SDL.h>

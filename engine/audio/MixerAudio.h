@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SDL2_mixer backend (private to the audio module: only Audio::create makes one).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The backend that makes no sound but keeps the state the game asks about: a track "plays" for
 // its real length (read from the file) as game time advances, volumes read back what was set.

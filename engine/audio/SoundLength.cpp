@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/SoundLength.h"
 
 #include <algorithm>

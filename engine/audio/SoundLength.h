@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How long a sound file plays, read from its headers without decoding it: WAV (RIFF) and MP3
 // (MPEG audio frames). The silent backend uses it so a track "plays" for its real length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Who the engine is running: the app names itself here before anything else runs, so the engine
 // itself names no product. Until then the engine has no data folder of its own and reads no log

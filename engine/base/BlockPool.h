@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Recycled memory for the engine's many small, short-lived objects (actions, nodes, sprite
 // frames, listeners): a freed block goes on the list of its size and the next object of that size

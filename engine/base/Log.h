@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One log for the engine and the game: lines go to stderr with their level and subsystem tag.
 // The message is the concatenation of the arguments, each written with operator<<:

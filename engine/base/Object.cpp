@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "engine/base/Object.h"
 
 #include "engine/base/BlockPool.h"
+#include "engine/base/Precondition.h"
 
 namespace eng {
 
@@ -13,11 +15,11 @@ void Object::operator delete(void* block, std::size_t bytes) {
 }
 
 Object::~Object() {
-    assert(refs_ == 0 || refs_ == 1);
+    require(refs_ == 0 || refs_ == 1, "an object destroyed while others still hold it");
 }
 
 void Object::release() {
-    assert(refs_ > 0);
+    require(refs_ > 0, "an object released more often than it was retained");
     if (--refs_ == 0) delete this;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Intrusive reference counting with deferred release.
 //
@@ -6,7 +7,6 @@
 // over; so a node removed inside a callback, an event or an action stays alive until then.
 // Containers (a parent's child list, an action's target, a pool) hold `Ref<T>`.
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <utility>

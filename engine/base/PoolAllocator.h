@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A standard allocator on the shared BlockPool, for the small lists the engine's objects make and
 // drop as often as the objects themselves (a node's actions): their room comes back from the pool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text that echoes what came from outside (a flag, a script line, a file name, a saved key) shown
 // safely on a terminal: control bytes become visible escapes, so input can neither move the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small value types shared by the whole engine: points, sizes, rectangles, colours, transforms.
 // Coordinates are design units, origin bottom left, y up; angles are degrees, clockwise positive.

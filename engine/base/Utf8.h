@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one rule for UTF-8 everywhere: well formed means no overlong form, no surrogate and
 // nothing past U+10FFFF.

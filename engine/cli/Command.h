@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One command-line parser for a program and every command under it: a tree of commands, each
 // with its flags, its arguments and its help, from which the usage lines, the --help texts and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help texts and the manual page of a command tree, both made from what the commands say of
 // themselves, so the two cannot drift apart.
 #include <cctype>

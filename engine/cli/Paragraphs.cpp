@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/cli/Paragraphs.h"
 
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Help texts as written in the code, laid out for a terminal or for a manual page: paragraphs
 // parted by blank lines, wrapped to the width; a line starting with two spaces (an example, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/cli/Values.h"
 
 #include "engine/base/Printable.h"

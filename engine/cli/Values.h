@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the numbers a command line gives, and saying plainly when one is not what was asked.
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <cassert>
 #include <memory>
+
+#include "engine/base/Precondition.h"
 
 namespace eng {
 
@@ -13,7 +15,8 @@ EventDispatcher& EventDispatcher::instance() {
 }
 
 void EventDispatcher::addListener(EventListener* listener, int priority, Node* owner) {
-    assert(listener && !listener->registered_ && "a listener is registered once");
+    require(listener != nullptr && !listener->registered_,
+            "a listener is registered once (or null)");
     listener->priority_ = priority;
     listener->node_ = owner;
     listener->order_ = nextOrder_++;

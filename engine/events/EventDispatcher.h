@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Delivers input and named custom events to listeners, synchronously, inside the dispatch call.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Listeners: one small object per interest, carrying the callbacks. Register them with the
 // EventDispatcher at a priority; fill only the callbacks you need.

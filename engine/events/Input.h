@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Input values the app layer feeds into the EventDispatcher.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One finger on the screen, from touch began to touch ended. Locations are in design units.
 

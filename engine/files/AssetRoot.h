@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the app's generated assets are when no --assets names them: beside the running
 // executable as installed (bin/../share/NAME/), else in the build that made it.

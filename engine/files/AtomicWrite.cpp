@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/files/AtomicWrite.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one way a whole file is written, by the game and the asset tools alike: a temporary file
 // beside the target, fsync, rename over it, fsync of the folder. After a crash, a power cut or a

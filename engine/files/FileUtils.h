@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding and reading the game's files. Assets are named by bare file name and looked up through an
 // ordered list of search folders under one asset root; the first folder that has the file wins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a file a player or another program may have put anything at: a folder, a FIFO that
 // would block for ever, a device that never ends, a file too large to hold.
 #include <fcntl.h>

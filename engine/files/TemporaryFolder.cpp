@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/files/TemporaryFolder.h"
 
 #include <cerrno>

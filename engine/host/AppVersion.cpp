@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BuildCommit.h"
 #include "engine/host/Host.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/host/DataDirFlag.h"
 
 #include "engine/base/AppIdentity.h"

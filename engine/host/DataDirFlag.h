@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The --data-dir DIR flag that every command on the player's files shares, and how the help
 // names the data folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the game asks of the machine it runs on: where the player's files live, the device
 // language, opening a web page and the app's version text.

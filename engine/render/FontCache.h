@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Open TrueType fonts, one per file and pixel size, shared by every label that uses them.
 

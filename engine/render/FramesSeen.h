@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether anyone will see this run's frames: a window does, a headless run only when it captures
 // one. Work that only changes how a frame looks (effects, laying out text) is skipped when no one

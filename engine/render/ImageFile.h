@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Decoding an image file only once the size its header claims is allowed: a small file can claim
 // 65535 x 65535 pixels and ask the decoder for 17 GB.

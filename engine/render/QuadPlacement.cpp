@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/QuadPlacement.h"
 
 #include <cmath>

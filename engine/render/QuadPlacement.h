@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns a transformed quad into what SDL's copy call takes: a destination rectangle, a rotation
 // about its top-left corner and flips. A skewed quad (edges not at right angles, from a turned

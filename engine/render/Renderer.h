@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the scene graph draws with. Everything is given in design space (y up); the backend maps it
 // to the surface's pixels with the view set at the start of each frame. The game never sees which

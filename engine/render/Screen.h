@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How design units map to the window's pixels. The game is laid out once for a phone-shaped play
 // area, chosen at start, and that picture is scaled to fit whatever the window is, whole, with

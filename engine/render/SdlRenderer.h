@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SDL2 backend of Renderer, for the engine's application layer and benchmarks: an accelerated
 // renderer on a window, or the software renderer on an ARGB8888 surface for headless runs.

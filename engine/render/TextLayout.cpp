@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Counting characters of UTF-8 text, breaking it into lines that fit a width, and setting a line's
 // full stops and commas closer to what follows them.

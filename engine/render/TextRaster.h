@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws lines of text into a new texture: white glyphs on transparent pixels, so one raster
 // serves every colour (the text's tint and its shadow's).

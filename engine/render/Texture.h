@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An image the renderer can draw: pixels kept in memory and uploaded to the renderer the first
 // time they are drawn. Textures are shared (reference counted); the TextureCache holds the ones

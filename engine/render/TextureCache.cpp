@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Textures loaded by bare image name through the search folders, each file read once.
 

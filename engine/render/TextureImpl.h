@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside of a Texture, for the engine's SDL code only: the pixels and their copy in the renderer.
 

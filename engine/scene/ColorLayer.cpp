@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/scene/ColorLayer.h"
 
 #include "engine/render/Renderer.h"

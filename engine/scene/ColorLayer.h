@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A full-screen rectangle of one colour: it always covers the visible part of the design space,
 // whatever the design resolution is now. Its colour is the node's tint, so TintTo changes it, and

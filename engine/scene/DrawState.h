@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a node hands to its children when the tree is drawn: where they are on screen and how much
 // of its opacity and tint they inherit.

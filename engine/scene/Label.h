@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A node that shows text in a TrueType font: UTF-8 (Latin, Korean, Japanese), wrapped to a
 // maximum line width, with an optional drop shadow. The text is rasterised at the window's real

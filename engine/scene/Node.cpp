@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <numbers>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Precondition.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/sched/Scheduler.h"
 
@@ -129,12 +130,12 @@ void Node::addChild(Node* child) {
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-    addChild(child, localZOrder, child->tag_);
+    addChild(child, localZOrder, child ? child->tag_ : kNoTag);
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    assert(child && child != this);
-    assert(!child->parent_ && "a node has one parent; remove it first");
+    require(child != nullptr && child != this, "addChild needs a child other than the node itself");
+    require(!child->parent_, "a node has one parent: remove it from the old one first");
     child->localZOrder_ = localZOrder;
     child->tag_ = tag;
     child->parent_ = this;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene graph's node: a transform, a look (opacity, tint, visibility), an ordered list of
 // children, and the actions, timers and listeners that live as long as it does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The root of a drawn tree. The app layer makes one scene the running one by calling its
 // `onEnter()` (and `onExit()` when it leaves); everything under it then runs.

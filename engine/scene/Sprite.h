@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A node that shows a texture (or a rectangle of one). Its content size is the picture's size in
 // design units: texture pixels divided by the screen's content scale factor. Anchor: the middle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/scene/SpriteFrame.h"
 
 #include "engine/render/TextureCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture a sprite can show: a texture and the rectangle of it that is used.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/sched/FrameTick.h"
 
 #include "engine/actions/ActionManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One frame of the world, in the one order everything relies on:
 //   1. actions (ActionManager), so positions are current when the game looks at them;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/SettingsFile.h"
 
 #include <sqlite3.h>
@@ -171,9 +172,10 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const std::string& path, Settin
 std::optional<SettingValues> SettingsFile::readOnly(const std::string& path) {
     sqlite3* db = nullptr;
     std::optional<SettingValues> values;
+    LockPatience patience{kOpeningWaitMs, 0};
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
         SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
+        waitForLocks(db, patience);
         SettingValues read;
         if (isIntact(db) && readRows(db, read) == SQLITE_DONE) values = std::move(read);
     }
@@ -209,7 +211,7 @@ SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValue
         logError("store", "cannot open ", path, ": ", sqliteReason(db_));
         return Outcome::Unusable;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    waitForLocks(db_, patience_);
     const auto failed = [&](const char* what) {
         const int rc = sqlite3_errcode(db_);
         logWarn("store", what, " ", path, ": ", sqliteReason(db_));
@@ -245,10 +247,7 @@ SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValue
 }
 
 SettingsFile::WriteResult SettingsFile::write(const SettingChanges& changes, int waitMs) {
-    if (waitMs != waitMs_) {
-        sqlite3_busy_timeout(db_, waitMs);
-        waitMs_ = waitMs;
-    }
+    patience_.allowedMs = waitMs;
     if (!step(begin_)) {
         return (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ? WriteResult::Busy
                                                             : WriteResult::Failed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SQLite file behind the settings store (private to the store): one table of typed values,
 // WAL journal, every statement prepared once with its key bound, never built from text.
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/LockWait.h"
 #include "engine/store/SettingValue.h"
 
 struct sqlite3;
@@ -37,6 +39,9 @@ class SettingsFile {
     const std::string& lastError() const { return error_; }
 
   private:
+    /// Opening and reading wait this long for another program's brief write.
+    static constexpr int kOpeningWaitMs = 2000;
+
     SettingsFile() = default;
     enum class Outcome { Ok, NotAStore, Unusable };
     Outcome openAt(const std::string& path, SettingValues& values);
@@ -49,7 +54,7 @@ class SettingsFile {
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
-    int waitMs_ = -1;
+    LockPatience patience_{kOpeningWaitMs, 0};
     /// Why the last statement failed, with the system's reason.
     std::string error_;
 };

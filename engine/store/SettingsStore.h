@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's persistent typed key-value store (settings and saved progress).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/SqliteReason.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What SQLite says went wrong, with the system's own reason: "disk I/O error" alone does not tell
 // a player that the disk is full.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/store/StoreBackup.h"
 
 #include <sqlite3.h>
@@ -7,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/store/LockWait.h"
 #include "engine/store/SqliteReason.h"
 #include "engine/time/Clock.h"
 
@@ -33,7 +35,7 @@ class Connection {
             db_ = nullptr;
             return;
         }
-        sqlite3_busy_timeout(db_, 2000);
+        waitForLocks(db_, patience_);
     }
     ~Connection() { sqlite3_close(db_); }
     Connection(const Connection&) = delete;
@@ -43,6 +45,8 @@ class Connection {
     explicit operator bool() const { return db_ != nullptr; }
 
   private:
+    // Another program's brief write is waited for this long.
+    LockPatience patience_{2000, 0};
     sqlite3* db_ = nullptr;
 };
 

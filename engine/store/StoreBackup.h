@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Copies of the settings store file: made with SQLite's online backup, so a copy is consistent
 // even while the game has the store open, and put back in one transaction of the store.

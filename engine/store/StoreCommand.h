@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `APP store ...`: look into and edit the player's settings store from the command line.
 //   APP store dump                    every key as one JSON object a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One program at a time rewrites a player's store: the game holds this lock on its data folder
 // while it runs, and the tools that rewrite the store take it before they start. The system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fonts of the test scene: Debian's own files, so the scene and its golden image do not depend
 // on the game's generated assets.

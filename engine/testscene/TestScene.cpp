@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/testscene/TestScene.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The engine's own test scene, a fixture for looking at the engine and for its golden image: pixel
 // sprites tinted, flipped, rotated and additive, labels in Latin, Korean and Japanese (one wrapped

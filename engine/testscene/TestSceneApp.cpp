@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/testscene/TestSceneApp.h"
 
 #include "engine/app/Director.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application that shows the engine's test scene: every engine feature on one screen, for
 // work on the engine without the game.

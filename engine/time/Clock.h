@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one clock every read of time goes through. Normally it is the system's wall clock; headless
 // runs and tests switch it to a virtual clock that starts at a chosen Unix time and moves only when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shared Mersenne-twister engine: every shuffle and random draw of the game comes from here,
 // so seeding it once makes a whole run repeatable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Two marker nodes that bracket a parent's drawing with a clip rectangle (private to engine/ui):
 // the start marker, added at the lowest z, clips to the parent's content rectangle; the end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/Layout.h"
 
 #include "engine/render/Renderer.h"

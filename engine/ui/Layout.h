@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A node with an optional background over its content rectangle: a solid colour or a two-colour
 // vertical gradient, with its own opacity (multiplied by the node's displayed opacity).

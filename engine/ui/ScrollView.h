@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A vertical scroll list: a view of fixed size (its content size) over an inner container that
 // holds the rows and can be taller. A drag moves the inner container; released, it glides on and

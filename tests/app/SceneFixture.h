@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh player (empty data folder) and the generated assets, for tests that build scenes.
 

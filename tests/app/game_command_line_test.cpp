@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yarvel executable's own command line, read without running anything: every command, both
 // spellings of a flag's value, flags before and after the command word, bad values, unknown
 // flags and help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The managers of one game: each getInstance() is the living game's own, a game made inside
 // another stands in for it until it ends, and a scene that goes leaves nothing pointing at it.
 #include <gtest/gtest.h>

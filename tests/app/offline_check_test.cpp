@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check for time away on a running game scene, and the backups the scene keeps while it runs.
 #include <gtest/gtest.h>
 

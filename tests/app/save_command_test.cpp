@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save and backup commands: a save moved to an empty folder comes back key for key, a bad
 // file changes nothing and says why, nothing is rewritten while the game runs, and a backup puts
 // the store back after the current one was itself kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every image name the game can ask for (tests/assets/image_names.txt: the name patterns filled
 // with their ranges, and the names the tables give) is a file in its search folder that loads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenery and icon images fit the places the game puts them: the panoramas cover the screen
 // wherever the day places them, the ground holds the food up, sprites have clear backgrounds.
 

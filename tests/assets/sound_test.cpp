@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generated sounds and the copied fonts: every file the game asks for exists, decodes through
 // SDL_mixer / SDL_ttf, and is fit to play or show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game scene on a fresh player, with helpers to put a chosen day on the field.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game as the app runs it, on a saved day of a fresh player: a scene that has entered, ticked
 // by the frame loop, quit and launched again as the app would be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole road of a reward: taps kill the foods, their rewards burst into coins, and every coin
 // reaches the wallet, by touch or by itself, with nothing lost and nothing paid twice.
 #include "daddy_coin_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coins on the running field: the pool and its growth and shrink, touch collection, the flight
 // to the counter and the credit it brings.
 #include "daddy_coin_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game scene running in the director from an empty data folder, with a food placed where a
 // test wants it and every "DamageEvent" and "CoinGainEvent" recorded.

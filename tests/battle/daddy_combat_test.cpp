@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero on the running field: taps, swipes, automatic attacks, his animations' guards and his
 // per-frame walk and dash.
 #include "daddy_coin_fixture.h"

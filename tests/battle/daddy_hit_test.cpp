@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One hero hit's damage and kind, the fifth-hit bonus and the pace of the attack animations.
 #include <gtest/gtest.h>
 

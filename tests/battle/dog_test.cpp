@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dog: what a decision may choose where it stands, its range, its bite in and out of snow,
 // the menu dog that never bites, and the field dog's day.
 #include <gtest/gtest.h>

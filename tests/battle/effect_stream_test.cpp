@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Effects draw their looks from a random stream of their own: however many of them are shown,
 // the game's own draws, and so every game result, stay the same.
 #include "daddy_coin_fixture.h"

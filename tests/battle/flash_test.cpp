@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A struck food and a coin on its way to the counter light up for a moment.
 #include "daddy_coin_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five friends on the running field: where they stand, their strength by level, each one's
 // timing and what it deals or pays at levels 1 and 5, and that a friend not hired does nothing.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hourly reward: from day 5 on, the first second of a new hour of the local clock gives the
 // hero that hour's 20-minute time buff, once, with a notice; its effect comes from the Time Buff
 // table by the buff's hour.

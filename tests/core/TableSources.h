@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The design table sources (assets/tables/*.csv) and this folder's own data tables, read the way
 // the packer sees them: the one final line feed dropped, then the framing every table shares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/BigNum.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text filler: every conversion the text table uses, place by place, never printf.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five tables the game ships: their sources keep the rules, and the files the build packed
 // from them unpack to the sources byte for byte.
 

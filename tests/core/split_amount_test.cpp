@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An award paid as several coins: equal shares, the remainder on the last, never a coin lost.
 #include "core/SplitAmount.h"
 

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The shipped design tables hold what the game needs from them: a food for every stage of every
 // day that neither overflows nor vanishes in the stage formulas, a buff for every hour, lines for
 // every flavour occasion, and a full rental shop on every day.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/BigInteger.h"
+#include "state/FoodData.h"
 #include "tests/core/TableSources.h"
 
 namespace {
@@ -27,14 +28,8 @@ bool isKnownEffect(int effect) {
 
 // ---- Food ---------------------------------------------------------------------------------
 
-struct FoodRow {
-    BigInteger baseHP;
-    BigInteger baseCoin;
-    float hpFactor = 0.0f;
-};
-
-std::map<int, FoodRow> readFoodRows() {
-    std::map<int, FoodRow> rows;
+std::map<int, fooddata> readFoodRows() {
+    std::map<int, fooddata> rows;
     for (const TableRow& row : readTableSource(tableSourcePath("food.csv")).rows) {
         const std::optional<int> day = wholeField(row, "Day");
         const std::string hp = field(row, "HP-1");
@@ -49,28 +44,17 @@ std::map<int, FoodRow> readFoodRows() {
     return rows;
 }
 
-// The stage scaling as the game computes it: the float factor raised in double, times 10000,
-// truncated to 32 bits.
-double stageScale(float factor, int dayLevel) {
-    return std::pow(static_cast<double>(factor), dayLevel) * 10000.0;
-}
-
-BigInteger foodHP(const FoodRow& row, int day, int dayLevel) {
-    const auto k = static_cast<std::int32_t>(stageScale(row.hpFactor, dayLevel));
-    int multiplier = 1;
-    if (dayLevel == 10) multiplier = day <= 100 ? 5 : 6;
-    if (dayLevel == 9) multiplier = day <= 100 ? 2 : 3;
-    return row.baseHP * BigInteger(k) * BigInteger(multiplier) / BigInteger(10000);
-}
-
-BigInteger foodReward(const FoodRow& row, int day, int dayLevel) {
-    const auto k = day == 1 ? 10000 : static_cast<std::int32_t>(std::pow(1.15, dayLevel) * 10000.0);
-    const BigInteger reward = row.baseCoin * BigInteger(k);
-    return (dayLevel == 10 ? reward * BigInteger(4) : reward) / BigInteger(10000);
+// The stage formula's own scale factor k (the hit-point factor raised to the stage, times 10000,
+// in 32 bits), read off the game's formula: with a base of 10000 it gives k times the boss
+// multiplier, and with a factor of 1 it gives 10000 times the multiplier alone.
+long long stageScale(float factor, int day, int dayLevel) {
+    const BigInteger withFactor = foodHitPoints({BigInteger(10000), 0, factor}, day, dayLevel);
+    const BigInteger flat = foodHitPoints({BigInteger(10000), 0, 1.f}, day, dayLevel);
+    return std::stoll((withFactor * 10000 / flat).toString());
 }
 
 TEST(FoodTable, HasOneRowForEveryDay) {
-    const std::map<int, FoodRow> rows = readFoodRows();
+    const std::map<int, fooddata> rows = readFoodRows();
     for (int day = kFirstDay; day <= kLastDay; ++day) {
         EXPECT_TRUE(rows.contains(day)) << "no food for day " << day;
     }
@@ -80,29 +64,29 @@ TEST(FoodTable, HasOneRowForEveryDay) {
 TEST(FoodTable, StageScalingNeitherOverflowsNorDropsBelowTheBase) {
     for (const auto& [day, row] : readFoodRows()) {
         for (int dayLevel = 1; dayLevel <= 10; ++dayLevel) {
-            const double scale = stageScale(row.hpFactor, dayLevel);
-            EXPECT_LT(scale, static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+            const long long scale = stageScale(row.hpFactor, day, dayLevel);
+            EXPECT_LT(scale, std::numeric_limits<std::int32_t>::max())
                 << "day " << day << " stage " << dayLevel;
-            EXPECT_GE(scale, 10000.0) << "day " << day << " stage " << dayLevel
-                                      << ": a factor below 1 shrinks the later stages";
+            EXPECT_GE(scale, 10000) << "day " << day << " stage " << dayLevel
+                                    << ": a factor below 1 shrinks the later stages";
         }
     }
 }
 
 TEST(FoodTable, HitPointsArePositiveAndRiseWithStageAndDay) {
-    const std::map<int, FoodRow> rows = readFoodRows();
+    const std::map<int, fooddata> rows = readFoodRows();
     ASSERT_FALSE(rows.empty());
     for (const auto& [day, row] : rows) {
         for (int dayLevel = 1; dayLevel <= 10; ++dayLevel) {
-            const BigInteger hp = foodHP(row, day, dayLevel);
+            const BigInteger hp = foodHitPoints(row, day, dayLevel);
             EXPECT_GT(hp, 0) << "day " << day << " stage " << dayLevel;
             // Small early amounts may truncate to the same value for two stages, never less.
             if (dayLevel > 1) {
-                EXPECT_GE(hp, foodHP(row, day, dayLevel - 1))
+                EXPECT_GE(hp, foodHitPoints(row, day, dayLevel - 1))
                     << "day " << day << " stage " << dayLevel << " is easier than the last";
             }
             if (rows.contains(day - 1)) {
-                EXPECT_GT(hp, foodHP(rows.at(day - 1), day - 1, dayLevel))
+                EXPECT_GT(hp, foodHitPoints(rows.at(day - 1), day - 1, dayLevel))
                     << "stage " << dayLevel << " of day " << day
                     << " is no harder than the day before";
             }
@@ -119,13 +103,13 @@ TEST(FoodTable, EveryFoodPaysCoins) {
 }
 
 TEST(FoodTable, TheFirstFoodFallsToAHandfulOfTaps) {
-    const std::map<int, FoodRow> rows = readFoodRows();
+    const std::map<int, fooddata> rows = readFoodRows();
     ASSERT_TRUE(rows.contains(1));
-    const BigInteger hp = foodHP(rows.at(1), 1, 1);
+    const BigInteger hp = foodHitPoints(rows.at(1), 1, 1);
     EXPECT_GE(hp, 3);
     EXPECT_LE(hp, 10);
     // The first boss is a fight, not a tap.
-    EXPECT_GE(foodHP(rows.at(1), 1, 10), 20);
+    EXPECT_GE(foodHitPoints(rows.at(1), 1, 10), 20);
 }
 
 // ---- Time buffs ---------------------------------------------------------------------------

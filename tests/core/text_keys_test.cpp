@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text the game asks for exists in English, Korean and Japanese, with exactly the
 // placeholders its caller fills, and can be drawn with the font it is shown in.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/UserDevice.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table tool as the build runs it: pack then unpack returns every shipped source, and a
 // broken source fails with its file, line and reason.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Test helpers for the engine core: a running scene that each test builds under, frames stepped
 // the way the app loop steps them, and a clean slate (actions, timers, listeners, release pool)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Names the app for one scope, as the game does at start, and takes the name back at the end.
 

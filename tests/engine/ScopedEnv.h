@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An environment variable set (or unset, with nullptr) for one scope.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Test helpers for the player's files and the assets: a fresh temporary folder, removed with
 // everything in it at the end, and an asset root pointed at such a folder for one test.

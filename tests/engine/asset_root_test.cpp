@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The asset root without --assets: the folder an install puts beside the executable's bin/, else
 // the build's own.
 #include "engine/files/AssetRoot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/time/Clock.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line as a user types it: values after a space or an '=', flags before or after a
 // command word, a forgotten value caught rather than swallowing the next flag, and the help and
 // the manual page made from what the commands say of themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's test scene drawn headless and compared with its golden picture
 // (tests/data/golden/test_scene.png; tests/support/GoldenPicture.h says how to redraw it).
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/host/Host.h"
 
 #include <gtest/gtest.h>

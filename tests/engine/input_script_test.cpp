@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/InputScript.h"
 
 #include <SDL.h>

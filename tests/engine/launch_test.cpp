@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the launcher refuses before the app starts (exit 2, nothing run), and the fresh data folder
 // of a headless run that names none.
 #include "engine/app/Launcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copies of the settings store that a crash, a clock or a bad file cannot spoil: flush groups
 // land whole, backups are consistent copies of an open store, pruned to ten and put back in one
 // piece, and the lock keeps a second writer off the folder.

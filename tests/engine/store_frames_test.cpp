@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared store while the frame loop runs: a frame's flushes land in one transaction at its
 // end, reads see the pending values, a kill loses at most the frame under way, and a store that
 // another connection holds locked is never waited for: the writes wait for a later frame, and the
@@ -5,14 +6,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
+#include "engine/store/LockWait.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/engine/TempFolder.h"
 
@@ -31,6 +31,7 @@ class StoreFrames : public ::testing::Test {
         });
     }
     ~StoreFrames() override {
+        eng::setLockWait({});
         eng::setLogSink({});
         SettingsStore::closeShared();
         eng::host::setDataDir("");
@@ -50,6 +51,14 @@ class StoreFrames : public ::testing::Test {
         eng::SettingValues values;
         for (const auto& [key, type] : reopened.keys()) values.emplace(key, *reopened.find(key));
         return values;
+    }
+
+    /// One frame of the game loop that sets "coins" and flushes it as the game does.
+    static void changeCoinsInAFrame(const char* coins) {
+        const SettingsStore::FrameFlushes frames;
+        store().setText("coins", coins);
+        store().flush();
+        SettingsStore::endFrame();
     }
 
     /// Log lines that contain `part`.
@@ -169,9 +178,14 @@ TEST_F(StoreFrames, ALockedStoreIsNeverWaitedForAndNothingIsLost) {
     ASSERT_TRUE(store().flush());
     WriteLockHolder other(storePath());
     ASSERT_TRUE(other.held());
+    // Every time a write meets the lock: how long it was allowed to wait.
+    std::vector<int> allowed;
+    eng::setLockWait([&](int allowedMs, int&) {
+        allowed.push_back(allowedMs);
+        return false;
+    });
     {
         const SettingsStore::FrameFlushes frames;
-        const auto start = std::chrono::steady_clock::now();
         constexpr int kFrames = 20;
         for (int frame = 2; frame < 2 + kFrames; ++frame) {
             store().setText("coins", std::to_string(frame));
@@ -179,9 +193,8 @@ TEST_F(StoreFrames, ALockedStoreIsNeverWaitedForAndNothingIsLost) {
             EXPECT_TRUE(store().flushNow() == false) << "a write at once is busy too, not waited";
             SettingsStore::endFrame();
         }
-        const auto took = std::chrono::steady_clock::now() - start;
-        // One wait for the lock would be 2 s; twenty frames without any take a few milliseconds.
-        EXPECT_LT(took, std::chrono::milliseconds(1500));
+        EXPECT_FALSE(allowed.empty()) << "the writes met the lock";
+        for (int ms : allowed) EXPECT_EQ(ms, 0) << "a write in the frame loop waited";
         EXPECT_EQ(store().getText("coins"), "21");
         EXPECT_TRUE(store().hasUnflushedChanges());
         EXPECT_EQ(logged("is locked by another program; saves are delayed"), 1u) << "said once";
@@ -202,22 +215,40 @@ TEST_F(StoreFrames, ClosingWaitsBrieflyForTheLockSoTheLastChangesLand) {
     store().setText("coins", "1");
     ASSERT_TRUE(store().flush());
     WriteLockHolder other(storePath());
-    {
-        const SettingsStore::FrameFlushes frames;
-        store().setText("coins", "2");
-        store().flush();
-        SettingsStore::endFrame();
-        EXPECT_TRUE(store().hasUnflushedChanges());
-    }
-    // The other program lets go a moment after the game began to close.
-    std::thread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    changeCoinsInAFrame("2");
+    EXPECT_TRUE(store().hasUnflushedChanges());
+    // The other program lets go while the closing game waits for it.
+    std::vector<int> allowed;
+    eng::setLockWait([&](int allowedMs, int& waitedMs) {
+        allowed.push_back(allowedMs);
+        waitedMs += 200;
         other.release();
+        return true;
     });
     SettingsStore::closeShared();
-    letGo.join();
+    ASSERT_FALSE(allowed.empty());
+    EXPECT_EQ(allowed.front(), 2000) << "the last write may wait 2 s";
     EXPECT_EQ(std::get<std::string>(afterKill().at("coins")), "2");
     EXPECT_EQ(logged("could not be saved"), 0u);
+}
+
+TEST_F(StoreFrames, ClosingGivesUpOnALockHeldPastTwoSecondsAndSaysSo) {
+    store().setText("coins", "1");
+    ASSERT_TRUE(store().flush());
+    WriteLockHolder other(storePath());
+    changeCoinsInAFrame("2");
+    // Time that only the wait counts: a quarter of a second a try.
+    int tries = 0;
+    eng::setLockWait([&](int allowedMs, int& waitedMs) {
+        ++tries;
+        if (waitedMs >= allowedMs) return false;
+        waitedMs += 250;
+        return true;
+    });
+    SettingsStore::closeShared();
+    EXPECT_EQ(tries, 9) << "eight waits of 250 ms, then the ninth gives up";
+    EXPECT_EQ(logged("could not be saved"), 1u);
+    EXPECT_EQ(std::get<std::string>(afterKill().at("coins")), "1");
 }
 
 }  // namespace

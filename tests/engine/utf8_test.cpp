@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One rule for well-formed UTF-8, which the store command, the text layout, the table check and
 // the game service all follow.
 #include "engine/base/Utf8.h"

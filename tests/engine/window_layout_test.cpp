@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one layout every window gets: a phone-shaped play area chosen from the window at start,
 // scaled to fit whole, with bars beside it or above and below it, and window pixels mapped back
 // through the same transform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's size and place kept between runs in the data folder.
 #include "engine/app/WindowPlacement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A write the system refuses is reported with the system's reason. The refusal is injected with a
 // file size limit (RLIMIT_FSIZE, EFBIG), which fails the same write calls a full disk does
 // (ENOSPC) and needs no privileges; the reason shown is whichever the system gave.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The replay of a fuzz target's seed corpus as ordinary tests: every file of the corpus folder
 // through the target's LLVMFuzzerTestOneInput, one test per file named after it, and the empty
 // input. A parser that crashes, trips a sanitizer or fails a target's own check fails the test.

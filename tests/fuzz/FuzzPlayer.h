@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every fuzz target stands on: one player made once per process (a data folder of its own,
 // the build's assets behind a scratch folder searched first, no screen, no sound, no log lines),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/fuzz/TableInput.h"
 
 #include "core/TableCipher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A table target's input is the plain text of one shipped table; it reaches the table's owner
 // scrambled with the key of the table's file name, as the build packs it, so the fuzzer works on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The amount parser: any text as a saved amount, read as the game reads coins, cubes and table
 // amounts, and an amount it accepts written back, shortened for the screen and converted.
 #include <cstdlib>

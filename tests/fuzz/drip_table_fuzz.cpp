@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Drip table's row reader: a plain table text as the packed table of flavour texts, read on a
 // running game in Korean, then every occasion shown with its texts laid out as labels.
 #include "app/GameScene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Food table's row reader: a plain table text as the packed Food table, read by the data
 // manager, then each row's day asked for its food's hit points and reward at every stage.
 #include "state/DataManager.h"

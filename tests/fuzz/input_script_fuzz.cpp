@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input-script parser: any text as a --input script, parsed, and when it parses, replayed
 // through the engine's event dispatcher at every moment one of its events begins or ends, and
 // frame by frame after, until every touch is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game service's files: any bytes as the local profile (cloud/profile.json) and as a saved
 // slot. The profile is read at start, a score and an achievement are added, and a second start
 // must read back the same scores and achievements; the slot is loaded and its text delivered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Rental Items table's row reader: a plain table text as the packed table, read by the rental
 // shop on a running game, then an offer made from it and every item on offer rented by the hero
 // and its effects summed.

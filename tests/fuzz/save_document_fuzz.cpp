@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cloud save document: any text as the "gamedata" slot's answer, restored by the running game
 // as a cloud load restores it (the document read as outside input, a backup kept, every key
 // mended as it loads, the game reloaded) and played for a few frames. The document the game then

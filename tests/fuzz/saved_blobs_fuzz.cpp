@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The saved blobs: the gold boxes' levels and times and the hero's buff records as any bytes in
 // the store, loaded by the running game with its mending, counted down a little, and saved back.
 // What a load saves must load again unchanged: mending is done once, not at every start.

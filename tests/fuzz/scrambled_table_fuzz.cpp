@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scrambled-table reader: any bytes as a packed table file, unscrambled with the key of its
 // name and cut into rows; the scramble undoes itself on whatever the bytes unscramble to.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Text table's row reader: a plain table text as the packed table of every text the player
 // reads, then each row's text in each language found again, filled with values as the menus fill
 // their formats, and laid out in the language's font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Time Buff table's row reader: a plain table text as the packed table, read by the hero, then
 // the hourly reward of every hour held by him and its effect asked for and summed.
 #include "app/GameScene.h"

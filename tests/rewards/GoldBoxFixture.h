@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game scene built from an empty data folder but not run: a test moves the gold boxes' clock
 // itself and sees every coin they show and every balance event they send.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The running game scene of the battle tests, in English, with the hero's buffs and the notice
 // line at hand for the shops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buy-max: the level it reaches and what it charges must agree, level for level: the charge is
 // exactly the sum of the prices of the levels granted, and nothing passes level 500.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cube shop on the running game: what each item gives and costs, the coin bag with and
 // without gold box income, the boosts that add to a running buff, and the blow on the food.
 #include <gtest/gtest.h>

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: MIT
 // The gold boxes: which rows the menu lists, what a box costs and pays, the income figure, the
 // cycles with and without the speed buff, the straight credits, the periodic save and the texts.
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "GoldBoxFixture.h"
 #include "battle/Daddy.h"
 #include "core/BigNum.h"
+#include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "state/SaveKeys.h"
 #include "state/SavedBlobs.h"
@@ -46,9 +50,51 @@ TEST_F(GoldBoxFixture, PricesGrowTwelvePercentALevelExactly) {
     const BigInteger factor500 =
         BigInteger(100) * BigInteger::pow(112, 500) / BigInteger::pow(100, 500);
     EXPECT_EQ(boxes().GetGoldBoxPrice(1, 500), BigInteger(1000) * factor500 / 100);
-    EXPECT_THROW(boxes().GetGoldBoxPrice(0, 501), std::out_of_range);
-    EXPECT_THROW(boxes().GetGoldBoxLevel(31), std::out_of_range);
-    EXPECT_THROW(boxes().GetGoldBoxLevel(-1), std::out_of_range);
+}
+
+TEST_F(GoldBoxFixture, ALookUpPastTheBoxesIsLoggedAndAnswersNothing) {
+    std::vector<std::string> logged;
+    eng::setLogSink([&](eng::LogLevel, std::string_view, std::string_view message) {
+        logged.emplace_back(message);
+    });
+    struct Case {
+        const char* what;
+        std::function<bool()> neutral;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a price past level 500", [] { return boxes().GetGoldBoxPrice(0, 501) == 0; },
+         "the gold-box price factors has no entry 501 (0 to 500)"},
+        {"the level of box 31", [] { return boxes().GetGoldBoxLevel(31) == 0; },
+         "the gold boxes has no entry 31 (0 to 30)"},
+        {"the level of box -1", [] { return boxes().GetGoldBoxLevel(-1) == 0; },
+         "the gold boxes has no entry -1"},
+        {"the time left of box 31", [] { return boxes().GetRemainingTime(31) == 0.f; },
+         "no entry 31"},
+        {"the progress of box 40", [] { return boxes().GetPercent(40) == 0.f; }, "no entry 40"},
+        {"the payout of box 31", [] { return boxes().GetGoldBoxReward(31, 2) == 0; },
+         "no entry 31"},
+    };
+    for (const Case& c : cases) {
+        logged.clear();
+        EXPECT_TRUE(c.neutral()) << c.what;
+        const std::string first = logged.empty() ? "(nothing logged)" : logged.front();
+        EXPECT_NE(first.find(c.named), std::string::npos) << c.what << ": " << first;
+    }
+
+    // Nor can a box that is not there be bought for its neutral price of nothing.
+    setLevels({3});
+    setBalance(BigInteger(1000000));
+    for (int box : {31, -1, 1000}) {
+        boxes().Buy(box);
+        boxes().BuyMax(box);
+    }
+    eng::setLogSink({});
+    EXPECT_TRUE(uses_.empty());
+    EXPECT_EQ(data().GetCoin(), BigInteger(1000000));
+    EXPECT_EQ(boxes().GetGoldBoxLevel(0), 3);
+    for (int box = 1; box < GoldBoxManager::kBoxCount; ++box)
+        EXPECT_EQ(boxes().GetGoldBoxLevel(box), 0) << box;
 }
 
 TEST_F(GoldBoxFixture, OnePayoutIsLevelTimesRewardTimesCycleAndTheIncomeGrowsByHalfOfIt) {

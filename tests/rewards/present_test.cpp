@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presents on the running field: when they come, which kind, holding one open through the
 // scene's touches, what each kind pays, and the box that leaves unopened.
 #include <gtest/gtest.h>

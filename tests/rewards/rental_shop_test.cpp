@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rental shop on the running game: the offer follows the day, comes again every three minutes
 // of play (never under an open menu), and a rented item's buff replaces the one before.
 #include <gtest/gtest.h>

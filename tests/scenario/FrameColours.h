@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours read back from a captured frame, for checks that hold whatever small thing (a star, a
 // cloud, a coin) happens to pass over the spot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/scenario/GameRun.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real yarvel executable played headless on one player's data folder, and that player's
 // settings store read back through `yarvel store dump`.

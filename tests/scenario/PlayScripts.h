@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Input scripts for the scenario runs, in design units (1000 wide, y up).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/scenario/StageRewards.h"
 
 #include <gtest/gtest.h>

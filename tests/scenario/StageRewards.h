@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the foods of the day and stage table are worth, read from the game's own food table: the
 // measure the store's coins and hit points are held against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole game played headless from an empty data folder with taps (and swipes) on the food:
 // every coin the beaten foods paid reaches the store, once, and the days go by.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coming back and starting over, played by the real game: a rebirth through the hero menu and
 // its two questions, the backup every start keeps, and a save carried to another folder.
 

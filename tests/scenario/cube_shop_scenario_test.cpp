@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cube shop's auto-attack boost bought the way a player buys it: a tap on the menu bar's cube
 // shop button, a tap on the boost's row.
 

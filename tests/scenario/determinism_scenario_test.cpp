@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short scripted play with a fixed seed and clock leaves exactly the kept store: work on the
 // game's speed must not change what it does. A change meant to alter play rewrites the kept dump
 // with YARVEL_UPDATE_GOLDEN=1 (cd build/asan && YARVEL_UPDATE_GOLDEN=1 ctest -R Golden); look at

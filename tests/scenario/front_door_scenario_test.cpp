@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The executable as a newcomer meets it: help on every command, mistakes refused at once with exit
 // code 2 and a message saying what is wrong, flags in any order and either spelling, and a headless
 // try-out that leaves the player's own save alone.

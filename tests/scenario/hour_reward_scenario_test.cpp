@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real game left running across a full hour of the local clock on day 6: the hour's time
 // buff reaches the store, in the time zone of the run and in one half an hour off UTC.
 

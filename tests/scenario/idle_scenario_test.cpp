@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game left alone, headless, on a prepared save: the gold boxes fill the wallet by
 // themselves, hired friends beat foods without a tap, and a box's cycle survives a restart.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as installed: `cmake --install` of this build into a fresh prefix puts the game in
 // bin/, its assets under share/yarvel/ and the menu entry and the icons in the freedesktop places;
 // the copy, started from another folder, finds its assets beside itself, plays the frames the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new player earns by tapping, opens the hero menu, buys the first damage level and plays on.
 
 #include <gtest/gtest.h>

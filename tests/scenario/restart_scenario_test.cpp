@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game closed in the middle of a day and started again on the same data folder: the day, the
 // stage, the coins and the hit points of the food under attack carry on from where they were.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A saved game opened on a given day shows that day's sky: daytime up to day 100, space from 101.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The living world played headless from a prepared store: a snowfall that comes when the saved
 // snow time runs out and goes 30 s later, across a restart; and the balloons of day 17 drifting in,
 // popping and paying into the wallet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small prepared stores for the simulated player: a few keys written with the settings store into
 // a data folder of the test's own, every other key a new player's.

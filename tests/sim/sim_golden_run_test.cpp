@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short simulated play kept as a file: work on the simulator's or the game's speed must not
 // change what the game does. A change meant to alter the game's results rewrites it with
 // YARVEL_UPDATE_GOLDEN=1 (cd build/asan && YARVEL_UPDATE_GOLDEN=1 ctest -R Golden).

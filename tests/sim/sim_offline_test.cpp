@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A return to the simulated game after time closed pays what the game pays for that absence.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pacing figures and the report, from rows whose answers are known.
 #include <gtest/gtest.h>
 

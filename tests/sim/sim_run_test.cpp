@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole simulated plays on the real game: repeatable, and the bot's hands only spend what the
 // wallet holds.
 #include <gtest/gtest.h>

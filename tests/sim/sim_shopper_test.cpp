@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated player's purchases on small prepared stores: the better of two affordable rows,
 // exact payment through the game's own rows, and nothing bought that the wallet cannot pay for.
 #include <gtest/gtest.h>

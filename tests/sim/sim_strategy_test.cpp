@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When each strategy has the game open.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A saved game with every key written, each with a value unlike its default, and the store's
 // values read back for comparing two saves key by key.

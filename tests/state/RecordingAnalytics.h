@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Analytics that keep every event a test's game logs, and count the dispatches.
 

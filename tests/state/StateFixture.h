@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh player for the saved-game tests: an empty data folder, the generated assets, the log
 // read back, and helpers that write damaged values straight into the store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's buff list and what it is worth: replacing, counting down, expiring, the saved
 // records, the effect totals and the popup lines, on a running game scene.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cloud copy of the save: its exact document, a save then a load through the game service
 // giving back the whole game (with a backup of what it replaced), and documents from outside,
 // damaged or hostile, that can neither crash the game nor plant a key of the wrong type.

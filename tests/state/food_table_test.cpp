@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The food's hit points and reward: the float factor, the double power, the two truncations.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paying for the time away: what is owed, the coins that carry it, and the shower itself, which
 // lands exactly the amount shown, coin by coin, through the ordinary coin credit.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rebirth on a running game: what it keeps and what it resets, the bonus that grows by 300 % a
 // life, and a store that holds either the whole rebirth or none of it, whenever the game dies.
 #include <gtest/gtest.h>

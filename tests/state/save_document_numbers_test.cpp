@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers in a save document from outside: a zero with any exponent (RapidJSON's full-precision
 // reader takes an undefined path for it, found by the save-document fuzzer) reads as zero, and
 // the game's own times read back to the last bit.

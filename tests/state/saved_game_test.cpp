@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The saved game through a real store file: first start, every key across a restart and a kill,
 // the four balance operations, the offline time, and damaged values mended at load.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's upgrade rows and the friends: table values, prices, pay types, maxima, and the
 // level-ups with their use events and analytics.
 #include <gtest/gtest.h>

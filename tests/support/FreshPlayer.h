@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A player who has never played, for the tests and benchmarks that start the real game: the
 // settings store on an empty data folder of its own (removed with everything in it at the end),

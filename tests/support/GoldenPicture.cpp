@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GoldenPicture.h"
 
 #include <SDL_image.h>

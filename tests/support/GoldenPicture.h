@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drawn picture held against its golden copy in tests/data/golden/, with a tolerance for the
 // small differences of text rasterisation. After a change meant to alter a picture, write it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every test program runs without a screen or a sound card: SDL gets its offscreen video and dummy
 // audio drivers unless the caller chose others.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The running game drawn into a frame of 540 x 960 pixels, as a phone of that size shows it, or
 // into a desktop window of another size, with the bars the app puts around the play area; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game scene running under a root scene, so that actions and timers advance with the world.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The running game scene with helpers to tap the menus as a finger would.
 

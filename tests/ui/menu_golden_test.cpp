@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero menu in English and in Korean with a known store, and the rebirth question in
 // Japanese, held against their pictures.
 

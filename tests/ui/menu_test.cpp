@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus as a player uses them: opening and closing, row taps that pay or do not, the scroll,
 // the back key, the popups and their OK actions, the options and the languages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The music's two tracks and volume glide, the mute flags and the rate-limited effects, played
 // through the silent backend that keeps the state a real one would.
 #include <gtest/gtest.h>

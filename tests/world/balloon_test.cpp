@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Balloons: a group drifts in from the right and pops together once the slowest has come in,
 // each balloon paying two minutes of the gold boxes' income, once.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flavour texts: each occasion's gap, the rows' day limits and chances, the labels and the menu
 // arrows as they show and go, and the language they need.
 #include <gtest/gtest.h>

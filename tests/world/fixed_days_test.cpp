@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the first stage of a fixed day brings when the hero reaches it: balloons, the dog, a
 // review request, the first snow, and their flavour texts.
 #include <gtest/gtest.h>

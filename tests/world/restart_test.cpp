@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A restart in the middle of a day: the day, the stage and the hit points of the food under attack
 // come back from the store as the one-second saver left them.
 #include <gtest/gtest.h>

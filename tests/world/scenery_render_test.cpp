@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day's scenery as the player sees it: drawn headless at 540 x 960 after the day's fade, the
 // sky shows its colour between the clouds or stars, and the ground rows cover the bottom.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Snow: 30 s of it in every 5 minutes of play on days 51 to 100, its grey look coming and going,
 // its flakes, and its time kept across a restart.
 #include <gtest/gtest.h>

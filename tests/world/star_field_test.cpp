@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The star field's twinkles, worked out from one clock when drawn, against the actions they stand
 // for: a sequence of a wait, a scale to the peak, a rest and a scale to nothing, repeated for ever.
 #include <gtest/gtest.h>

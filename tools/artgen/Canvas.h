@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An RGBA pixel canvas with the drawing tools of a pixel artist. Origin top left, y down;
 // shapes take float coordinates so that a generator can place them between pixels.

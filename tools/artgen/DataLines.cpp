@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/DataLines.h"
 
 #include "tools/common/SourceLines.h"

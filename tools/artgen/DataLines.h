@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The meaningful lines of a text source: neither blank nor a comment ('#' as the first word).
 

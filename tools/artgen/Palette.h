@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's palette, read from assets/art/palette.txt: named colours and shading ramps.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/PixelGrid.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hand-made sprites as text: a legend of one-character keys for palette colours, then grids.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A canvas as a PNG file (8-bit RGBA), written only when its bytes change.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Families of images and the context they draw into. A family is one function, registered
 // from its own source file with ARTGEN_FAMILY:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small seeded generator (splitmix64) so that every build draws the same art.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shading with the game's one light, from the top left, along a palette ramp.
 

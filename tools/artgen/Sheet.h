@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact sheet: every image at its size on screen, on the sky colour, labelled.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 3x5 pixel font for the labels of the contact sheet (digits, capitals, _ - . %).
 

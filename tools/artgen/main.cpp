@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // artgen: draws the game's images from the sources under assets/art/ into the search folders.
 
 #include <chrono>

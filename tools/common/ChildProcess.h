@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Starting a program as a child process with its output in files, and waiting for it: the soak
 // runs, the scenario tests and the benchmarks all play the built game this way.

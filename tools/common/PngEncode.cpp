@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/common/PngEncode.h"
 
 #include <png.h>

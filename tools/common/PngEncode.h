@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PNG encoding through libpng: 8 bits a channel, no interlace.
 

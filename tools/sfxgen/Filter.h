@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A state-variable filter whose cutoff may move every sample (sweeps for swishes and bursts).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One voice of a sound effect: a wave that starts at a moment, sweeps its pitch and filter from one
 // value to another, and fades with an attack and an exponential decay.

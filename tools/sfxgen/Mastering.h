@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The last steps before a sound is written: no DC offset, a fixed peak level, no clicks at the end.
 

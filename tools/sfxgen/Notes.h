@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Note names as a musician writes them: C4 is middle C, sharps with '#', flats with 'b', and an
 // optional chord after a colon (C4:M major, A3:m minor, G3:7 dominant seventh...).

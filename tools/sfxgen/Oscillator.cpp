@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Oscillator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The chip voices: pulse (any duty), triangle, saw, sine and noise. Pulse and saw are band-limited
 // at their edges (polyBLEP) so high notes do not alias into harsh whistles.

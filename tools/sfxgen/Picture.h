@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An RGB picture, saved as PNG (for looking at a sound).
 

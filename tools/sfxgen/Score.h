@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A tune source (.score): tempo, voices, patterns of steps and the order the patterns play in.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays a score into a stereo mix: each voice renders on its own (notes with their envelopes, or
 // kit hits), gets its echo, and is panned into the mix. The mix is exactly as long as the song, so

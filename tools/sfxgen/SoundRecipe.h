@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound effect source (.sfx): an optional "peak DB" line and one layer a line (see Layer.h).
 // Rendering mixes the layers, removes DC and sets the peak, so every effect lands at the level

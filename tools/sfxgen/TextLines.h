@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The plain-text layout shared by the sound sources: one statement a line, words separated by
 // blanks, a word starting with '#' begins a comment

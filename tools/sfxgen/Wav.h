@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Uncompressed sound as the tool handles it: float samples in -1..1, interleaved when stereo,
 // stored on disk as 16-bit PCM WAV.

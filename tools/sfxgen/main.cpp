@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sfxgen: makes the game's sound effects and music from readable sources, and measures sounds.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // N starts of the game on one data folder, each killed with SIGKILL at a random moment; after
 // each, the store must open and the coins, the day and the stage must not have gone back.
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One headless session of many hours of game time (meant for the sanitizer build), the player
 // tapping all along; the game's memory is sampled at intervals and the game time read from the
 // last tick it saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/soak/SavedProgress.h"
 
 #include <rapidjson/document.h>

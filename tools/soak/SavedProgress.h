@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a player would miss after a bad ending: the coins, the day and the stage, as the game's
 // own `yarvel store dump` reads them from the data folder.

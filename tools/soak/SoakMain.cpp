@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // yarvel_soak kill N | long HOURS, with --game, --work and their flags; --help says more.
 #include <chrono>
 #include <cstdio>

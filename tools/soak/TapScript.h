@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player the soak runs stand in for: taps on the food and now and then a swipe across it,
 // as an --input script.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vuxtable: the data tables' packer. Sources are plain CSV text files; packed files are what the
 // game reads ("Yarvel Data - Food.vux", ...), scrambled with the key of the packed file's name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's icon for desktop menus and the window: the angry apple and the sword of
 // assets/art/appicon/icon.pix on a rounded tile of sky and grass, drawn once on a 32-pixel grid
 // and written at the three sizes desktops ask for, each texture pixel a square of fat pixels.

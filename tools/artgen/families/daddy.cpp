@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero, a dad with a sword: every frame is a pose from assets/art/daddy/poses.txt drawn on
 // one jointed figure, with the blade, the trail of the swing and the hit effects.
 

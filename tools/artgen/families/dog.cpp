@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dog's fifty frames (idle, walk, run, bark and the sit, hop, nap and scratch ranges), each a
 // pose from assets/art/dog/poses.txt drawn on one small dog.
 

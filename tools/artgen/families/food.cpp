@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hundred foods of days 1 to 100 (and the bosses of days 101 to 200), from the recipes in
 // assets/art/edible/foods.txt.
 // artgen uses: assets/art/edible

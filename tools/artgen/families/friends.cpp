@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five friends: portraits, idle and cast frames, from the poses in assets/art/friends/poses.txt
 // on the same jointed figure as the hero, each with his own outfit and tool.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The studio mark on the black loading screen, 36 frames: the apple drops in and bounces, the
 // letters pop up one by one, a shine runs across them and "GAMES" types in underneath.
 // Mark and letters are the pixel grids of assets/art/logo/mark.pix.

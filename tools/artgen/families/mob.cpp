@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hundred mobs: the bosses of days 1 to 100 (and the foods of days 101 to 200), each the
 // big mean version of that day's food.
 // artgen uses: assets/art/edible

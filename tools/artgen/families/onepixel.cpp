@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one white pixel that every coloured bar and particle of the game scales and tints.
 #include "tools/artgen/Registry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ten buff icons of the HUD buff bar, the buff popup and the cube shop.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Motifs.h"

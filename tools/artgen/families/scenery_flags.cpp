@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flags of the language buttons.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Motifs.h"

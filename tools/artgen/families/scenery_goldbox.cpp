@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 31 gold boxes, richer down the list, and the gold box menu button's own chest.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Motifs.h"

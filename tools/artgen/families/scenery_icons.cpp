@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the menu bar, the popups, the pay rows and the option buttons.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Csv.h"

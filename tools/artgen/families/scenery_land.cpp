@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day scenery behind the field: far mountains, hills and the two rows of ground tiles.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Ramps.h"

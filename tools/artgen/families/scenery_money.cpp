@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two currencies, the menu cover and the flavour-text arrow.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Motifs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nine present boxes that fly in and burst open.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Motifs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rental shop's items, one picture per row of the rental table, drawn from the words of each
 // name.
 #include "tools/artgen/Registry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the hero upgrade rows; the cube shop's coin bag reuses the lucky coin.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Motifs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Things in the sky: the three clouds, the moon of the space days and the five balloons.
 #include "tools/artgen/Registry.h"
 #include "tools/artgen/families/scenery/Ramps.h"

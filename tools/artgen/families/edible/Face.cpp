@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/families/edible/Face.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The faces of the food monsters: eyes that look toward the hero (to the left), brows and a
 // mouth that get meaner with `mean` (0 cheerful .. 3 furious).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ways of drawing a food body, chosen by the kind of its recipe.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A food monster from its recipe: the body, a face, and with the days more on it (feet, arms,
 // hats); the mob version is bigger and meaner, armed, with horns, crowns, capes and flames.

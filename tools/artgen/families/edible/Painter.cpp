@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/families/edible/Painter.h"
 
 #include "tools/artgen/Shading.h"

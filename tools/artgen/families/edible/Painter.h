@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing food in units of its size: (0, 0) is the middle of the body, one unit its radius,
 // y down, the ground at y = 1. Colours are "ramp:step" (shaded along the ramp) or a plain

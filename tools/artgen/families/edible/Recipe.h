@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One line of assets/art/edible/foods.txt: which food an index is and how it is drawn.
 //   <index> <kind> key=value ... # name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Foods with a shape of their own, one small drawing each.
 
 #include <cmath>

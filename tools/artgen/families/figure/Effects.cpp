@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/families/figure/Effects.h"
 
 #include "tools/artgen/Rng.h"

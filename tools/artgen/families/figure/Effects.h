@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small hit and motion effects drawn over the characters' frames.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/families/figure/Figure.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small jointed figure for the game's characters (the hero and his friends): a pose of joint
 // angles becomes a skeleton, and the skeleton is drawn in layers so that a character's tools

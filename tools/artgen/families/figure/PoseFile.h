@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pose files: one frame a line, "<name> x y lean bArm bElb fArm fElb bLeg bKnee fLeg fKnee"
 // followed by a fixed number of words of the character's own (its tool, effects). '#' starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the table sources that some pictures follow (rental items, option pictures).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/families/scenery/Motifs.h"
 
 #include "tools/artgen/families/scenery/Ramps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Motifs several icons share (a sword, a coin, a gift box...), drawn in a box given by its
 // top left corner and its size, so one motif serves icons of any size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shape painting for the scenery, icon and item images: filled shapes shaded with
 // the game's one light (from the top left), then a dark outline around the silhouette.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The material shades the scenery and icons are painted with, all taken by name from the
 // game's palette so that nothing here can drift from it.
 #pragma once
