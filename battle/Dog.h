@@ -4,6 +4,9 @@
 // barks at the food, biting hard; the menu dog, a smaller copy on the menus' day strip, wanders
 // there and never fights. Each decides on its own what to do next: idle, walk, run or bark.
 
+#include <array>
+
+#include "engine/actions/Animation.h"
 #include "engine/scene/Sprite.h"
 
 enum class dogtype : int {
@@ -105,6 +108,8 @@ class Dog : public eng::Sprite {
     void bite();
     /// A disabled field dog sits out everything but being moved.
     bool isResting() const { return type_ == dogtype::field_dog && !enabled_; }
+    /// The frames of `animation`, made on first use and kept, paced at `delay` seconds a frame.
+    eng::Animation* framesOf(doganimation animation, const DogFrames& frames, float delay);
 
     dogtype type_ = dogtype::field_dog;
     float walkLimit_ = 0.f;
@@ -112,4 +117,6 @@ class Dog : public eng::Sprite {
     doganimation currentAnimation_ = doganimation::dog_none;
     float aiTimer_ = 0.f;
     float nextActionTime_ = kFirstActionWait;
+    std::array<eng::Ref<eng::Animation>, static_cast<std::size_t>(doganimation::dog_bark) + 1>
+        animations_;
 };

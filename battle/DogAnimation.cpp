@@ -27,8 +27,8 @@ bool isMove(doganimation animation) {
     return animation == doganimation::dog_walk || animation == doganimation::dog_run;
 }
 
-eng::Animation* buildAnimation(const DogFrames& frames, float delay) {
-    auto* animation = eng::Animation::create(delay);
+eng::Animation* buildAnimation(const DogFrames& frames) {
+    auto* animation = eng::Animation::create(0.f);
     for (int i = frames.first; i <= frames.last; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "dog_%d.png", i);
@@ -64,6 +64,21 @@ DogFrames dogAnimationFrames(doganimation animation) {
     return {};
 }
 
+eng::Animation* Dog::framesOf(doganimation animation, const DogFrames& frames, float delay) {
+    // Made once per kind: a dog changes what it does every few seconds, all game long. An
+    // animate takes its length when it is made, so the delay may change for the next one.
+    const auto slot = static_cast<std::size_t>(animation);
+    eng::Animation* shown = nullptr;
+    if (slot < animations_.size()) {
+        if (!animations_[slot]) animations_[slot] = buildAnimation(frames);
+        shown = animations_[slot].get();
+    } else {
+        shown = buildAnimation(frames);
+    }
+    shown->setDelayPerUnit(delay);
+    return shown;
+}
+
 float Dog::getMoveX(doganimation animation) const {
     const bool field = type_ == dogtype::field_dog;
     switch (animation) {
@@ -92,7 +107,7 @@ void Dog::playAnimation(doganimation animation, int times, bool loop, bool flipp
     float delay = frames.delay;
     if (animation == doganimation::dog_bark && DayManager::getInstance()->IsSnowingNow())
         delay *= kSnowBarkPace;
-    auto* once = eng::Animate::create(buildAnimation(frames, delay));
+    auto* once = eng::Animate::create(framesOf(animation, frames, delay));
     const unsigned repeats = times > 0 ? static_cast<unsigned>(times) : 0u;
 
     eng::Action* action = nullptr;

@@ -39,8 +39,9 @@ void Friend::init(friendtype type) {
     setLocalZOrder(kZOrder);
     setScale(kScale);
     setPosition(getSettingPosition());
-    // Not hired until the saved level says so.
+    // Not hired until the saved level says so; while hidden its idle loop need not run.
     setVisible(false);
+    setActionsSleepWhileHidden(true);
     if (const float interval = traitsOf(type).autoInterval; interval > 0.f)
         schedule([this](float dt) { updateAutoStuff(dt); }, interval, "updateAutoStuff");
     playAnimation(friendanimation::friend_idle, true);

@@ -48,6 +48,7 @@ void MenuManager::initDayStrip() {
     hero->setAnchorPoint({0.5f, 0.f});
     hero->setPosition(dayX(today()), y);
     keep(hero, kHeroMarkerZ, tag_myself);
+    hero->setActionsSleepWhileHidden(true);
     hero->runAction(eng::RepeatForever::create(
         eng::Sequence::create({eng::FadeIn::create(0.2f), eng::DelayTime::create(0.3f),
                                eng::FadeOut::create(0.15f), eng::DelayTime::create(0.3f)})));

@@ -200,6 +200,7 @@ void MenuManager::initGoldBoxMenu() {
     speedUpText_->setPosition(width_ - 270.f, height_ - 30.f);
     speedUpText_->setVisible(false);
     addChild(speedUpText_, 4);
+    speedUpText_->setActionsSleepWhileHidden(true);
     speedUpText_->runAction(eng::RepeatForever::create(
         eng::Sequence::create({eng::EaseInOut::create(eng::FadeTo::create(0.25f, 100), 2.f),
                                eng::EaseInOut::create(eng::FadeIn::create(0.25f), 2.f)})));

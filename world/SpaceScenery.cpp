@@ -10,6 +10,7 @@
 #include "core/SceneStage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/scene/Sprite.h"
 #include "world/DayManager.h"
 #include "world/SceneryParts.h"
@@ -96,7 +97,9 @@ int DayManager::addStars() {
         layer->setAnchorPoint(Vec2(0.5f, 0.5f));
         layer->setPosition(visibleWidth_ * 0.5f, kStarCentreY);
         const float turnSeconds = 100.f + 80.f * static_cast<float>(k);
-        layer->runAction(RepeatForever::create(RotateBy::create(turnSeconds, 360.f)));
+        // Only a look: a run no one sees leaves the sky still.
+        if (framesSeen())
+            layer->runAction(RepeatForever::create(RotateBy::create(turnSeconds, 360.f)));
         field->addChild(layer);
         layers.push_back(layer);
     }

@@ -113,7 +113,7 @@ void ActionManager::update(float dt) {
     const std::size_t targetCount = targets_.size();
     for (std::size_t i = 0; i < targetCount; ++i) {
         Node* raw = targets_[i];
-        if (!raw || !raw->isRunning()) continue;
+        if (!raw || !raw->isRunning() || raw->actionsSleep()) continue;
         const Ref<Node> target(raw);  // a callback may drop the last other reference
         const std::size_t actionCount = raw->actions_.size();
         for (std::size_t j = 0; j < actionCount; ++j) {

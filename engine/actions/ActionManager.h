@@ -3,7 +3,8 @@
 // Steps every running action once per frame.
 //
 // Each node keeps its own actions; the manager keeps the list of nodes that have any, in the order
-// they got their first one. Actions of a node that is not running are skipped (they wait).
+// they got their first one. Actions of a node that is not running, or that sleeps while hidden
+// and is hidden, are skipped (they wait).
 // Starting or stopping actions, and removing or destroying nodes, is safe during the step: stopped
 // actions are only marked and swept after the pass, and actions started during the pass take
 // their first step in the next frame.

@@ -96,10 +96,9 @@ void CommandLine::addEngineFlags() {
            [&o](const auto& a) {
                const std::string& s = a[0];
                const std::size_t x = s.find('x');
+               if (x == std::string::npos) return notA("a size like 540x960", s);
                const auto w = numberIn<int>(std::string_view(s).substr(0, x));
-               const auto h = x == std::string::npos
-                                  ? std::nullopt
-                                  : numberIn<int>(std::string_view(s).substr(x + 1));
+               const auto h = numberIn<int>(std::string_view(s).substr(x + 1));
                if (!w || !h || *w < 16 || *h < 16 || *w > 16384 || *h > 16384)
                    return notA("a size like 540x960", s);
                o.windowWidth = *w;

@@ -34,7 +34,8 @@ std::string wrapped(const std::string& text, std::size_t indent, std::size_t wid
     std::size_t column = firstColumn;
     bool first = true;
     const auto newLine = [&] {
-        out += "\n" + std::string(indent, ' ');
+        out += '\n';
+        out.append(indent, ' ');
         column = indent;
     };
     for (const Paragraph& p : paragraphsOf(text)) {

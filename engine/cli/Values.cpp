@@ -6,7 +6,12 @@
 namespace eng::cli {
 
 std::string notA(const std::string& what, std::string_view text) {
-    return "\"" + printable(text) + "\" is not " + what;
+    // Appended piece by piece: GCC 12's optimiser wrongly warns about the concatenation.
+    std::string out = "\"";
+    out += printable(text);
+    out += "\" is not ";
+    out += what;
+    return out;
 }
 
 }  // namespace eng::cli

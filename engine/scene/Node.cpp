@@ -269,6 +269,13 @@ Action* Node::getActionByTag(int tag) const {
     return ActionManager::instance().getActionByTag(tag, this);
 }
 
+bool Node::actionsSleep() const {
+    if (!actionsSleepWhileHidden_) return false;
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return true;
+    return false;
+}
+
 std::size_t Node::getNumberOfRunningActions() const {
     return ActionManager::instance().getNumberOfRunningActionsInTarget(this);
 }

@@ -154,6 +154,11 @@ class Node : public Object {
     /// The first running action with that tag, or nullptr.
     Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
+    /// When on, this node's actions wait while it or an ancestor is hidden (a closed menu) and go
+    /// on where they were when it shows again: for endless loops that only change its look (an
+    /// idle animation, a blink), which no one sees while it is hidden. Off by default.
+    void setActionsSleepWhileHidden(bool sleep) { actionsSleepWhileHidden_ = sleep; }
+    bool actionsSleep() const;
 
     // --- Timers ----------------------------------------------------------------------------------
     /// Calls `update(dt)` once each frame while the node runs.
@@ -203,6 +208,7 @@ class Node : public Object {
     bool visible_ = true;
     bool flippedX_ = false;
     bool running_ = false;
+    bool actionsSleepWhileHidden_ = false;
 
     int localZOrder_ = 0;
     std::uint64_t orderOfArrival_ = 0;

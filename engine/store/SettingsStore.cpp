@@ -124,8 +124,16 @@ SettingBytes SettingsStore::getBytes(std::string_view key, SettingBytes fallback
 }
 
 void SettingsStore::set(std::string_view key, SettingValue value) {
-    pending_.insert_or_assign(std::string(key), value);
-    values_.insert_or_assign(std::string(key), std::move(value));
+    // Most keys are written again and again: their entries are found and reused, so a write
+    // makes no new copy of the key's name.
+    if (const auto it = pending_.find(key); it != pending_.end())
+        it->second = value;
+    else
+        pending_.emplace(std::string(key), value);
+    if (const auto it = values_.find(key); it != values_.end())
+        it->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
 }
 
 void SettingsStore::erase(std::string_view key) {

@@ -604,3 +604,30 @@ TEST_F(Actions, SequenceReverseRunsBackwards) {
 }
 
 }  // namespace
+
+// An idle loop that only changes a look waits while its node, or a closed menu holding it, is
+// hidden, and goes on from where it was; other nodes' actions run hidden or not.
+TEST_F(Actions, ActionsOfANodeThatSleepsWhileHiddenWaitUntilItShowsAgain) {
+    Node* menu = addNode();
+    Node* blinker = Node::create();
+    menu->addChild(blinker);
+    blinker->setActionsSleepWhileHidden(true);
+    Node* plain = addNode();
+    for (Node* n : std::initializer_list<Node*>{blinker, plain})
+        n->runAction(MoveBy::create(1.f, {60.f, 0.f}));
+
+    frame(0.25f);
+    blinker->setVisible(false);
+    plain->setVisible(false);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(blinker->getPositionX(), 15.f) << "hidden, it waits";
+    EXPECT_FLOAT_EQ(plain->getPositionX(), 30.f) << "without the flag it runs hidden";
+    blinker->setVisible(true);
+    menu->setVisible(false);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(blinker->getPositionX(), 15.f) << "a hidden ancestor hides it too";
+    menu->setVisible(true);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(blinker->getPositionX(), 30.f) << "shown again, it goes on where it was";
+    EXPECT_EQ(blinker->getNumberOfRunningActions(), 1u);
+}
