@@ -3,6 +3,7 @@
 
 #include "app/GameManagers.h"
 #include "app/SceneLayout.h"
+#include "app/SidePanel.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/Dog.h"
@@ -24,6 +25,7 @@
 #include "state/SaveBackups.h"
 #include "state/SoundManager.h"
 #include "ui/Hud.h"
+#include "ui/MenuFocus.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
@@ -83,6 +85,8 @@ bool GameScene::init() {
     addDog();
     initUI();
     initHitUI();
+    SidePanel::addTo(*this);
+    focus_ = MenuFocus::addTo(*this, *hud_);
     initListener();
     refreshCoinUILabel();
     refreshCubeUILabel();

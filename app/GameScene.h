@@ -26,6 +26,7 @@ class Dog;
 class Friend;
 class GameManagers;
 class Hud;
+class MenuFocus;
 class RectButton;
 
 class GameScene : public SceneStage, public GameServiceListener {
@@ -84,9 +85,12 @@ class GameScene : public SceneStage, public GameServiceListener {
     void checkTapOnBuffIcon(eng::Vec2 location);
     Hud& getHud() { return *hud_; }
     const Hud& getHud() const { return *hud_; }
+    /// The highlight the arrow keys and a game controller move.
+    MenuFocus* getMenuFocus() const { return focus_; }
 
     // --- The menus, as the managers call them ----------------------------------------------------
     bool IsMenuOn() const override;
+    bool MenuCoversTheField() const override;
     void CloseMenu() override;
     void RefreshRentalMenu() override;
     void ShowNewTextOnRentalMenu() override;
@@ -98,10 +102,15 @@ class GameScene : public SceneStage, public GameServiceListener {
     void onTouchesBegan(const std::vector<eng::Touch*>& touches);
     void onTouchesMoved(const std::vector<eng::Touch*>& touches);
     void onTouchesEnded(const std::vector<eng::Touch*>& touches);
+    /// The back key, Space (taps the food), M (sound off and on), the arrows and Enter (move and
+    /// choose the highlight; Enter with none taps the food, or over a menu or a popup shows the
+    /// highlight) and the menu key (the options).
     void onKeyReleased(eng::KeyCode key);
     /// A touch begun and ended on the middle of the current food, sent through the engine like
     /// any other (the Space key); nothing without a food.
     void tapTheFood();
+    /// The options menu, closing whatever is open; closes it when it is the one open.
+    void openOptions();
     void onAcceleration(const eng::Acceleration& sample);
 
     // --- Game service -----------------------------------------------------------------------
@@ -140,4 +149,5 @@ class GameScene : public SceneStage, public GameServiceListener {
     // Made first and gone last: the game this scene plays when none was made before it.
     std::unique_ptr<GameManagers> ownGame_;
     std::unique_ptr<Hud> hud_;
+    MenuFocus* focus_ = nullptr;
 };

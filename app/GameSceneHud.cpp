@@ -89,7 +89,7 @@ void GameScene::onBuffChangeEvent() {
 }
 
 void GameScene::checkTapOnBuffIcon(eng::Vec2 location) {
-    if (MenuManager::getInstance()->IsMenuOn() || !daddy_) return;
+    if (MenuManager::getInstance()->CoversTheField() || !daddy_) return;
     const int slot = hud_->buffSlotAt(location);
     if (slot < 0 || slot >= static_cast<int>(daddy_->GetBuffs().size())) return;
     showBuffInfoPopup(*this, daddy_->GetBuffs()[static_cast<std::size_t>(slot)]);
@@ -97,6 +97,10 @@ void GameScene::checkTapOnBuffIcon(eng::Vec2 location) {
 
 bool GameScene::IsMenuOn() const {
     return MenuManager::getInstance()->IsMenuOn();
+}
+
+bool GameScene::MenuCoversTheField() const {
+    return MenuManager::getInstance()->CoversTheField();
 }
 
 void GameScene::CloseMenu() {

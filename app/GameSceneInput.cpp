@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The game scene's input: touches, swipes, the keys (back, Space taps the food, M turns the
-// sound off and on) and the accelerometer.
+// sound off and on, the arrows and Enter move and choose the highlight, the menu key opens the
+// options) and the accelerometer.
 #include <algorithm>
 
 #include "app/GameScene.h"
@@ -13,6 +14,7 @@
 #include "rewards/GoldBoxManager.h"
 #include "rewards/PresentManager.h"
 #include "state/DataManager.h"
+#include "ui/MenuFocus.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
@@ -48,7 +50,7 @@ void GameScene::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
             CoinManager::getInstance()->Show(coin_source::coin_tap,
                                              location + eng::Vec2(0.f, 100.f), amount);
         }
-        if (!MenuManager::getInstance()->IsMenuOn()) {
+        if (!MenuManager::getInstance()->CoversTheField()) {
             if (inMenuBand(location, visibleHeight_))
                 for (int m = 0; m < MenuManager::kMenuCount; ++m)
                     getMenuButton(m)->CheckTapBegin(touch, {});
@@ -66,7 +68,7 @@ void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
     const std::size_t n = std::min(touches.size(), kRoutedTouches);
     for (std::size_t i = 0; i < n; ++i) {
         const eng::Touch& touch = *touches[i];
-        if (!MenuManager::getInstance()->IsMenuOn()) {
+        if (!MenuManager::getInstance()->CoversTheField()) {
             if (inMenuBand(touch.getLocation(), visibleHeight_))
                 for (int m = 0; m < MenuManager::kMenuCount; ++m)
                     getMenuButton(m)->CheckTapMove(touch, {});
@@ -82,7 +84,7 @@ void GameScene::onTouchesMoved(const std::vector<eng::Touch*>& touches) {
 void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     inactivitySeconds_ = 0.f;
     for (const eng::Touch* touch : touches) {
-        if (!MenuManager::getInstance()->IsMenuOn()) {
+        if (!MenuManager::getInstance()->CoversTheField()) {
             for (int m = 0; m < MenuManager::kMenuCount; ++m) {
                 RectButton* button = getMenuButton(m);
                 if (!inMenuBand(touch->getLocation(), visibleHeight_)) {
@@ -100,16 +102,38 @@ void GameScene::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
 }
 
 void GameScene::onKeyReleased(eng::KeyCode key) {
-    if (key == eng::KeyCode::Space) {
-        tapTheFood();
-        return;
-    }
-    if (key == eng::KeyCode::M) {
-        MenuManager::getInstance()->TurnAllSoundOver();
-        return;
-    }
-    if (key != eng::KeyCode::Back) return;
     MenuManager* menus = MenuManager::getInstance();
+    switch (key) {
+        case eng::KeyCode::Space:
+            tapTheFood();
+            return;
+        case eng::KeyCode::M:
+            menus->TurnAllSoundOver();
+            return;
+        case eng::KeyCode::Up:
+        case eng::KeyCode::Down:
+        case eng::KeyCode::Left:
+        case eng::KeyCode::Right:
+            if (focus_) focus_->move(key);
+            return;
+        case eng::KeyCode::Enter:
+            // With nothing highlighted: the food, or over a menu its first row.
+            if (!focus_ || focus_->choose()) return;
+            if (menus->CoversTheField() || menus->IsModalPopupOn())
+                focus_->move(key);
+            else
+                tapTheFood();
+            return;
+        case eng::KeyCode::Menu:
+            openOptions();
+            return;
+        case eng::KeyCode::Back:
+            break;
+        default:
+            return;
+    }
+    // With nothing open, the back key first takes a shown highlight away.
+    if (!menus->IsMenuOn() && !menus->IsModalPopupOn() && focus_ && focus_->hide()) return;
     if (menus->IsMenuOn()) {
         menus->OnBackButtonTap();
     } else if (menus->IsModalPopupOn()) {
@@ -120,6 +144,14 @@ void GameScene::onKeyReleased(eng::KeyCode key) {
         menus->AddPopupDialog(exit);
         addChild(exit);
     }
+}
+
+void GameScene::openOptions() {
+    MenuManager* menus = MenuManager::getInstance();
+    const bool optionsOpen = menus->IsMenuOn() && menus->GetCurrentMenu() == menu_option;
+    menus->closeAllPopupDialog();
+    if (menus->IsMenuOn()) menus->CloseMenu();
+    if (!optionsOpen) menus->ShowMenu(menu_option);
 }
 
 void GameScene::tapTheFood() {

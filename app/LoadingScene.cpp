@@ -38,7 +38,7 @@ std::string LoadingScene::logoFrameName(int frame) {
 LoadingScene::LoadingScene() : eng::ColorLayer(eng::Color4B(0, 0, 0, 255)) {}
 
 bool LoadingScene::init() {
-    const eng::Size visible = usePlayArea();
+    usePlayArea();
 
     std::vector<eng::Ref<eng::SpriteFrame>> frames;
     for (int i = 0; i < kLogoFrames; ++i) {
@@ -51,7 +51,8 @@ bool LoadingScene::init() {
     eng::Sprite* logo = createPixelSprite(logoFrameName(0));
     logo->setAnchorPoint({0.5f, 0.1f});
     logo->setScale(kLogoScale);
-    logo->setPosition(visible.width * 0.5f + 5.f, visible.height * 0.5f);
+    const eng::Vec2 middle = playAreaMiddle();
+    logo->setPosition(middle.x + 5.f, middle.y);
     addChild(logo);
 
     logo->runAction(eng::Sequence::create({

@@ -17,6 +17,11 @@ float playAreaHeight() {
     return kPlayArea.width * eng::Screen::instance().playShape();
 }
 
+eng::Vec2 playAreaMiddle() {
+    const eng::Rect shown = eng::Screen::instance().playRect();
+    return {shown.midX(), shown.midY()};
+}
+
 eng::Scene* createSceneHolding(eng::Node* layer) {
     if (!layer) return nullptr;
     eng::Scene* scene = eng::Scene::create(eng::Director::instance().getVisibleSize());

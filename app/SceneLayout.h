@@ -12,5 +12,8 @@
 eng::Size usePlayArea();
 /// The play area's height in design units, for the shape it took at start.
 float playAreaHeight();
+/// The middle of all that is shown: the play area, and the side panel beside it in a landscape
+/// window.
+eng::Vec2 playAreaMiddle();
 /// A new scene of the visible size holding `layer`; nullptr when there is no layer.
 eng::Scene* createSceneHolding(eng::Node* layer);

@@ -115,9 +115,9 @@ void Coin::onTouches(const std::vector<eng::Touch*>& touches) {
     }
 }
 
-bool Coin::menuIsOn() const {
+bool Coin::menuCoversTheField() const {
     const auto* scene = dynamic_cast<const SceneStage*>(getParent());
-    return scene && scene->IsMenuOn();
+    return scene && scene->MenuCoversTheField();
 }
 
 void Coin::startFinalMove() {
@@ -145,5 +145,5 @@ void Coin::startFinalMove() {
         eng::CallFunc::create([this] { gameevent::dispatch(gameevent::kCoinGain, amount_); });
     runAction(eng::Sequence::create({fly, credit, eng::CallFunc::create([this] { Hide(); })}));
 
-    if (!menuIsOn()) showGainText();
+    if (!menuCoversTheField()) showGainText();
 }

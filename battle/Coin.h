@@ -60,8 +60,8 @@ class Coin : public eng::Sprite {
     void runPulse();
     void removeTouchListener();
     void showGainText();
-    /// True while the scene the coin flies over has a menu open.
-    bool menuIsOn() const;
+    /// True while a menu covers the field of the scene the coin flies over.
+    bool menuCoversTheField() const;
 
     float visibleWidth_ = 0.f;
     float visibleHeight_ = 0.f;

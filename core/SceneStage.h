@@ -45,8 +45,9 @@ class SceneStage : public eng::ColorLayer {
     virtual void HideMenuButtons() = 0;
 
     // --- The menus --------------------------------------------------------------------------
-    /// True while a menu is open.
+    /// True while a menu is open; while one covers the field (always, but beside a side panel).
     virtual bool IsMenuOn() const = 0;
+    virtual bool MenuCoversTheField() const = 0;
     virtual void CloseMenu() = 0;
     /// The rental rows follow a new offer; the menu button shows that one came.
     virtual void RefreshRentalMenu() = 0;

@@ -53,6 +53,9 @@ void defineGameCommandLine(eng::CommandLine& line, std::ostream& out, std::ostre
                 std::move(switches.engineTestScene));
     line.addKey("Space", "tap the food");
     line.addKey("M", "music and effects off, and on again");
+    line.addKey("arrows", "move a highlight over the menu buttons, rows and popup buttons");
+    line.addKey("Enter", "choose the highlighted button (with none: tap the food)");
+    line.addKey("menu key", "the options");
     addStoreCommand(game, out, err);
     addSaveCommand(game, out, err);
     addSimCommand(game);

@@ -128,8 +128,8 @@ void PresentManager::Update(float dt) {
 }
 
 void PresentManager::waitForNextBox(float dt) {
-    // The wait stands still while a menu is open, and no box comes in the first two days.
-    if (scene_ && scene_->IsMenuOn()) return;
+    // The wait stands still while a menu covers the field, and no box comes in the first two days.
+    if (scene_ && scene_->MenuCoversTheField()) return;
     if (DayManager::getInstance()->GetDayNumber() <= kLastDayWithout) return;
     waitTime_ += dt;
     if (waitTime_ > nextPresentTime_) addPresentBox();

@@ -27,6 +27,9 @@ inline constexpr const char* kDooDoongCount = "vux_DooDoongCount";
 inline constexpr const char* kSnowTime = "vux_SnowTimeData";
 inline constexpr const char* kBgmMute = "vux_BgmMuteData";
 inline constexpr const char* kSfxMute = "vux_SfxMuteData";
+/// While the window lacks the focus: heard or not, played on or paused.
+inline constexpr const char* kBackgroundMute = "vux_BackgroundMuteData";
+inline constexpr const char* kBackgroundPause = "vux_BackgroundPauseData";
 inline constexpr const char* kLanguage = TextManager::kLanguageKey;
 
 // Defaults other than the store's own (empty text, 0, 0.0, false, empty blob). The language
@@ -35,6 +38,8 @@ inline constexpr int kDefaultDaddyLevel = 1;
 inline constexpr int kDefaultDayNumber = 1;
 inline constexpr int kDefaultDayLevel = 1;
 inline constexpr float kDefaultSnowTime = 300.f;  // seconds of play until it snows
+inline constexpr bool kDefaultBackgroundMute = true;
+inline constexpr bool kDefaultBackgroundPause = false;
 /// The end of the year 9999, in seconds since 1970: a saved time beyond it (or below 0) is
 /// damage, not a clock set wrong.
 inline constexpr double kLatestTime = 253402300799.0;
@@ -71,6 +76,8 @@ inline constexpr KeyInfo kAllKeys[] = {
     {kSnowTime, eng::SettingType::Float},
     {kBgmMute, eng::SettingType::Bool},
     {kSfxMute, eng::SettingType::Bool},
+    {kBackgroundMute, eng::SettingType::Bool},
+    {kBackgroundPause, eng::SettingType::Bool},
     {kLanguage, eng::SettingType::Int},
 };
 }  // namespace savekey

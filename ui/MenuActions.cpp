@@ -14,6 +14,7 @@
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
 #include "state/SoundManager.h"
+#include "ui/BackgroundOptions.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
@@ -61,10 +62,7 @@ void MenuManager::onButtonTapped(buttontype type, int index) {
     switch (currentMenu_) {
         case menu_daddy:
             if (index == kRebirthRow) {
-                PopupDialog* rebirth = PopupDialog::create(popuptype::popup_rebirth);
-                rebirth->setPosition(width_ / 2.f, height_ / 2.f);
-                AddPopupDialog(rebirth);
-                if (scene_) scene_->addChild(rebirth);
+                openMenuPopup(popuptype::popup_rebirth);
                 return;
             }
             DataManager::getInstance()->DaddyLevelUp(static_cast<daddy_button_type>(index));
@@ -120,12 +118,6 @@ void MenuManager::onOptionTapped(int option) {
     SoundManager& sound = *SoundManager::getInstance();
     eng::SettingsStore& store = eng::SettingsStore::shared();
     RectButton* button = getButtonByIndex(option);
-    auto openPopup = [this](popuptype kind) {
-        PopupDialog* popup = PopupDialog::create(kind);
-        popup->setPosition(width_ / 2.f, height_ / 2.f);
-        AddPopupDialog(popup);
-        if (scene_) scene_->addChild(popup);
-    };
     switch (option) {
         case 0: {
             const std::string address =
@@ -140,12 +132,12 @@ void MenuManager::onOptionTapped(int option) {
             sound.SetEffectsMuted(turnedOver(sound.IsEffectsMuted(), button, savekey::kSfxMute));
             break;
         case 3:
-            openPopup(popuptype::popup_cloud_save);
+            openMenuPopup(popuptype::popup_cloud_save);
             break;
         case 4:
-            openPopup(store.getDouble(savekey::kCloudSaveTime, 0.0) > 0.0
-                          ? popuptype::popup_cloud_load
-                          : popuptype::popup_no_cloud_data);
+            openMenuPopup(store.getDouble(savekey::kCloudSaveTime, 0.0) > 0.0
+                              ? popuptype::popup_cloud_load
+                              : popuptype::popup_no_cloud_data);
             break;
         case 5:
             CloseMenu();
@@ -157,6 +149,14 @@ void MenuManager::onOptionTapped(int option) {
         case 7:
             GameService::get().showLeaderboard("Max Day");
             break;
+        case kMuteInBackgroundOption:
+        case kPauseInBackgroundOption: {
+            const bool on = !(option == kMuteInBackgroundOption ? IsMutedInBackground()
+                                                                : IsPausedInBackground());
+            SetBackgroundOption(option, on);
+            if (button) button->MakeMuteBtn(!on);
+            break;
+        }
         default:
             break;
     }

@@ -101,7 +101,8 @@ void MenuManager::updateSnow() {
     const float a = vuxfxfloat(-30.f, 30.f);
     const float b = vuxfxfloat(-2.f, 5.f);
     const float e = vuxfxfloat(0.f, 10.f);
-    const eng::Vec2 cloud = cloudMarker_->getPosition();
+    // The snow falls on the scene, under the marker wherever the menu is.
+    const eng::Vec2 cloud = cloudMarker_->getPosition() + panel_;
     DayManager::getInstance()->ShowSnowEffect({cloud.x + a, cloud.y + b},
                                               {cloud.x + a - e, height_ - 240.f}, false, true);
 }

@@ -8,6 +8,7 @@
 #include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Analytics.h"
@@ -69,6 +70,11 @@ void MenuManager::Init(SceneStage* scene) {
     currentMenu_ = menu_none;
     width_ = scene ? scene->getVisibleWidth() : 0.f;
     height_ = scene ? scene->getVisibleHeight() : 0.f;
+    // Beside a side panel the menus open there, and the field plays on.
+    const eng::Screen& screen = eng::Screen::instance();
+    beside_ = screen.hasSidePanel();
+    panel_ = beside_ ? screen.sidePanelRect().origin - screen.visibleOrigin() : eng::Vec2();
+    setPosition(panel_);
     selectedRentalItem_ = -1;
     refreshTimer_ = kRefreshSeconds;
     menuOn_ = false;
@@ -170,9 +176,15 @@ eng::Node* MenuManager::addBlackLine(eng::Node* parent, eng::Vec2 position) {
 // --- Opening and closing ---------------------------------------------------------------------
 
 void MenuManager::ShowMenu(_menu menu) {
-    if (menuOn_) return;
     const char* screen = screenNameOf(menu);
     if (!screen) return;
+    if (menuOn_) {
+        // Beside the field the menu buttons stay in view: one switches to its menu, or closes it.
+        if (!beside_) return;
+        const bool same = currentMenu_ == menu;
+        CloseMenu();
+        if (same) return;
+    }
     openMenu(menu);
     Analytics::get().logScreen(screen);
     SoundManager::getInstance()->OnMenuOpen();
@@ -200,7 +212,7 @@ void MenuManager::openMenu(_menu menu) {
 
 void MenuManager::showCommonItems(bool isSubMenu) {
     menuOn_ = true;
-    if (scene_) scene_->HideMenuButtons();
+    if (scene_ && !beside_) scene_->HideMenuButtons();
     refreshCounters();
     closeButton_->SetTitle(texts().GetString("generic", "generic", isSubMenu ? "back" : "close"),
                            eng::Color3B::white());
@@ -282,9 +294,10 @@ RectButton* MenuManager::getButtonByIndex(int index) const {
 
 eng::Vec2 MenuManager::scrollOffset() const {
     const eng::ScrollView* list = getCurrentScrollView();
-    if (!list) return {};
-    // A row sits in the inner container: the touch moves the other way by its position.
-    return -list->getInnerContainerPosition();
+    if (!list) return -panel_;
+    // A row sits in the inner container: the touch moves the other way by its position (and by
+    // the panel's, beside the field).
+    return -list->getInnerContainerPosition() - panel_;
 }
 
 bool MenuManager::mayAct(const RectButton& row) const {
@@ -298,13 +311,32 @@ std::vector<RectButton*> MenuManager::openMenuRows() const {
     return elements_[static_cast<std::size_t>(at)];
 }
 
+bool MenuManager::inPanel(eng::Vec2 at) const {
+    return beside_ && at.x >= panel_.x;
+}
+
+bool MenuManager::popupHolds(const eng::Touch& touch) const {
+    for (const auto& popup : popups_) {
+        const auto* dialog = dynamic_cast<const PopupDialog*>(popup.get());
+        if (dialog && !dialog->isModal()) continue;
+        // Beside the field a popup holds only the touches of the side it is on.
+        if (!beside_ || !dialog || inPanel(dialog->getPosition()) == inPanel(touch.getLocation()))
+            return true;
+    }
+    return false;
+}
+
+bool MenuManager::takesTouch(const eng::Touch& touch) const {
+    // On a phone the menu covers the whole screen: a touch between its rows is still the menu's,
+    // so the hero does not fight under it. Beside the field it takes only the panel's.
+    return menuOn_ && (!beside_ || inPanel(touch.getStartLocation()));
+}
+
 bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
     for (const auto& popup : popupDialogs()) popup->OnTouchBegan(touch);
-    if (IsModalPopupOn()) return true;
-    if (!menuOn_) return false;
-    // The menu covers the whole screen: a touch between its rows is still the menu's, so the
-    // hero does not fight under it.
-    if (closeButton_->CheckTapBegin(touch, {})) return true;
+    if (popupHolds(touch)) return true;
+    if (!takesTouch(touch)) return false;
+    if (closeButton_->CheckTapBegin(touch, -panel_)) return true;
     const eng::Vec2 offset = scrollOffset();
     for (RectButton* row : openMenuRows()) {
         if (!row->isVisible() || !row->CheckTapBegin(touch, offset)) continue;
@@ -320,9 +352,9 @@ bool MenuManager::OnTouchBegan(const eng::Touch& touch) {
 
 bool MenuManager::OnTouchMove(const eng::Touch& touch) {
     for (const auto& popup : popupDialogs()) popup->OnTouchMove(touch);
-    if (IsModalPopupOn()) return true;
-    if (!menuOn_) return false;
-    if (closeButton_->CheckTapMove(touch, {})) return true;
+    if (popupHolds(touch)) return true;
+    if (!takesTouch(touch)) return false;
+    if (closeButton_->CheckTapMove(touch, -panel_)) return true;
     const eng::Vec2 offset = scrollOffset();
     for (RectButton* row : openMenuRows()) {
         if (!row->CheckTapMove(touch, offset)) continue;
@@ -338,9 +370,9 @@ bool MenuManager::OnTouchEnd(const eng::Touch& touch) {
         SoundManager::getInstance()->PlayButtonTap();
         return true;
     }
-    if (IsModalPopupOn()) return true;
-    if (!menuOn_) return false;
-    if (closeButton_->CheckTapEnd(touch, {})) {
+    if (popupHolds(touch)) return true;
+    if (!takesTouch(touch)) return false;
+    if (closeButton_->CheckTapEnd(touch, -panel_)) {
         OnBackButtonTap();
         return true;
     }
@@ -392,20 +424,23 @@ bool MenuManager::IsModalPopupOn() const {
     return false;
 }
 
+PopupDialog* MenuManager::openMenuPopup(popuptype kind) {
+    PopupDialog* popup = PopupDialog::create(kind);
+    // In the middle of the menu, wherever it is: the field's or the side panel's.
+    popup->setPosition(panel_ + eng::Vec2(width_ / 2.f, height_ / 2.f));
+    AddPopupDialog(popup);
+    if (scene_) scene_->addChild(popup);
+    return popup;
+}
+
 void MenuManager::OnRebirthOk() {
     closeAllPopupDialog();
-    PopupDialog* sure = PopupDialog::create(popuptype::popup_rebirth_sure);
-    sure->setPosition(width_ / 2.f, height_ / 2.f);
-    sure->AddCustomText(texts().GetString("generic", "generic", "rebirth sure?"));
-    AddPopupDialog(sure);
-    if (scene_) scene_->addChild(sure);
+    openMenuPopup(popuptype::popup_rebirth_sure)
+        ->AddCustomText(texts().GetString("generic", "generic", "rebirth sure?"));
 }
 
 void MenuManager::OnCloudDataSave() {
     closeAllPopupDialog();
-    PopupDialog* done = PopupDialog::create(popuptype::popup_save_done);
-    done->setPosition(width_ / 2.f, height_ / 2.f);
-    done->AddCustomText(texts().GetString("generic", "generic", "save done"));
-    AddPopupDialog(done);
-    if (scene_) scene_->addChild(done);
+    openMenuPopup(popuptype::popup_save_done)
+        ->AddCustomText(texts().GetString("generic", "generic", "save done"));
 }

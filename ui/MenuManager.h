@@ -4,7 +4,8 @@
 // boxes, cube shop, friends, options) and the language submenu: a dark cover with the balances, a
 // close button and a strip of day markers over one scroll list of rows. It takes every touch
 // before the play field, acts on row taps, keeps prices and affordability current and holds the
-// popups that are open.
+// popups that are open. Beside a side panel (a landscape window) the menus open in the panel
+// instead of over the field: the field and its menu bar stay in view and keep their touches.
 
 #include <array>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/SceneManager.h"
 #include "engine/events/Touch.h"
+#include "state/PopupType.h"
 #include "ui/MenuTypes.h"
 #include "ui/RectButtonTypes.h"
 
@@ -48,10 +50,14 @@ class MenuManager : public CurrentManager<MenuManager> {
     /// The language submenu goes back to the options; any other menu closes.
     void OnBackButtonTap();
     bool IsMenuOn() const { return menuOn_; }
+    /// A menu is open over the field (always, but beside a side panel).
+    bool CoversTheField() const { return menuOn_ && !beside_; }
+    /// Whether the menus open in a side panel beside the field.
+    bool IsBesideTheField() const { return beside_; }
     _menu GetCurrentMenu() const { return currentMenu_; }
 
     // --- Touches: true when the menus took the touch (every touch while a menu or a modal popup
-    // is open)
+    // is open; beside the field, those of the menu's side)
     bool OnTouchBegan(const eng::Touch& touch);
     bool OnTouchMove(const eng::Touch& touch);
     bool OnTouchEnd(const eng::Touch& touch);
@@ -78,6 +84,8 @@ class MenuManager : public CurrentManager<MenuManager> {
     void closeAllPopupDialog();
     bool IsModalPopupOn() const;
     const std::vector<eng::Ref<eng::Node>>& getPopups() const { return popups_; }
+    /// A popup of `kind` in the middle of the menus, listed and on the scene.
+    PopupDialog* openMenuPopup(popuptype kind);
     /// The rebirth question was answered yes: ask once more.
     void OnRebirthOk();
     /// The cloud save went out: say so.
@@ -160,6 +168,12 @@ class MenuManager : public CurrentManager<MenuManager> {
     void onGoldBoxBuy(int index, bool max);
     bool mayAct(const RectButton& row) const;
     eng::Vec2 scrollOffset() const;
+    /// Whether a point of the scene lies in the side panel (never without one).
+    bool inPanel(eng::Vec2 at) const;
+    /// A modal popup holds this touch: any, on a phone; beside the field, one on its side.
+    bool popupHolds(const eng::Touch& touch) const;
+    /// The open menu takes this touch.
+    bool takesTouch(const eng::Touch& touch) const;
     /// The listed popup dialogs, held while their handlers run.
     std::vector<eng::Ref<PopupDialog>> popupDialogs() const;
     void updateHeldGoldBox(float dt);
@@ -168,6 +182,9 @@ class MenuManager : public CurrentManager<MenuManager> {
     bool menuOn_ = false;
     float width_ = 0.f;
     float height_ = 0.f;
+    bool beside_ = false;
+    /// Where the menus' nodes start in the scene: the side panel's corner, or the origin.
+    eng::Vec2 panel_;
     int selectedRentalItem_ = -1;
     int specialOption_ = 0;
     float refreshTimer_ = kRefreshSeconds;

@@ -16,21 +16,39 @@
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
 #include "state/SoundManager.h"
+#include "ui/BackgroundOptions.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
 
 namespace {
 
 constexpr eng::Color3B kOptionColour{79, 191, 249};
-// The option grid, in design units.
-constexpr float kOptionInnerHeight = 1080.f;
 constexpr float kCellStep = 250.f;
 constexpr int kGridColumns = 3;
-constexpr int kGridRows = 4;
+constexpr int kGridRows = 5;
+// The version line stands a row under the last.
+constexpr float kVersionBelow = kCellStep;
+// Room for the rows and the version line: no taller than a 9:16 field's list, which holds it all.
+constexpr float kOptionInnerHeight = 150.f + (kGridRows - 1) * kCellStep + kVersionBelow + 80.f;
 constexpr int kNoOption = -1;
 // The option of each cell, row by row; option 0 takes the 2 x 2 block at the top left.
-constexpr std::array<int, kGridRows * kGridColumns> kGrid{0, 0, 1, 0, 0, 2,
-                                                          3, 4, 5, 6, 7, kNoOption};
+// clang-format off
+constexpr std::array<int, kGridRows * kGridColumns> kGrid{
+    0, 0, 1,
+    0, 0, 2,
+    3, 4, 5,
+    6, 7, kMuteInBackgroundOption,
+    kPauseInBackgroundOption, kNoOption, kNoOption};
+// clang-format on
+
+/// How a background option's row looks: lit when on.
+bool isBackgroundOption(int option) {
+    return option == kMuteInBackgroundOption || option == kPauseInBackgroundOption;
+}
+
+bool backgroundOptionOn(int option) {
+    return option == kMuteInBackgroundOption ? IsMutedInBackground() : IsPausedInBackground();
+}
 constexpr int kFadeDelays = 12;
 
 bool signedIn() {
@@ -88,8 +106,10 @@ void MenuManager::initOptionMenu() {
                 sound.SetEffectsMuted(true);
             }
             if (needsService(option)) button->DisableBtn(!signedIn());
+            if (isBackgroundOption(option)) button->MakeMuteBtn(!backgroundOptionOn(option));
         }
     }
+    ApplyBackgroundOptions();
 
     eng::LabelDef def;
     def.text = "version " + eng::host::appVersion();
@@ -98,7 +118,9 @@ void MenuManager::initOptionMenu() {
     def.align = eng::TextAlign::Right;
     auto* version = eng::Label::create(def);
     version->setAnchorPoint({1.f, 0.5f});
-    version->setPosition(width_ * 0.75f + 85.f, inner - 150.f - 4.f * kCellStep - 150.f);
+    version->setPosition(
+        width_ * 0.75f + 85.f,
+        inner - 150.f - static_cast<float>(kGridRows - 1) * kCellStep - kVersionBelow);
     list->getInnerContainer()->addChild(version, 4);
     versionLabel_ = version;
 }
@@ -141,6 +163,7 @@ void MenuManager::refreshOptionButtons() {
         if (option == 1) button->MakeMuteBtn(sound.IsMusicMuted());
         if (option == 2) button->MakeMuteBtn(sound.IsEffectsMuted());
         if (needsService(option)) button->DisableBtn(!signedIn());
+        if (isBackgroundOption(option)) button->MakeMuteBtn(!backgroundOptionOn(option));
     }
 }
 

@@ -5,11 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/AccelerometerFeed.h"
 #include "engine/app/AppDelegate.h"
 #include "engine/app/DesktopInput.h"
 #include "engine/app/Director.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/InputReplay.h"
 #include "engine/app/View.h"
 #include "engine/audio/Audio.h"
@@ -28,6 +30,19 @@ namespace {
 
 LaunchOptions gOptions;
 constexpr double kDue = 1e-9;  // rounding of the summed frame times
+// Without the focus a window draws one frame in this many steps (20 a second at 1/60 s).
+constexpr int kUnfocusedDrawEvery = 3;
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// Sleeps about `seconds`, or less when an event comes first.
+void waitAtMost(double seconds) {
+    const auto ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
 
 void requestSurface(const SurfaceAttributes& a) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
@@ -49,7 +64,7 @@ class FrameLoop {
 
     bool run() {
         Director& director = Director::instance();
-        std::uint64_t last = SDL_GetPerformanceCounter();
+        FramePacer pacer;
         while (!director.hasEnded()) {
             View* view = director.getView();
             if (!view) break;
@@ -64,19 +79,23 @@ class FrameLoop {
                 // In the background the frame's writes still land, and a busy store is retried.
                 SettingsStore::endFrame();
                 SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
+                pacer.restart(secondsNow());
                 continue;
             }
-            double dt = interval;
-            if (!view->isHeadless()) {
-                pace(interval, last);
-                const std::uint64_t now = SDL_GetPerformanceCounter();
-                // A stall (a dragged window, a debugger) counts as a quarter second at most.
-                dt = std::min(0.25, static_cast<double>(now - last) /
-                                        static_cast<double>(SDL_GetPerformanceFrequency()));
-                last = now;
+            if (view->isHeadless()) {
+                step(interval);
+                show(*view);
+                if (isLastFrame()) break;
+                continue;
             }
-            frame(*view, dt);
+            const int drawEvery = input_.activity().isUnfocused() ? kUnfocusedDrawEvery : 1;
+            const int steps = pacer.stepsDue(secondsNow(), interval, drawEvery);
+            if (steps == 0) {
+                waitAtMost(pacer.waitFor(interval, drawEvery));
+                continue;
+            }
+            for (int i = 0; i < steps && !isLastFrame(); ++i) step(interval);
+            show(*view);
             if (isLastFrame()) break;
         }
         if (!options_.screenshot.empty() && !lastFrameShown_)
@@ -90,16 +109,21 @@ class FrameLoop {
     }
 
   private:
-    void frame(View& view, double dt) {
+    /// One fixed step of the world.
+    void step(double dt) {
         EventDispatcher& events = EventDispatcher::instance();
         replay_.deliver(time_, events, accelerometer_);
         accelerometer_.advance(dt, time_ + dt, events);
+        input_.advance(dt);
         if (Clock::instance().isVirtual()) Clock::instance().advance(dt);
         Director::instance().tick(static_cast<float>(dt));
         Audio::instance().update(dt);
         time_ += dt;
         ++frames_;
+    }
 
+    /// The world as it is after the steps run: drawn, captured when asked, and its writes kept.
+    void show(View& view) {
         // Nobody sees a headless frame unless it is captured, so only those are drawn.
         if (!view.isHeadless() || captureDue()) {
             Renderer& renderer = view.renderer();
@@ -136,18 +160,6 @@ class FrameLoop {
                Director::instance().hasEnded();
     }
 
-    /// Waits out the rest of the frame interval in a window.
-    static void pace(double interval, std::uint64_t last) {
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        // Sleeps in whole milliseconds overshoot; the last two are spent yielding instead.
-        for (;;) {
-            const double left =
-                interval - static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
-            if (left <= 0.0) return;
-            SDL_Delay(left > 0.002 ? static_cast<Uint32>(left * 1000.0) - 1 : 0);
-        }
-    }
-
     const LaunchOptions& options_;
     InputReplay replay_;
     AccelerometerFeed accelerometer_;
@@ -179,6 +191,8 @@ const LaunchOptions& Application::options() {
 int Application::run(AppDelegate& delegate, const LaunchOptions& options,
                      std::vector<ScriptEvent> script) {
     gOptions = options;
+    // An idle game is what people leave open: the screen may blank and lock as for any program.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Headless means offscreen even when the environment names another video driver.
     if (options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -187,6 +201,9 @@ int Application::run(AppDelegate& delegate, const LaunchOptions& options,
                  options.headless ? "" : " (without a display, run with --headless)");
         return 1;
     }
+    // Controllers plugged in now are announced as added; a failure only means no controllers.
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        logInfo("app", "no game controllers: ", SDL_GetError());
     requestSurface(delegate.surfaceAttributes());
     // A headless run that captures nothing is never seen: its effects need not be made at all.
     setFramesSeen(!options.headless || !options.screenshot.empty() || !options.shots.empty());

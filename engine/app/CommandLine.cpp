@@ -30,8 +30,12 @@ CommandLine::CommandLine(std::string manSection)
     : manSection_(std::move(manSection)), root_(programName()) {
     addEngineFlags();
     for (const auto& [key, meaning] :
-         {std::pair{"mouse", "touch"}, std::pair{"Escape, Backspace", "back"},
-          std::pair{"F11", "full screen and back"}, std::pair{"hold U", "device upside down"}})
+         {std::pair{"mouse", "touch"},
+          std::pair{"mouse wheel, touchpad", "scroll the list under the pointer"},
+          std::pair{"Escape, Backspace", "back"}, std::pair{"F11", "full screen and back"},
+          std::pair{"hold U", "device upside down"},
+          std::pair{"controller A, B, X, Start", "Enter, back, Space, the menu key"},
+          std::pair{"controller d-pad, left stick", "arrows (plug in or out at any time)"}})
         addKey(key, meaning);
 }
 
@@ -92,7 +96,9 @@ void CommandLine::addEngineFlags() {
            });
     r.flag("--window", {"WxH"},
            "window (or headless surface) size in pixels, default 540x960; without it a window "
-           "opens with the size and place it had when the last run ended",
+           "opens with the size and place it had when the last run ended, brought inside the "
+           "screen, or the first time as large as the screen allows; a window wider than tall "
+           "opens the menus in a panel beside the field",
            [&o](const auto& a) {
                const std::string& s = a[0];
                const std::size_t x = s.find('x');

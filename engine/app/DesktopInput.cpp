@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/app/AccelerometerFeed.h"
-#include "engine/app/AppDelegate.h"
 #include "engine/app/Director.h"
 #include "engine/app/View.h"
 #include "engine/events/EventDispatcher.h"
@@ -22,14 +21,14 @@ Vec2 mouseAt(const View& view, Sint32 x, Sint32 y) {
     return view.windowToDesign(Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
-// As on a phone, a touch starts only on the play area, and one that slides off it stays at its
-// edge: the bars around it are no part of the game.
+// As on a phone, a touch starts only on the play area (the side panel included), and one that
+// slides off it stays at its edge: the bars around it are no part of the game.
 bool onPlayArea(Vec2 at) {
-    return Screen::instance().visibleRect().containsPoint(at);
+    return Screen::instance().playRect().containsPoint(at);
 }
 
 Vec2 keptOnPlayArea(Vec2 at) {
-    const Rect play = Screen::instance().visibleRect();
+    const Rect play = Screen::instance().playRect();
     return Vec2(std::clamp(at.x, play.minX(), play.maxX()),
                 std::clamp(at.y, play.minY(), play.maxY()));
 }
@@ -84,10 +83,10 @@ void DesktopInput::handle(const SDL_Event& event, View& view) {
             Director::instance().end();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            goToBackground(true);
+            activity_.setMinimised(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            goToBackground(false);
+            activity_.setMinimised(false);
             break;
         case SDL_WINDOWEVENT:
             handleWindow(event.window, view);
@@ -95,6 +94,16 @@ void DesktopInput::handle(const SDL_Event& event, View& view) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             handleKey(event.key, view);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel, view);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            gamepads_.handle(event);
             break;
         case SDL_MOUSEBUTTONDOWN: {
             // Fingers also arrive as mouse events on some systems; they are handled as fingers.
@@ -145,12 +154,19 @@ void DesktopInput::handleWindow(const SDL_WindowEvent& event, View& view) {
             view.refreshSize();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            goToBackground(true);
+        case SDL_WINDOWEVENT_HIDDEN:
+            activity_.setMinimised(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-            goToBackground(false);
+            activity_.setMinimised(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            activity_.setFocused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            activity_.setFocused(true);
             break;
         default:
             break;
@@ -163,21 +179,25 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& event, View& view) {
         accelerometer_.setKeyHeld(event.type == SDL_KEYDOWN);
         return;
     }
+    const KeyCode code = keyCode(key);
+    // The arrows move a highlight: on each press, and again as a held key repeats.
+    const bool arrow = code == KeyCode::Up || code == KeyCode::Down || code == KeyCode::Left ||
+                       code == KeyCode::Right;
     if (event.type == SDL_KEYDOWN) {
         if (key == SDLK_F11 && !event.repeat) view.toggleFullscreen();
+        if (arrow) EventDispatcher::instance().dispatchKeyReleased(code);
         return;
     }
-    if (const KeyCode code = keyCode(key); code != KeyCode::Unknown)
-        EventDispatcher::instance().dispatchKeyReleased(code);
+    if (code != KeyCode::Unknown && !arrow) EventDispatcher::instance().dispatchKeyReleased(code);
 }
 
-void DesktopInput::goToBackground(bool background) {
-    if (background == background_) return;
-    background_ = background;
-    if (background)
-        delegate_.applicationDidEnterBackground();
-    else
-        delegate_.applicationWillEnterForeground();
+void DesktopInput::handleWheel(const SDL_MouseWheelEvent& event, const View& view) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    // Notches of a wheel, or a touchpad's finer steps; up is positive, as the desktop has it.
+    float notches = event.preciseY;
+    if (event.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    if (notches == 0.f) return;
+    EventDispatcher::instance().dispatchScroll(mouseAt(view, event.mouseX, event.mouseY), notches);
 }
 
 }  // namespace eng

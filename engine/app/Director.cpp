@@ -82,7 +82,7 @@ void Director::tick(float dt) {
 void Director::beginFrame(Renderer& renderer) const {
     const Screen& screen = Screen::instance();
     renderer.beginFrame(screen.designToPixels(), barColor_);
-    const Rect play = screen.visibleRect();
+    const Rect play = screen.playRect();
     renderer.fillRect(Affine{1.f, 0.f, 0.f, 1.f, play.origin.x, play.origin.y}, play.size,
                       QuadColors::solid(Color4B(0, 0, 0, 255)));
     renderer.pushClip(play);
@@ -96,7 +96,7 @@ void Director::draw(Renderer& renderer) {
     const float dark =
         fadeElapsed_ < half ? fadeElapsed_ / half : 1.f - (fadeElapsed_ - half) / half;
     const auto alpha = static_cast<std::uint8_t>(std::clamp(dark, 0.f, 1.f) * 255.f + 0.5f);
-    const Rect visible = Screen::instance().visibleRect();
+    const Rect visible = Screen::instance().playRect();
     renderer.fillRect(Affine{1.f, 0.f, 0.f, 1.f, visible.origin.x, visible.origin.y}, visible.size,
                       QuadColors::solid(Color4B(0, 0, 0, alpha)));
 }

@@ -21,8 +21,9 @@ class SdlRenderer;
 class View {
   public:
     /// A window (or headless surface) as the launch flags ask: headless or not, the --window
-    /// size, else the window's size and place of the last run, else 540 x 960 in the middle of
-    /// the screen. nullptr (logged) when it cannot be made.
+    /// size, else the window's size and place of the last run brought inside the screen's usable
+    /// area, else the largest window of the play area's shape for that screen (WindowFit).
+    /// nullptr (logged) when it cannot be made.
     static std::unique_ptr<View> create(const std::string& title);
     /// A window of `width` x `height` pixels, or that surface when `headless`.
     static std::unique_ptr<View> create(const std::string& title, bool headless, int width,
@@ -53,9 +54,14 @@ class View {
     Vec2 normalizedToDesign(Vec2 fraction) const;
 
   private:
-    static std::unique_ptr<View> open(const std::string& title, int x, int y, int width,
-                                      int height);
-    View(std::string title, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
+    static std::unique_ptr<View> openFitted(const std::string& title,
+                                            const std::optional<WindowPlacement>& last);
+    static SDL_Window* openWindow(const std::string& title, int x, int y, int width, int height);
+    /// The view of `window` (destroyed when no renderer can be made), laid out for `layoutSize`.
+    static std::unique_ptr<View> withRenderer(const std::string& title, SDL_Window* window,
+                                              Size layoutSize);
+    View(std::string title, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer,
+         Size layoutSize);
     WindowPlacement currentPlacement() const;
     /// The window manager's frame above and left of the window (none without one).
     struct Frame {

@@ -23,6 +23,18 @@ void Audio::install(std::unique_ptr<Audio> backend) {
     installed() = std::move(backend);
 }
 
+void Audio::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    onHostStateChanged();
+}
+
+void Audio::setQuiet(bool quiet) {
+    if (quiet == quiet_) return;
+    quiet_ = quiet;
+    onHostStateChanged();
+}
+
 std::unique_ptr<Audio> Audio::create(bool silent) {
     if (!silent) {
         if (auto mixer = openMixerAudio()) return mixer;

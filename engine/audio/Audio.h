@@ -47,6 +47,23 @@ class Audio {
 
     /// Called once a frame with the game time that passed, in seconds.
     virtual void update(double dt) = 0;
+
+    /// The host's say over what is heard, beside the game's own volumes. Paused (the app went
+    /// away): music and effects stop where they are and go on from there when unpaused, and no
+    /// new effect starts. Quiet (the window lost the focus): everything plays on, heard at no
+    /// volume.
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+    void setQuiet(bool quiet);
+    bool isQuiet() const { return quiet_; }
+
+  protected:
+    /// The backend follows a change of `isPaused` or `isQuiet`.
+    virtual void onHostStateChanged() {}
+
+  private:
+    bool paused_ = false;
+    bool quiet_ = false;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -78,9 +79,11 @@ class MixerAudio final : public Audio {
     void playMusic(std::string_view file, bool loop) override {
         Mix_Music* m = music(file);
         if (!m) return;
-        Mix_VolumeMusic(mixerVolume(musicVolume_));
+        Mix_VolumeMusic(mixerVolume(heardMusicVolume()));
         if (Mix_PlayMusic(m, loop ? -1 : 0) != 0)
             logWarn("audio", "cannot play ", file, ": ", Mix_GetError());
+        // Asked for while away: it waits at its start for the return.
+        if (isPaused()) Mix_PauseMusic();
     }
     void stopMusic() override { Mix_HaltMusic(); }
     bool isMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
@@ -89,18 +92,21 @@ class MixerAudio final : public Audio {
     // kept exactly; the mixer only gets its nearest of 128 levels.
     void setMusicVolume(float volume) override {
         musicVolume_ = std::clamp(volume, 0.f, 1.f);
-        Mix_VolumeMusic(mixerVolume(musicVolume_));
+        Mix_VolumeMusic(mixerVolume(heardMusicVolume()));
     }
     float musicVolume() const override { return musicVolume_; }
 
     void playEffect(std::string_view file, const EffectParams& params) override {
+        if (isPaused()) return;
         Mix_Chunk* chunk = effect(file);
         if (chunk && std::abs(params.pitch - 1.f) > 0.005f && params.pitch > 0.f)
             chunk = pitchedEffect(file, *chunk, params.pitch);
         if (!chunk) return;
         const int channel = Mix_PlayChannel(-1, chunk, 0);
         if (channel < 0) return;  // every channel busy: the effect is dropped
-        Mix_Volume(channel, mixerVolume(std::clamp(params.gain, 0.f, 1.f) * effectVolume_));
+        const float heard = isQuiet() ? 0.f : effectVolume_;
+        Mix_Volume(channel, mixerVolume(std::clamp(params.gain, 0.f, 1.f) * heard));
+        gains_[static_cast<std::size_t>(channel % kEffectChannels)] = params.gain;
         const float pan = std::clamp(params.pan, -1.f, 1.f);
         Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.f, 1.f - pan))),
                        static_cast<Uint8>(std::lround(255 * std::min(1.f, 1.f + pan))));
@@ -110,7 +116,26 @@ class MixerAudio final : public Audio {
 
     void update(double) override {}
 
+  protected:
+    void onHostStateChanged() override {
+        if (isPaused()) {
+            Mix_PauseMusic();
+            Mix_Pause(-1);
+        } else {
+            Mix_ResumeMusic();
+            Mix_Resume(-1);
+        }
+        Mix_VolumeMusic(mixerVolume(heardMusicVolume()));
+        // Effects already playing go quiet, or come back at the volume they started with.
+        for (int channel = 0; channel < kEffectChannels; ++channel)
+            Mix_Volume(channel, mixerVolume(isQuiet() ? 0.f
+                                                      : std::clamp(gains_[channel], 0.f, 1.f) *
+                                                            effectVolume_));
+    }
+
   private:
+    float heardMusicVolume() const { return isQuiet() ? 0.f : musicVolume_; }
+
     Mix_Music* music(std::string_view file) {
         if (auto it = music_.find(file); it != music_.end()) return it->second.music;
         LoadedMusic loaded;
@@ -179,6 +204,8 @@ class MixerAudio final : public Audio {
     std::map<std::pair<std::string, int>, Mix_Chunk*> pitched_;
     float musicVolume_ = 1.f;
     float effectVolume_ = 1.f;
+    /// The gain each channel's effect started with.
+    std::array<float, kEffectChannels> gains_{};
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ void SilentAudio::setMusicVolume(float volume) {
 }
 
 void SilentAudio::playEffect(std::string_view file, const EffectParams&) {
-    if (lengthOf(file) <= 0.0) return;
+    if (isPaused() || lengthOf(file) <= 0.0) return;
     auto it = effectPlays_.find(file);
     if (it == effectPlays_.end()) it = effectPlays_.emplace(std::string(file), 0).first;
     ++it->second;
@@ -75,7 +75,7 @@ int SilentAudio::effectPlays(std::string_view file) const {
 }
 
 void SilentAudio::update(double dt) {
-    if (!playing_ || dt <= 0.0) return;
+    if (!playing_ || isPaused() || dt <= 0.0) return;
     position_ += dt;
     if (position_ < trackLength_) return;
     if (loop_) {

@@ -30,7 +30,8 @@ class SilentAudio final : public Audio {
     /// The track started last (it may have ended), and how far into it play is, in seconds.
     const std::string& currentMusic() const { return track_; }
     double musicPosition() const { return position_; }
-    /// How many times an effect was started (missing files do not count).
+    /// How many times an effect was started (missing files, and effects asked for while paused,
+    /// do not count).
     int effectPlays(std::string_view file) const;
 
   private:

@@ -249,6 +249,14 @@ void EventDispatcher::dispatchKeyReleased(KeyCode key) {
     });
 }
 
+void EventDispatcher::dispatchScroll(Vec2 at, float notches) {
+    bool taken = false;
+    forEachListener(EventListener::Kind::Scroll, [&](EventListener& l) {
+        auto& scroll = static_cast<ScrollListener&>(l);
+        if (!taken && scroll.onScroll) taken = scroll.onScroll(at, notches);
+    });
+}
+
 void EventDispatcher::dispatchAcceleration(const Acceleration& sample) {
     forEachListener(EventListener::Kind::Acceleration, [&](EventListener& l) {
         auto& accel = static_cast<AccelerationListener&>(l);

@@ -53,6 +53,9 @@ class EventDispatcher {
     /// Ends every touch still down with a cancel (the window lost focus, the app went away).
     void cancelAllTouches();
     void dispatchKeyReleased(KeyCode key);
+    /// The wheel or touchpad scrolled `notches` (up positive) with the pointer `at` (design units);
+    /// listeners hear it in turn until one takes it.
+    void dispatchScroll(Vec2 at, float notches);
     void dispatchAcceleration(const Acceleration& sample);
 
     /// Whether the game wants accelerometer samples, and how often (seconds); the app layer reads

@@ -18,7 +18,7 @@ class Node;
 
 class EventListener : public Object {
   public:
-    enum class Kind { Touch, Key, Acceleration, Custom };
+    enum class Kind { Touch, Key, Acceleration, Custom, Scroll };
 
     Kind getKind() const { return kind_; }
     int getPriority() const { return priority_; }
@@ -68,6 +68,17 @@ class KeyListener : public EventListener {
     KeyListener() : EventListener(Kind::Key) {}
 
     std::function<void(KeyCode)> onKeyReleased;
+};
+
+/// The mouse wheel or a touchpad's scrolling at a point of the play area (design units).
+class ScrollListener : public EventListener {
+  public:
+    static ScrollListener* create() { return autoreleased<ScrollListener>(); }
+    ScrollListener() : EventListener(Kind::Scroll) {}
+
+    /// Notches scrolled (up positive; a touchpad gives fractions); true when this listener took
+    /// them, and none after it hears them.
+    std::function<bool(Vec2 at, float notches)> onScroll;
 };
 
 class AccelerationListener : public EventListener {

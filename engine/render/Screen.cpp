@@ -40,6 +40,30 @@ float Screen::playShapeFor(Size pixels) {
     return std::clamp(shape, kShortestShape, kTallestShape);
 }
 
+bool Screen::wantsSidePanel(Size pixels) {
+    return pixels.width > pixels.height;
+}
+
+float Screen::windowShapeFor(Size pixels) {
+    if (!wantsSidePanel(pixels)) return playShapeFor(pixels);
+    return playShapeFor(Size(pixels.width * 0.5f, pixels.height)) * 0.5f;
+}
+
+void Screen::layOutFor(Size pixels) {
+    sidePanel_ = wantsSidePanel(pixels);
+    setPlayShape(playShapeFor(sidePanel_ ? Size(pixels.width * 0.5f, pixels.height) : pixels));
+}
+
+void Screen::setSidePanel(bool sidePanel) {
+    sidePanel_ = sidePanel;
+    apply();
+}
+
+Rect Screen::playRect() const {
+    return Rect(visible_.minX(), visible_.minY(), visible_.size.width + panel_.size.width,
+                visible_.size.height);
+}
+
 void Screen::setPlayShape(float heightPerWidth) {
     if (heightPerWidth <= 0.f) return;
     shape_ = heightPerWidth;
@@ -66,8 +90,10 @@ void Screen::apply() {
     if (frame_.width <= 0.f || frame_.height <= 0.f || requested_.width <= 0.f ||
         requested_.height <= 0.f)
         return;
-    playPixels_ = fitted(frame_, shape_);
-    const Size play = playPixels_.size;
+    const float columns = sidePanel_ ? 2.f : 1.f;
+    playPixels_ = fitted(frame_, shape_ / columns);
+    // The visible part is the left column; the panel beside it takes the same scale.
+    const Size play(playPixels_.size.width / columns, playPixels_.size.height);
     // Measured from the window's bottom left, as design space is.
     const Vec2 playOrigin(playPixels_.origin.x,
                           frame_.height - playPixels_.origin.y - playPixels_.size.height);
@@ -76,6 +102,7 @@ void Screen::apply() {
         design_ = Size(requested_.width, requested_.width * shape_);
         viewportOrigin_ = playOrigin;
         visible_ = Rect(0.f, 0.f, design_.width, design_.height);
+        placePanel();
         return;
     }
     scale_ = std::max(play.width / requested_.width, play.height / requested_.height);
@@ -85,6 +112,13 @@ void Screen::apply() {
     const Size visible(play.width / scale_, play.height / scale_);
     visible_ = Rect((design_.width - visible.width) * 0.5f,
                     (design_.height - visible.height) * 0.5f, visible.width, visible.height);
+    placePanel();
+}
+
+void Screen::placePanel() {
+    panel_ = sidePanel_
+                 ? Rect(visible_.maxX(), visible_.minY(), visible_.size.width, visible_.size.height)
+                 : Rect(visible_.maxX(), visible_.minY(), 0.f, 0.f);
 }
 
 Affine Screen::designToPixels() const {

@@ -42,7 +42,10 @@ SDL_Color sdlColor(Color4B c) {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // In step with the display where it offers that; the frame loop paces itself either way.
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) {
         logWarn("render", "no accelerated renderer (", SDL_GetError(), "); drawing in software");
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -51,6 +54,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
         logError("render", "cannot create a renderer: ", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0)
+        logInfo("render", info.name ? info.name : "a renderer",
+                (info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", in step with the display"
+                                                         : ", paced by the frame loop alone");
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
 }
 

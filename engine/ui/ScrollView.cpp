@@ -66,11 +66,17 @@ void ScrollView::onEnter() {
     };
     listener_ = listener;
     EventDispatcher::instance().addListener(listener, 0, this);
+    auto* wheel = ScrollListener::create();
+    wheel->onScroll = [this](Vec2 at, float notches) { return wheelScrolled(at, notches); };
+    wheelListener_ = wheel;
+    EventDispatcher::instance().addListener(wheel, 0, this);
 }
 
 void ScrollView::onExit() {
     if (listener_) EventDispatcher::instance().removeListener(listener_.get());
+    if (wheelListener_) EventDispatcher::instance().removeListener(wheelListener_.get());
     listener_.reset();
+    wheelListener_.reset();
     finger_.reset();
     Layout::onExit();
 }
@@ -146,6 +152,31 @@ Node* ScrollView::rowAt(Vec2 viewPoint) const {
         if ((*it)->isVisible() && (*it)->getBoundingBox().containsPoint(innerPoint))
             return it->get();
     return nullptr;
+}
+
+bool ScrollView::wheelScrolled(Vec2 worldPoint, float notches) {
+    if (!isShown() || !viewContains(convertToNodeSpace(worldPoint))) return false;
+    velocity_ = 0.f;
+    spring_.reset();
+    // Up shows the rows above: the inner container goes down.
+    setInnerContainerPosition(inner_->getPosition() - Vec2(0.f, notches * kWheelStep));
+    keepInsideBounds();
+    showScrollBar();
+    return true;
+}
+
+void ScrollView::scrollToShow(const Node& row) {
+    if (row.getParent() != inner_.get()) return;
+    const Rect box = row.getBoundingBox();
+    const float viewHeight = getContentSize().height;
+    const float y = inner_->getPositionY();
+    float moved = y;
+    if (box.maxY() + y > viewHeight) moved = viewHeight - box.maxY();
+    if (box.minY() + moved < 0.f) moved = -box.minY();
+    velocity_ = 0.f;
+    spring_.reset();
+    setInnerContainerPosition({inner_->getPositionX(), moved});
+    keepInsideBounds();
 }
 
 bool ScrollView::touchBegan(int id, Vec2 worldPoint) {

@@ -3,8 +3,8 @@
 // A vertical scroll list: a view of fixed size (its content size) over an inner container that
 // holds the rows and can be taller. A drag moves the inner container; released, it glides on and
 // slows down; with bounce on it may be pulled past either end and springs back. A scroll bar on
-// the right shows where the view is and fades out when scrolling stops. Everything drawn is
-// clipped to the view.
+// the right shows where the view is and fades out when scrolling stops. The mouse wheel or a
+// touchpad over the view scrolls it too. Everything drawn is clipped to the view.
 //
 // Positions: the inner container's position is its bottom-left corner in the view's space, so at
 // the top of a list taller than the view its y is view height - inner height (negative), and at
@@ -76,6 +76,11 @@ class ScrollView : public Layout {
     void touchMoved(int id, Vec2 worldPoint);
     void touchEnded(int id, Vec2 worldPoint);
     void touchCancelled(int id);
+    /// The wheel (or a touchpad) scrolled `notches` over `worldPoint`, up positive: true when the
+    /// point is on the shown view, which then moves by kWheelStep a notch, within its bounds.
+    bool wheelScrolled(Vec2 worldPoint, float notches);
+    /// Scrolls the least that shows the whole of `row` (a child of the inner container).
+    void scrollToShow(const Node& row);
     /// True from the moment a touch moved farther than a tap may until it ends.
     bool isDragging() const { return finger_ && finger_->dragging; }
     /// True while the list glides or springs back on its own.
@@ -89,6 +94,8 @@ class ScrollView : public Layout {
 
     /// A touch may move this far (design units) and still be a tap.
     static constexpr float kTapSlop = 10.f;
+    /// Design units one wheel notch scrolls.
+    static constexpr float kWheelStep = 120.f;
 
   private:
     struct Finger {
@@ -121,6 +128,7 @@ class ScrollView : public Layout {
     Node* rowAt(Vec2 viewPoint) const;
 
     Ref<EventListener> listener_;
+    Ref<EventListener> wheelListener_;
     Ref<Node> inner_;
     Ref<Node> scrollBar_;
     Size innerSize_;

@@ -189,7 +189,7 @@ TEST_F(SceneFixture, TheBackKeyGoesToTheMenuThenThePopupsThenAsksToExit) {
     MenuManager* menus = MenuManager::getInstance();
     menus->ShowMenu(menu_goldbox);
     scene->onKeyReleased(eng::KeyCode::Enter);
-    EXPECT_TRUE(menus->IsMenuOn()) << "other keys are ignored";
+    EXPECT_TRUE(menus->IsMenuOn()) << "Enter over a menu only shows the highlight";
     scene->onKeyReleased(eng::KeyCode::Back);
     EXPECT_FALSE(menus->IsMenuOn());
 

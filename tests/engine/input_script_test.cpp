@@ -14,9 +14,12 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/DesktopInput.h"
 #include "engine/app/Director.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/InputReplay.h"
 #include "engine/app/Launcher.h"
 #include "engine/app/View.h"
+#include "engine/app/WindowActivity.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/host/Host.h"
 #include "engine/render/Screen.h"
@@ -280,6 +283,8 @@ TEST_F(Replay, DesktopEventsBecomeTouchesKeysTiltAndBackground) {
     push(e);
     e.window.event = SDL_WINDOWEVENT_RESTORED;
     push(e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    push(e);
     frame = "0";
     input.pollEvents(*view);
 
@@ -303,8 +308,84 @@ TEST_F(Replay, DesktopEventsBecomeTouchesKeysTiltAndBackground) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+TEST_F(Replay, LosingTheFocusQuietsTheSoundAndMinimisingPausesItAndTheLoop) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    std::unique_ptr<View> view = View::create("input test", true, 540, 960);
+    ASSERT_TRUE(view);
+    eng::Audio::install(std::make_unique<eng::SilentAudio>());
+    const eng::Audio& audio = eng::Audio::instance();
+    CountingApp app;
+    DesktopInput input(app, accelerometer);
+    const auto window = [&](SDL_WindowEventID what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+        input.pollEvents(*view);
+    };
+    struct Seen {
+        bool quiet, paused, unfocused;
+        int background, foreground;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [&] {
+        return Seen{audio.isQuiet(), audio.isPaused(), input.activity().isUnfocused(),
+                    app.background, app.foreground};
+    };
+    // By default another window in front: played on (at a lower frame rate), not heard.
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(seen(), (Seen{true, false, true, 0, 0}));
+    // Minimised: the sound pauses and the loop stops, as a phone app in the background.
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(seen(), (Seen{true, true, false, 1, 0}));
+    // Back on screen, a return to the app; still behind another window until it gets the focus.
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(seen(), (Seen{true, false, true, 1, 1}));
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(seen(), (Seen{false, false, false, 1, 1}));
+
+    // "Mute in background" off: heard behind another window.
+    eng::WindowActivity::setRules({.muteWhenUnfocused = false, .pauseWhenUnfocused = false});
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(seen(), (Seen{false, false, true, 1, 1}));
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    // "Pause in background" on: behind another window is as minimised.
+    eng::WindowActivity::setRules({.muteWhenUnfocused = true, .pauseWhenUnfocused = true});
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(seen(), (Seen{true, true, false, 2, 1}));
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(seen(), (Seen{false, false, false, 2, 2}));
+
+    eng::WindowActivity::setRules({});
+    eng::Audio::install(std::make_unique<eng::SilentAudio>());
+    view.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(FramePacer, RunsFixedStepsWhateverTheRefreshAndFewerDrawingsWithoutTheFocus) {
+    constexpr double kStep = 1.0 / 60.0;
+    eng::FramePacer pacer;
+    EXPECT_EQ(pacer.stepsDue(10.0, kStep, 1), 0) << "the first call only starts the count";
+    // A 144 Hz display: one drawing in two or three has a step to run; the steps keep time.
+    int steps = 0;
+    for (int i = 1; i <= 144; ++i) steps += pacer.stepsDue(10.0 + i / 144.0, kStep, 1);
+    EXPECT_NEAR(steps, 60, 1);
+    // A 30 Hz one: two steps a drawing.
+    pacer.restart(20.0);
+    EXPECT_EQ(pacer.stepsDue(20.0 + 1.0 / 30.0, kStep, 1), 2);
+    // Without the focus: nothing until three steps are due, then three.
+    pacer.restart(30.0);
+    EXPECT_EQ(pacer.stepsDue(30.0 + 2.0 * kStep, kStep, 3), 0);
+    EXPECT_NEAR(pacer.waitFor(kStep, 3), kStep, 1e-9);
+    EXPECT_EQ(pacer.stepsDue(30.0 + 3.0 * kStep, kStep, 3), 3);
+    // A stall of a minute counts as a quarter second.
+    pacer.restart(40.0);
+    EXPECT_EQ(pacer.stepsDue(100.0, kStep, 1), 15);
+}
+
 TEST_F(Replay, ATouchStartsOnlyOnThePlayAreaAndStaysOnItsEdge) {
-    // 1280 x 720: the 9:16 play area is pixels 438 to 843 across, with bars either side.
+    // 1280 x 720: the 9:16 field is pixels 235 to 640 across and the side panel beside it 640 to
+    // 1045, with bars either side.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     std::unique_ptr<View> view = View::create("input test", true, 1280, 720);
     ASSERT_TRUE(view);
@@ -332,18 +413,19 @@ TEST_F(Replay, ATouchStartsOnlyOnThePlayAreaAndStaysOnItsEdge) {
     mouse(SDL_MOUSEBUTTONUP, 640, 360);
     finger(SDL_FINGERDOWN, 0.95f, 0.5f);  // in the right bar
     finger(SDL_FINGERUP, 0.95f, 0.5f);
-    mouse(SDL_MOUSEBUTTONDOWN, 640, 360);  // 202 pixels into the play area's 405
-    mouse(SDL_MOUSEMOTION, 1200, 360);     // slides off to the right
+    mouse(SDL_MOUSEBUTTONDOWN, 437, 360);  // 202 pixels into the field's 405
+    mouse(SDL_MOUSEMOTION, 1200, 360);     // slides over the panel and off to the right
     mouse(SDL_MOUSEBUTTONUP, 1200, 0);
     frame = "0";
     input.pollEvents(*view);
     const std::vector<std::string> expected = {
         "0 began 0 (498.8, 888.9)",
-        "0 moved 0 (1000.0, 888.9)",
-        "0 ended 0 (1000.0, 1777.8)",
+        "0 moved 0 (2000.0, 888.9)",
+        "0 ended 0 (2000.0, 1777.8)",
     };
     EXPECT_EQ(log, expected);
     view.reset();
+    Screen::instance().setSidePanel(false);
     Screen::instance().setFrameSize(Size(540.f, 960.f));
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -292,3 +292,44 @@ TEST(ScrollViewDrawing, GradientRowsAndBarAreClippedToTheView) {
 }
 
 }  // namespace
+
+TEST_F(ScrollViewTest, TheWheelOverTheListScrollsItAndStopsAtItsEnds) {
+    view_->onEnter();  // listens to the wheel as it does on a scene
+    eng::EventDispatcher& events = eng::EventDispatcher::instance();
+    const Vec2 over(500.f, 500.f);
+    // Down (negative notches) shows the rows below: the inner container rises.
+    events.dispatchScroll(over, -2.f);
+    EXPECT_FLOAT_EQ(innerY(), kTop + 2.f * ScrollView::kWheelStep);
+    // A touchpad's fraction of a notch moves a fraction as far.
+    events.dispatchScroll(over, 0.25f);
+    EXPECT_FLOAT_EQ(innerY(), kTop + 1.75f * ScrollView::kWheelStep);
+    // Far past either end, it rests at the end: no bounce for the wheel.
+    events.dispatchScroll(over, -50.f);
+    EXPECT_FLOAT_EQ(innerY(), 0.f);
+    events.dispatchScroll(over, 50.f);
+    EXPECT_FLOAT_EQ(innerY(), kTop);
+    // Beside the list, or over a hidden one, the wheel moves nothing.
+    events.dispatchScroll(Vec2(500.f, 50.f), -2.f);
+    EXPECT_FLOAT_EQ(innerY(), kTop);
+    view_->setVisible(false);
+    events.dispatchScroll(over, -2.f);
+    EXPECT_FLOAT_EQ(innerY(), kTop);
+    view_->setVisible(true);
+    view_->onExit();
+}
+
+TEST_F(ScrollViewTest, ScrollingToARowShowsAllOfItAndNoMore) {
+    // Row 5 (the last) lies below the view at the top of the list.
+    const Node* last = view_->getInnerContainer()->getChildren().back().get();
+    view_->scrollToShow(*last);
+    const eng::Rect box = last->getBoundingBox();
+    EXPECT_NEAR(box.minY() + innerY(), 0.f, 0.01f) << "its bottom edge at the view's";
+    // A row in view already leaves the list where it is.
+    const float before = innerY();
+    view_->scrollToShow(*view_->getInnerContainer()->getChildren()[4]);
+    EXPECT_FLOAT_EQ(innerY(), before);
+    // Row 0, back at the top: its top edge at the view's.
+    const Node* first = view_->getInnerContainer()->getChildren().front().get();
+    view_->scrollToShow(*first);
+    EXPECT_NEAR(first->getBoundingBox().maxY() + innerY(), kViewHeight, 0.01f);
+}

@@ -76,6 +76,8 @@ TEST_F(SavedGameTest, EveryKeySurvivesARestartAndAKill) {
     store().setFloat(savekey::kSnowTime, 12.5f);
     store().setBool(savekey::kBgmMute, true);
     store().setBool(savekey::kSfxMute, true);
+    store().setBool(savekey::kBackgroundMute, false);
+    store().setBool(savekey::kBackgroundPause, true);
     store().setInt(savekey::kLanguage, 2);
     store().flush();
 
@@ -99,6 +101,8 @@ TEST_F(SavedGameTest, EveryKeySurvivesARestartAndAKill) {
         EXPECT_FLOAT_EQ(store().getFloat(savekey::kSnowTime), 12.5f);
         EXPECT_TRUE(store().getBool(savekey::kBgmMute));
         EXPECT_TRUE(store().getBool(savekey::kSfxMute));
+        EXPECT_FALSE(store().getBool(savekey::kBackgroundMute, true));
+        EXPECT_TRUE(store().getBool(savekey::kBackgroundPause));
         EXPECT_EQ(store().getInt(savekey::kLanguage), 2);
         // Each key is stored with the type the saved game gives it.
         for (const savekey::KeyInfo& key : savekey::kAllKeys) {

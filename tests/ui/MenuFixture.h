@@ -8,6 +8,7 @@
 #include "battle/FoodManager.h"
 #include "engine/ui/ScrollView.h"
 #include "state/DamageEventData.h"
+#include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
@@ -20,6 +21,12 @@ class MenuFixture : public HudFixture {
     }
 
     static MenuManager& menus() { return *MenuManager::getInstance(); }
+    static DataManager& data() { return *DataManager::getInstance(); }
+    /// What the next level of the hero's damage costs.
+    static BigInteger damagePrice() {
+        return data().GetDaddyLevelUpPrice(daddy_button_type::basic_damage,
+                                           data().GetDaddyLevel(daddy_button_type::basic_damage));
+    }
 
     /// A finger down at `at` and up a little further on.
     void tap(eng::Vec2 at) {

@@ -503,7 +503,8 @@ TEST_F(HudGolden, TheHudInAKnownStateMatchesItsPicture) {
 }
 
 TEST_F(HudGolden, ALandscapeWindowShowsTheWholeGameBetweenBars) {
-    // The same phone-shaped picture, scaled to the window's height, nothing of the HUD cut off.
+    // A window made wider after the start: the same phone-shaped picture, scaled to the window's
+    // height, nothing of the HUD cut off (only a window wider than tall at start gets a panel).
     // The scene seeds its draws from the clock: a clock that stands still puts the clouds where
     // they were when the picture was drawn.
     eng::Clock::instance().useVirtualTime(1767100000.0);

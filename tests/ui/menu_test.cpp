@@ -11,6 +11,7 @@
 #include "battle/Daddy.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
+#include "engine/app/WindowActivity.h"
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 #include "rewards/GoldBoxManager.h"
@@ -18,19 +19,11 @@
 #include "state/GameEvents.h"
 #include "state/SaveKeys.h"
 #include "state/SoundManager.h"
+#include "ui/BackgroundOptions.h"
 #include "ui/Hud.h"
 #include "ui/PopupDialog.h"
 
 namespace {
-
-DataManager& data() {
-    return *DataManager::getInstance();
-}
-
-BigInteger damagePrice() {
-    return data().GetDaddyLevelUpPrice(daddy_button_type::basic_damage,
-                                       data().GetDaddyLevel(daddy_button_type::basic_damage));
-}
 
 PopupDialog* openPopup(GameScene& scene, popuptype kind) {
     PopupDialog* popup = PopupDialog::create(kind);
@@ -343,9 +336,9 @@ TEST_F(MenuTest, ALanguageChoiceIsSavedAndTheSubmenuReopensInIt) {
     TextManager::getInstance()->SetLanguage(lang_english);
 }
 
-TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockAndTheLastCellToTheirOwn) {
+TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockToItselfAndEndsWithTheBackgroundOptions) {
     const auto& buttons = menus().getElements(menu_option);
-    ASSERT_EQ(buttons.size(), 8u);
+    ASSERT_EQ(buttons.size(), 10u);
     const float inner = menus().getScrollView(menu_option)->getInnerContainerSize().height;
     std::set<std::pair<int, int>> cells;
     for (const RectButton* b : buttons) {
@@ -357,9 +350,33 @@ TEST_F(MenuTest, TheOptionGridLeavesTheSpecialBlockAndTheLastCellToTheirOwn) {
         cells.insert(
             {static_cast<int>(b->getPositionX()), static_cast<int>(inner - b->getPositionY())});
     }
-    const std::set<std::pair<int, int>> expected{{750, 150}, {750, 400}, {250, 650}, {500, 650},
-                                                 {750, 650}, {250, 900}, {500, 900}};
+    const std::set<std::pair<int, int>> expected{{750, 150}, {750, 400}, {250, 650},
+                                                 {500, 650}, {750, 650}, {250, 900},
+                                                 {500, 900}, {750, 900}, {250, 1150}};
     EXPECT_EQ(cells, expected);
+}
+
+TEST_F(MenuTest, TheBackgroundOptionsTurnOverAreSavedAndReachTheWindow) {
+    // At first: muted behind another window, not paused.
+    EXPECT_TRUE(eng::WindowActivity::rules().muteWhenUnfocused);
+    EXPECT_FALSE(eng::WindowActivity::rules().pauseWhenUnfocused);
+    menus().ShowMenu(menu_option);
+    tapRow(kMuteInBackgroundOption);
+    EXPECT_FALSE(saved().getBool(savekey::kBackgroundMute, true));
+    EXPECT_FALSE(eng::WindowActivity::rules().muteWhenUnfocused);
+    tapRow(kPauseInBackgroundOption);
+    EXPECT_TRUE(saved().getBool(savekey::kBackgroundPause));
+    EXPECT_TRUE(eng::WindowActivity::rules().pauseWhenUnfocused);
+    EXPECT_FALSE(saved().hasUnflushedChanges());
+    // The next start reads them back.
+    ASSERT_TRUE(startRunningGame());
+    EXPECT_FALSE(eng::WindowActivity::rules().muteWhenUnfocused);
+    EXPECT_TRUE(eng::WindowActivity::rules().pauseWhenUnfocused);
+    menus().ShowMenu(menu_option);
+    tapRow(kMuteInBackgroundOption);
+    tapRow(kPauseInBackgroundOption);
+    EXPECT_EQ(eng::WindowActivity::rules().muteWhenUnfocused, true);
+    EXPECT_EQ(eng::WindowActivity::rules().pauseWhenUnfocused, false);
 }
 
 TEST_F(MenuTest, RowTextsOfTheRebirthRowAndOfFriendsNotHired) {

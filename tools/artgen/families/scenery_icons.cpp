@@ -80,7 +80,7 @@ void musicNote(Painter& p, Frame f) {
            ramps::yellow(), Light::edge);
 }
 
-void speaker(Painter& p, Frame f) {
+void speakerCone(Painter& p, Frame f) {
     p.fill(polygon({{f.px(1), f.py(5.5f)},
                     {f.px(4.5f), f.py(5.5f)},
                     {f.px(9), f.py(1.5f)},
@@ -88,6 +88,10 @@ void speaker(Painter& p, Frame f) {
                     {f.px(4.5f), f.py(10.5f)},
                     {f.px(1), f.py(10.5f)}}),
            ramps::steel(), Light::edge);
+}
+
+void speaker(Painter& p, Frame f) {
+    speakerCone(p, f);
     for (int k = 0; k < 2; ++k) {
         const float r0 = f.len(3.2f + k * 3), r1 = r0 + f.len(1.4f);
         p.fill(
@@ -148,6 +152,33 @@ void rateStar(Painter& p, Frame f) {
     p.fill(star(f.px(8), f.py(8.6f), f.len(7.8f), f.len(3.4f)), ramps::yellow(), Light::sphere);
     drawSparkle(p, static_cast<int>(f.px(14)), static_cast<int>(f.py(1.5f)));
 }
+/// A small window in the corner, half hidden: the game while another window is in front.
+void behindWindow(Painter& p, Frame f) {
+    p.fill(roundRect(f.px(8.5f), f.py(8.5f), f.px(15.5f), f.py(15.5f), f.len(1)), ramps::blue(),
+           Light::edge);
+    p.fill(roundRect(f.px(9.5f), f.py(9.5f), f.px(14.5f), f.py(10.8f), 0), ramps::white(),
+           Light::flat, false);
+}
+
+void speakerBehind(Painter& p, Frame f) {
+    // A smaller speaker, its waves crossed out.
+    speakerCone(p, {f.x, f.y, f.size * 0.75f});
+    p.fill(
+        [=](float x, float y) {
+            const float dx = x - f.px(9.5f), dy = y - f.py(6);
+            return std::abs(dx) < f.len(2.2f) && std::abs(dy) < f.len(2.2f) &&
+                   (std::abs(dx - dy) < f.len(0.9f) || std::abs(dx + dy) < f.len(0.9f));
+        },
+        ramps::red(), Light::flat);
+    behindWindow(p, f);
+}
+
+void pauseBehind(Painter& p, Frame f) {
+    for (const float x : {1.5f, 5.5f})
+        p.fill(roundRect(f.px(x), f.py(1.5f), f.px(x + 2.5f), f.py(11.5f), f.len(0.8f)),
+               ramps::yellow(), Light::edge);
+    behindWindow(p, f);
+}
 
 const std::map<std::string, IconLook>& icons() {
     static const std::map<std::string, IconLook> table = {
@@ -166,6 +197,8 @@ const std::map<std::string, IconLook>& icons() {
         {"option_language", {18, 16, globe}},
         {"option_achievement", {18, 16, trophy}},
         {"option_leaderboard", {18, 16, podium}},
+        {"option_background_mute", {18, 16, speakerBehind}},
+        {"option_background_pause", {18, 16, pauseBehind}},
         {"option_more_games", {24, 25, gamepad}},
         {"option_rate", {24, 25, rateStar}},
     };
