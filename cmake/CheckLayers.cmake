@@ -10,7 +10,7 @@ if(NOT ROOT)
 endif()
 
 # Lowest first; folders on one rank are peers.
-set(ranks "engine" "core" "platform" "state" "battle|world|rewards" "ui" "app" "sim" "main")
+set(ranks "engine" "core" "platform" "state" "battle|world|rewards" "ui" "app" "sim" "program")
 
 function(rank_of folder out)
     set(r 0)
@@ -95,6 +95,6 @@ endforeach()
 
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} include(s) break the layers (lowest first: engine < core < "
-                        "platform < state < battle | world | rewards < ui < app < sim < main)")
+                        "platform < state < battle | world | rewards < ui < app < sim < program)")
 endif()
 message("layers: every source file includes its own or a lower layer")

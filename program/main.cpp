@@ -9,7 +9,7 @@
 #include "engine/app/Launcher.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/testscene/TestSceneApp.h"
-#include "main/GameCommandLine.h"
+#include "program/GameCommandLine.h"
 
 namespace {
 
