@@ -75,7 +75,9 @@ void AppShell::startPlatformServices() const {
 
 void AppShell::guardSavedGame() {
     if (eng::host::dataDir().empty()) return;
-    SavedGameBackups().add(SavedGamePath(), eng::Clock::instance().now());
+    // The store opens (and passes its check, or is put back from a backup) before its copy is
+    // made: a copy of a damaged or foreign file would crowd out the good ones.
+    BackupSavedGame();
 }
 
 bool AppShell::applicationDidFinishLaunching() {

@@ -6,6 +6,7 @@
 
 #include "app/DataFolderLock.h"
 #include "app/SaveSummary.h"
+#include "app/WritableStore.h"
 #include "engine/cli/Command.h"
 #include "engine/host/Host.h"
 #include "engine/store/StoreBackup.h"
@@ -19,15 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCommand = "yarvel store";
 
-/// "settings-20260101T093000Z.db" → "2026-01-01 09:30:00 UTC"; the name itself otherwise.
-std::string madeAt(const std::string& name) {
-    // settings-YYYYMMDDTHHMMSSZ: the stamp starts after the 9-letter prefix.
-    if (name.size() < 25 || name[17] != 'T' || name[24] != 'Z') return name;
-    const std::string s = name.substr(9, 16);
-    return s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2) + " " + s.substr(9, 2) +
-           ":" + s.substr(11, 2) + ":" + s.substr(13, 2) + " UTC";
-}
-
 int listBackups(std::ostream& out) {
     const std::vector<std::string> paths = SavedGameBackups().list();
     if (paths.empty()) {
@@ -36,9 +28,11 @@ int listBackups(std::ostream& out) {
     }
     for (const std::string& path : paths) {
         const std::string name = fs::path(path).filename().string();
-        const auto values = eng::readStoreFile(path);
-        out << name << "  made " << madeAt(name) << "  "
-            << (values ? describeSave(*values) : "unreadable") << "\n";
+        std::string why;
+        const auto values = eng::readStoreFile(path, &why);
+        out << name << "  made " << utcText(eng::StoreBackups::madeAt(path)) << "  "
+            << (values ? describeSave(*values) : "fails the check: " + why)
+            << (path == paths.back() ? "  (newest)" : "") << "\n";
     }
     return 0;
 }
@@ -54,9 +48,10 @@ std::string backupPath(const std::string& file) {
 
 int restoreBackup(const std::string& file, std::ostream& out, std::ostream& err) {
     const std::string source = backupPath(file);
-    const auto values = eng::readStoreFile(source);
-    if (!values) {
-        err << kCommand << " restore: " << file << " is not a settings store; nothing changed\n";
+    std::string why;
+    if (!eng::readStoreFile(source, &why)) {
+        err << kCommand << " restore: " << file
+            << " is not a settings store that passes the check (" << why << "); nothing changed\n";
         return 2;
     }
     // The copy to put back is taken aside first: backing up the current store may prune the
@@ -84,7 +79,13 @@ int restoreBackup(const std::string& file, std::ostream& out, std::ostream& err)
         err << kCommand << " restore: could not write " << SavedGamePath() << "\n";
         return 1;
     }
-    out << "restored " << source << ": " << describeSave(*values) << "\n";
+    const auto stored = eng::readStoreFile(SavedGamePath(), &why);
+    if (!stored) {
+        err << kCommand << " restore: " << SavedGamePath() << " cannot be read back: " << why
+            << "\n";
+        return 1;
+    }
+    out << "restored " << source << ": " << describeSave(*stored) << "\n";
     if (!replaced.empty()) out << "the store it replaced is in " << replaced << "\n";
     return 0;
 }
@@ -102,12 +103,15 @@ void addStoreCommand(eng::cli::Command& parent, std::ostream& out, std::ostream&
         "backups/ in the data folder.");
     store.section("Exit status",
                   "0 done, 1 not done (a store or a file could not be read or written, the game "
-                  "runs on the folder), 2 a mistake in the line, a bad TYPE or VALUE, or a FILE "
-                  "that is no store.");
+                  "runs on the folder; the reason is said), 2 a mistake in the line, a bad TYPE "
+                  "or VALUE, a FILE that is no store passing the full check, or a store that "
+                  "cannot be written.");
     store.subcommand("backups", "list the backups of the settings store")
         .describe(
-            "Lists the copies of the settings store in the data folder's backups/, oldest "
-            "first: when each was made, its day, coins and last play time.")
+            "Lists the copies of the settings store in the data folder's backups/ in the order "
+            "they were made (never by the clock in their names), oldest first: when each file "
+            "was written, its day, coins and last play time, or why it fails the full check; "
+            "the newest is marked.")
         .runs([&out](const eng::cli::Arguments&) { return listBackups(out); });
     store.subcommand("restore", "put a backup back")
         .argument("FILE", "a name from the list, or the path of a store file")
@@ -115,6 +119,7 @@ void addStoreCommand(eng::cli::Command& parent, std::ostream& out, std::ostream&
             "Puts a copy back: FILE is a name from the list or the path of a store file. "
             "The current store is backed up first; the game must be closed.")
         .runs([&out, &err](const eng::cli::Arguments& a) {
+            if (!storeCanBeWritten(kCommand + std::string(" restore"), err)) return 2;
             const auto lock = lockDataFolder(kCommand, err);
             if (!lock) return 1;
             return restoreBackup(a["FILE"], out, err);

@@ -34,9 +34,9 @@ GameManagers::~GameManagers() {
     for (auto it = managers.rbegin(); it != managers.rend(); ++it) (*it)->End();
 }
 
-void GameManagers::LeaveScene() {
-    for (SceneManager* manager : all()) manager->LeaveScene();
-    data_->SetHero(nullptr);
+void GameManagers::LeaveScene(const SceneStage* scene, const HeroBuffs* hero) {
+    for (SceneManager* manager : all()) manager->LeaveScene(scene);
+    if (data_->GetHero() == hero) data_->SetHero(nullptr);
 }
 
 std::array<SceneManager*, GameManagers::kCount> GameManagers::all() const {

@@ -20,7 +20,9 @@ class FoodManager;
 class GoldBoxManager;
 class MenuManager;
 class PresentManager;
+class HeroBuffs;
 class SceneManager;
+class SceneStage;
 class RentalManager;
 class SoundManager;
 class TextManager;
@@ -32,8 +34,8 @@ class GameManagers : public CurrentInstance<GameManagers> {
     GameManagers(const GameManagers&) = delete;
     GameManagers& operator=(const GameManagers&) = delete;
 
-    /// Every manager forgets the scene (it is going).
-    void LeaveScene();
+    /// Every manager forgets `scene` (it is going), and the data manager its hero.
+    void LeaveScene(const SceneStage* scene, const HeroBuffs* hero);
 
   private:
     static constexpr std::size_t kCount = 12;

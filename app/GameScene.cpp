@@ -4,6 +4,7 @@
 #include "app/GameManagers.h"
 #include "app/SceneLayout.h"
 #include "app/SidePanel.h"
+#include "app/StoreNoticeOverlay.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/Dog.h"
@@ -53,7 +54,7 @@ GameScene::GameScene() : SceneStage(kSkyColour), hud_(std::make_unique<Hud>()) {
 GameScene::~GameScene() {
     GameService::get().setListener(nullptr);
     // The managers outlive the scene when the app or a test made them: they let go of it here.
-    if (GameManagers* game = GameManagers::current()) game->LeaveScene();
+    if (GameManagers* game = GameManagers::current()) game->LeaveScene(this, daddy_);
 }
 
 Friend* GameScene::getFriend(int index) const {
@@ -96,6 +97,8 @@ bool GameScene::init() {
     startPlatformServices();
     SoundManager::getInstance()->PlayBGM();
     checkOfflineEarning();
+    // Over everything, the offline popup included: a save that cannot be kept, or was mended.
+    StoreNoticeOverlay::showIfNeeded(*this);
     return true;
 }
 

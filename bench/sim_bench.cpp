@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The balance simulator's speed goal: an hour of active play, the real game undrawn and driven by
-// the bot, in under 1.8 s (2,000 times real time). Each iteration plays a new player's first hour;
-// the counter `x_real_time` is game seconds per wall second.
+// the bot, in 0.72 s or less (5,000 times real time), and so over a whole day's play. Each
+// iteration plays a new player's first hour; the counter `x_real_time` is game seconds per wall
+// second.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "sim/SimRun.h"
 
@@ -22,8 +24,10 @@ void BM_SimActiveFirstHour(benchmark::State& state) {
     for (auto _ : state) {
         SimPlan plan;
         plan.hours = 1.0;
-        plan.dataDir =
-            fs::temp_directory_path() / ("yarvel-simbench-" + std::to_string(getpid()) + "/");
+        // Where the sim command plays too: in memory when the system has it.
+        const std::string memory = eng::memoryFolder();
+        plan.dataDir = (memory.empty() ? fs::temp_directory_path() : fs::path(memory)) /
+                       ("yarvel-simbench-" + std::to_string(getpid()) + "/");
         fs::remove_all(plan.dataDir);
         fs::create_directories(plan.dataDir);
         const SimOutcome outcome = runSimulation(plan);

@@ -20,8 +20,10 @@ class SceneManager : public eng::Node {
     virtual void OnDataReload() {}
 
     SceneStage* getScene() const { return scene_; }
-    /// The scene is going: nothing of it is kept.
-    void LeaveScene() { scene_ = nullptr; }
+    /// `scene` is going: nothing of it is kept (a manager already on a newer scene keeps that).
+    void LeaveScene(const SceneStage* scene) {
+        if (scene_ == scene) scene_ = nullptr;
+    }
     /// Its game ends: it stops being current, its actions and timers stop and it leaves the
     /// scene tree, so that nothing reaches it once its owner lets it go.
     virtual void End();

@@ -43,7 +43,7 @@ class RentalManager : public CurrentManager<RentalManager>, public RentalProgres
 
     // --- The items -------------------------------------------------------------------------------
     /// True when an item with that index is in the table.
-    bool isValidIndex(int item) const;
+    bool isValidIndex(int item) const override;
     /// The item's fields; 0 for an item that is not valid.
     int GetBuffEffect1(int item) const override { return fieldOf(item, &itemdata::effectIndex1); }
     int GetBuffEffectValue1(int item) const override {

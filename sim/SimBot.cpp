@@ -75,7 +75,9 @@ void SimBot::act(double dt) {
     }
     if (active_) rebirthWhenStalled(dt);
     spendClock_ += dt;
-    if (spendClock_ >= kSpendEvery) {
+    // A popup on screen waits for its answer first: a menu opened under the offline popup
+    // would lose its payout, one opened under the rebirth questions the rebirth.
+    if (spendClock_ >= kSpendEvery && MenuManager::getInstance()->getPopups().empty()) {
         spendClock_ = 0.0;
         shopper_.rentWhenFree();
         shopper_.spend();
@@ -127,7 +129,8 @@ void SimBot::answerPopups() {
 
 void SimBot::rebirthWhenStalled(double dt) {
     visitClock_ += dt;
-    if (!triedEarlyRebirth_ && visitClock_ >= kRebirthEarlyInVisit) {
+    if (!triedEarlyRebirth_ && visitClock_ >= kRebirthEarlyInVisit &&
+        MenuManager::getInstance()->getPopups().empty()) {
         triedEarlyRebirth_ = true;
         if (shopper_.rebirth()) return;
     }

@@ -16,9 +16,9 @@ class SimBot {
     static constexpr double kSpendEvery = 2.0;
     /// Active play without a stage cleared before a rebirth is worth its fresh start.
     static constexpr double kRebirthAfterStall = 60.0;
-    /// A life that can be reborn is reborn this early in an active visit (the offline popup
-    /// answered), so that the new life has the whole visit to climb back.
-    static constexpr double kRebirthEarlyInVisit = 10.0;
+    /// A life whose rebirth pays is reborn this far into a visit: it first plays out what the
+    /// coins of the absence buy, and the new life has two thirds of a long visit to climb back.
+    static constexpr double kRebirthEarlyInVisit = 300.0;
     /// A stalled life is reborn only with this much of the visit left to climb back in.
     static constexpr double kRebirthTimeToClimb = 300.0;
 
@@ -39,7 +39,8 @@ class SimBot {
     /// Answers the popup on screen as a player out to progress does: yes to the offline payout
     /// and to rebirth, no to leaving, reviews and the cloud.
     void answerPopups();
-    /// Starts a rebirth when one is open to the player and this life has stalled.
+    /// Starts a rebirth when one pays: early in a visit, or once this life has stalled with
+    /// time left in the visit to climb back.
     void rebirthWhenStalled(double dt);
 
     SimShopper& shopper_;

@@ -7,12 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StopSignals.h"
 #include "engine/cli/Command.h"
 #include "engine/cli/Values.h"
+#include "engine/files/AtomicWrite.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "sim/SimPlot.h"
 #include "sim/SimReport.h"
@@ -42,15 +46,41 @@ SimFlags flagsOf(const eng::cli::Arguments& a) {
     return f;
 }
 
+/// The whole output made in memory, then written beside `path` and renamed in, every step
+/// checked: a full disk or a device that keeps nothing is said, never a silent empty file.
 bool writeFile(const std::string& path, const std::string& what,
                const std::function<void(std::ostream&)>& write) {
-    std::ofstream out(path);
-    if (out) write(out);
-    if (!out) {
-        std::fprintf(stderr, "yarvel sim: cannot write the %s to %s\n", what.c_str(), path.c_str());
+    std::ostringstream text;
+    write(text);
+    if (const std::string why = eng::whyNotAnOutputFile(path); !why.empty()) {
+        std::fprintf(stderr, "yarvel sim: cannot write the %s to %s: %s\n", what.c_str(),
+                     path.c_str(), why.c_str());
+        return false;
+    }
+    if (!eng::writeFileAtomically(path, text.str())) {
+        std::fprintf(stderr, "yarvel sim: cannot write the %s to %s (the line above says why)\n",
+                     what.c_str(), path.c_str());
         return false;
     }
     return true;
+}
+
+/// Why the outputs the flags name cannot be written, found before a long play; empty when none.
+std::string outputProblem(const SimFlags& flags) {
+    for (const std::string* file : {&flags.csv, &flags.plot, &flags.report}) {
+        if (file->empty()) continue;
+        if (const std::string why = eng::whyNotAnOutputFile(*file); !why.empty())
+            return "cannot write " + *file + ": " + why;
+    }
+    return {};
+}
+
+/// "12h05m" of game time.
+std::string gameTimeText(double seconds) {
+    const long minutes = static_cast<long>(seconds / 60.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ldh%02ldm", minutes / 60, minutes % 60);
+    return text;
 }
 
 void printProgress(double game, int day, double wall) {
@@ -61,13 +91,14 @@ void printProgress(double game, int day, double wall) {
 }
 
 /// The CSV, the report and the plot the flags ask for, of `samples`; false when one failed.
-bool writeOutputs(const SimFlags& flags, const std::vector<SimSample>& samples) {
+bool writeOutputs(const SimFlags& flags, const std::vector<SimSample>& samples,
+                  const std::string& stopped = {}) {
     bool ok = true;
     if (!flags.csv.empty())
         ok = writeFile(flags.csv, "CSV", [&](std::ostream& o) { writeSimCsv(o, samples); }) && ok;
     const std::string name = simStrategyName(flags.plan.strategy);
     if (!flags.report.empty()) {
-        const std::string text = pacingReport(computePacing(samples), name);
+        const std::string text = stopped + pacingReport(computePacing(samples), name);
         ok = writeFile(flags.report, "report", [&](std::ostream& o) { o << text; }) && ok;
     }
     if (flags.plot.empty()) return ok;
@@ -81,7 +112,9 @@ bool writeOutputs(const SimFlags& flags, const std::vector<SimSample>& samples) 
         ok = writeFile(csv, "CSV", [&](std::ostream& o) { writeSimCsv(o, samples); }) && ok;
     }
     std::string plotError;
-    if (!plotSimCsv(csv, flags.plot, name + " play", plotError)) {
+    const long minutes = samples.empty() ? 0 : samples.back().minute;
+    const std::string title = name + " play, seed " + std::to_string(flags.plan.seed);
+    if (!plotSimCsv(csv, flags.plot, title, minutes, plotError)) {
         std::fprintf(stderr, "yarvel sim: %s\n", plotError.c_str());
         ok = false;
     }
@@ -110,14 +143,21 @@ void printSpeedEarlyAndLate(const std::vector<double>& wallAtHour) {
     const auto speed = [](double wall) { return wall > 0.0 ? 3600.0 / wall : 0.0; };
     const std::size_t last = wallAtHour.size() - 1;
     std::fprintf(stderr,
-                 "speed: %.0fx real time in the first hour of play, %.0fx in the last (%zu)\n",
+                 "speed: %.0fx real time in the first hour of play, %.0fx in hour %zu, the last\n",
                  speed(wallAtHour[0]), speed(wallAtHour[last] - wallAtHour[last - 1]), last + 1);
 }
 
 int runSim(const SimFlags& flags) {
+    if (const std::string why = outputProblem(flags); !why.empty()) {
+        std::fprintf(stderr, "yarvel sim: %s; nothing played\n", why.c_str());
+        return 2;
+    }
     if (!flags.fromCsv.empty()) return reportFromCsv(flags);
+    // Ctrl-C, SIGTERM and SIGHUP stop the play: what it has is written, the folder removed.
+    eng::catchStopSignals();
     SimPlan plan = flags.plan;
-    const eng::TemporaryFolder folder("yarvel-sim");
+    // The played store is written every frame and thrown away at the end: memory is its place.
+    const eng::TemporaryFolder folder("yarvel-sim", eng::memoryFolder());
     if (folder.path().empty()) return 1;
     plan.dataDir = fs::path(folder.path()) / "";
     if (!flags.from.empty()) {
@@ -140,11 +180,16 @@ int runSim(const SimFlags& flags) {
         return 1;
     }
     const SimSample last = outcome.samples.empty() ? SimSample{} : outcome.samples.back();
+    const std::string stopped = outcome.stoppedBy
+                                    ? "stopped at " + gameTimeText(outcome.stoppedAt) + " of " +
+                                          gameTimeText(plan.hours * 3600.0) + " by signal " +
+                                          std::to_string(outcome.stoppedBy)
+                                    : std::string();
     std::fprintf(stderr,
-                 "\ndone: day %d stage %d, %s coins, %d rebirths; %.0f s of play in %.2f s wall "
+                 "\n%s: day %d stage %d, %s coins, %d rebirths; %.0f s of play in %.2f s wall "
                  "(%.0fx real time)\n",
-                 last.day, last.stage, last.coins.c_str(), last.rebirths, outcome.playedSeconds,
-                 outcome.wallSeconds,
+                 stopped.empty() ? "done" : stopped.c_str(), last.day, last.stage,
+                 last.coins.c_str(), last.rebirths, outcome.playedSeconds, outcome.wallSeconds,
                  outcome.wallSeconds > 0 ? outcome.playedSeconds / outcome.wallSeconds : 0.0);
     printSpeedEarlyAndLate(outcome.wallAtPlayedHour);
 
@@ -158,7 +203,13 @@ int runSim(const SimFlags& flags) {
             std::fprintf(stderr, "yarvel sim: cannot copy the played store into %s: %s\n",
                          flags.saveTo.c_str(), ec.message().c_str());
     }
-    return writeOutputs(flags, outcome.samples) && saved ? 0 : 1;
+    const std::string mark = stopped.empty() ? std::string()
+                                             : "> **" + stopped +
+                                                   "**: the figures below cover the play until "
+                                                   "then.\n\n";
+    const bool written = writeOutputs(flags, outcome.samples, mark);
+    if (outcome.stoppedBy) return eng::exitCodeOfSignal(outcome.stoppedBy);
+    return written && saved ? 0 : 1;
 }
 
 }  // namespace
@@ -173,8 +224,9 @@ void addSimCommand(eng::cli::Command& parent) {
         "as fast as the machine allows, printing its progress; then writes what happened.");
     sim.flag("--strategy", {"active|idle|mixed"},
              "how the bot plays (default active): active taps 6 a second, swipes every 15 s, picks "
-             "up coins and buys the best upgrade per coin; idle never taps and opens the game two "
-             "minutes every 8 hours; mixed plays active 15 minutes twice a day and idles between",
+             "up coins, buys what pays best per coin and is reborn when that pays; idle opens the "
+             "game two minutes every 8 hours and taps while it looks; mixed plays active 15 "
+             "minutes twice a day and looks in between only to collect and spend",
              [](const auto& v) {
                  return simStrategyNamed(v[0]) ? "" : notA("active, idle or mixed", v[0]);
              });
@@ -198,15 +250,21 @@ void addSimCommand(eng::cli::Command& parent) {
              "one row per game minute: minute, day, stage, coins, cubes, hero damage, income per "
              "second, rebirths, taps");
     sim.flag("--plot", {"FILE.png"},
-             "day and income against game time (needs gnuplot); nothing but FILE.png is written");
+             "best and current day, income and damage against game time (needs gnuplot); "
+             "nothing but FILE.png is written");
     sim.flag("--report", {"FILE.md"},
-             "time to days 10, 25, 50, 100, 200, 299, to the first rebirth, the longest active "
-             "stretch without a stage cleared, and the pacing targets met or missed");
+             "time to days 10, 25, 50, 100, 200, 299, each rebirth and how soon it passed the day "
+             "before it, the longest active stretch without a stage cleared and the longest wait "
+             "for a new best day, and each pacing target met, missed or not measured (a run too "
+             "short to judge it)");
     sim.flag("--from-csv", {"FILE"},
              "play nothing: the plot and the report of a CSV an earlier run wrote (--strategy "
              "names the targets to check)");
     sim.section("Exit status",
-                "0 done, 1 the run or a file it writes failed, 2 a mistake in the "
-                "line or a CSV that is no run's.");
+                "0 done, 1 the run or a file it writes failed (said; nothing half-written is "
+                "left), 2 a mistake in the line, a CSV that is no run's or an output that is a "
+                "link, a folder or a device. Ctrl-C, SIGTERM or SIGHUP stop the play: the rows so "
+                "far and a report marked \"stopped at ...\" are written, and the exit status is "
+                "128 + the signal.");
     sim.runs([](const eng::cli::Arguments& a) { return runSim(flagsOf(a)); });
 }

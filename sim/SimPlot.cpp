@@ -58,22 +58,38 @@ int runGnuplot(const std::string& script) {
 }  // namespace
 
 bool plotSimCsv(const std::string& csvPath, const std::string& pngPath, const std::string& title,
-                std::string& error) {
+                long minutes, std::string& error) {
+    // Hours for a play of up to three days, days beyond.
+    const bool inDays = minutes > 3 * 24 * 60;
+    const std::string x = inDays ? "($1/1440)" : "($1/60)";
+    const std::string data = quoted(csvPath);
+    // Three panels over one time axis: the days, then income and damage each on a log axis of
+    // its own (they lie tens of decades apart).
     std::ostringstream script;
-    script << "set terminal pngcairo size 1000,800 font 'sans,11'\n"
+    script << "set terminal pngcairo size 1000,1100 font 'sans,11'\n"
            << "set output " << quoted(pngPath) << "\n"
            << "set datafile separator ','\n"
            << "set key left top\n"
            << "set grid\n"
-           << "set multiplot layout 2,1 title " << quoted(title) << "\n"
-           << "set xlabel 'game time (hours)'\n"
+           << "set multiplot layout 3,1 title " << quoted(title) << "\n"
+           << "set xlabel " << quoted(inDays ? "game time (days)" : "game time (hours)") << "\n"
            << "set ylabel 'day'\n"
-           << "plot " << quoted(csvPath) << " using ($1/60):2 skip 1 with steps lw 2 title 'day'\n"
+           << "set yrange [0:310]\n"
+           << "best = 0\n"
+           << "plot " << data << " using " << x
+           << ":(best = ($2 > best ? $2 : best), best) skip 1 with steps lw 2 title 'best day', "
+           << "'' using " << x << ":2 skip 1 with steps lw 1 title 'current day'\n"
+           << "set yrange [*:*]\n"
            << "set logscale y\n"
-           << "set ylabel 'income (coins/s), damage (per hit)'\n"
-           << "plot " << quoted(csvPath)
-           << " using ($1/60):($7 > 0 ? $7 : NaN) skip 1 with steps lw 2 title 'gold-box income',"
-           << " '' using ($1/60):($6 > 0 ? $6 : NaN) skip 1 with steps lw 2 title 'hero damage'\n"
+           // Both curves climb to the top left: their keys go where they never are.
+           << "set key right bottom\n"
+           << "set format y '10^{%L}'\n"
+           << "set ylabel 'coins a second'\n"
+           << "plot " << data << " using " << x
+           << ":($7 > 0 ? $7 : NaN) skip 1 with steps lw 2 title 'gold-box income'\n"
+           << "set ylabel 'damage a hit'\n"
+           << "plot " << data << " using " << x
+           << ":($6 > 0 ? $6 : NaN) skip 1 with steps lw 2 lc 3 title 'hero damage'\n"
            << "unset multiplot\n";
     const int status = runGnuplot(script.str());
     if (status == 127) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "engine/base/StopSignals.h"
 #include "rewards/GoldBoxManager.h"
 #include "sim/SimBot.h"
 #include "sim/SimSession.h"
@@ -85,7 +86,7 @@ SimOutcome runSimulation(const SimPlan& plan, const SimProgress& progress) {
         shopper.setTapsPerSecond(visit.active ? SimBot::kTapsPerSecond : 0.0);
         bot.beginVisit(session.scene(), visit.active, visit.length);
         const double close = visit.start + visit.length;
-        while (session.elapsed() + SimSession::kStep / 2 < close) {
+        while (session.elapsed() + SimSession::kStep / 2 < close && !eng::stopSignal()) {
             bot.act(SimSession::kStep);
             session.step();
             out.playedSeconds += SimSession::kStep;
@@ -100,8 +101,12 @@ SimOutcome runSimulation(const SimPlan& plan, const SimProgress& progress) {
         }
         if (recorder.catchUp(session.elapsed(), true, taps)) taps = 0;
         session.close();
+        if (eng::stopSignal()) break;
     }
-    if (out.started) {
+    if (const int signal = eng::stopSignal(); signal && out.started) {
+        out.stoppedBy = signal;
+        out.stoppedAt = session.elapsed();
+    } else if (out.started) {
         session.passTime(std::max(0.0, end - session.elapsed()));
         recorder.catchUp(session.elapsed(), false, 0);
     }

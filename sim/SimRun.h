@@ -31,6 +31,10 @@ struct SimOutcome {
     /// Wall seconds when each whole hour of open play ended: the speed early and late in a run.
     std::vector<double> wallAtPlayedHour;
     bool started = true;  ///< false when a game scene could not be made
+    /// The signal that stopped the play before its end (0: played to the end), and the game
+    /// time it stopped at; the samples then cover the play until then.
+    int stoppedBy = 0;
+    double stoppedAt = 0.0;
 };
 
 SimOutcome runSimulation(const SimPlan& plan, const SimProgress& progress = {});

@@ -148,16 +148,26 @@ std::vector<SimShopper::Offer> SimShopper::cubeShopOffers() const {
              [] { tapRow(menu_cubeshop, buttontype::btn_cube, 0); }}};
 }
 
-bool SimShopper::rebirth() {
+bool SimShopper::rebirthPays() {
     // The row asks for a day, not coins: it opens its question from day 101 on.
     constexpr int kRebirthDay = 101;
-    constexpr int kDaysPastLastRebirth = 10;
+    constexpr int kDaysPastLastRebirth = 1;
     constexpr double kWorthwhileGain = 1.25;
+    const int lives = data().GetDaddyLevel(daddy_button_type::rebirth);
+    // A tap opens two questions, and the rebirth happens only once both are answered, so the
+    // day of the last rebirth is known once the level has risen.
+    if (lives > livesSeen_) {
+        livesSeen_ = lives;
+        lastRebirthDay_ = tappedOnDay_;
+    }
     const int day = DayManager::getInstance()->GetDayNumber();
     if (day < std::max(kRebirthDay, lastRebirthDay_ + kDaysPastLastRebirth)) return false;
-    const double lives = data().GetDaddyLevel(daddy_button_type::rebirth);
-    if ((1.0 + 3.0 * lives) / (1.0 + 3.0 * (lives - 1.0)) < kWorthwhileGain) return false;
-    lastRebirthDay_ = day;
+    return (1.0 + 3.0 * lives) / (1.0 + 3.0 * (lives - 1.0)) >= kWorthwhileGain;
+}
+
+bool SimShopper::rebirth() {
+    if (!MenuManager::getInstance()->getPopups().empty() || !rebirthPays()) return false;
+    tappedOnDay_ = DayManager::getInstance()->GetDayNumber();
     tapRow(menu_daddy, buttontype::btn_daddy, static_cast<int>(daddy_button_type::rebirth));
     return true;
 }

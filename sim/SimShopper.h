@@ -31,10 +31,13 @@ class SimShopper {
     /// Every offer affordable now, best first.
     std::vector<Offer> affordableOffers() const;
 
-    /// Taps the rebirth row when a rebirth would speed the run up; whether it did. A rebirth is
-    /// open from day 101; it pays when the new life's bonus is a quarter or more above the old
-    /// one's (+300 % a life: 4x, 1.75x, 1.43x, 1.3x, then less) and this life has gone at least
-    /// ten days past the day the last one was reborn on.
+    /// Whether a rebirth would pay now: it is open from day 101, the new life's bonus is a
+    /// quarter or more above the old one's (+300 % a life: 4x, 1.75x, 1.43x, 1.3x, then less)
+    /// and this life has passed the day the last one was reborn on, so that every life reaches
+    /// further than the one before and the next one has a shorter way back.
+    bool rebirthPays();
+    /// Taps the rebirth row when a rebirth pays and no popup is in the way (the popups it opens
+    /// are answered by the bot); whether it tapped.
     bool rebirth();
     /// Rents the first item on offer when no rental buff runs: rentals cost nothing.
     void rentWhenFree() const;
@@ -48,5 +51,8 @@ class SimShopper {
     double coinsPerDamage() const;
 
     double tapsPerSecond_;
+    /// The day the last life was reborn on, learnt from the rebirth level once it rose.
     int lastRebirthDay_ = 0;
+    int livesSeen_ = 1;
+    int tappedOnDay_ = 0;
 };

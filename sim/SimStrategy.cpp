@@ -42,7 +42,10 @@ std::vector<SimVisit> simVisits(SimStrategy strategy, double hours) {
     while (true) {
         const bool active = nextActive <= nextIdle;
         const double due = active ? nextActive : nextIdle;
-        SimVisit v{std::max(due, lastClose), active ? kActiveVisit : kIdleVisit, active};
+        // The idle player's looks are all it plays, so it taps in them; the mixed player's
+        // looks between its sessions only collect and spend.
+        const bool taps = active || strategy == SimStrategy::idle;
+        SimVisit v{std::max(due, lastClose), active ? kActiveVisit : kIdleVisit, taps};
         if (v.start >= end) break;
         v.length = std::min(v.length, end - v.start);
         visits.push_back(v);

@@ -20,7 +20,8 @@ struct SimVisit {
 
 /// The visits of `strategy` within `hours` of game time, in order and never overlapping.
 ///  - active: open the whole time, playing actively;
-///  - idle: open two minutes every eight hours;
+///  - idle: open two minutes every eight hours, tapping while it looks (a player who only
+///    looked and never tapped would stay on day 1 for ever);
 ///  - mixed: fifteen active minutes twice a day, at 0:00 and 12:00 of each day of the run, with
-///    the idle visits eight hours after each close in between.
+///    looks eight hours after each close in between that only collect and spend.
 std::vector<SimVisit> simVisits(SimStrategy strategy, double hours);

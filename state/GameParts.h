@@ -49,6 +49,8 @@ class GoldBoxProgress : public CurrentInstance<GoldBoxProgress> {
 
 class RentalProgress : public CurrentInstance<RentalProgress> {
   public:
+    /// True for an item of the table.
+    virtual bool isValidIndex(int item) const = 0;
     /// The item whose buff runs; -1 for none.
     virtual void SetCurrentItemIndex(int item) = 0;
     /// An item's two effects (buffeffect numbers) and their values.

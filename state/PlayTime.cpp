@@ -23,6 +23,12 @@ void saveNow(const char* key) {
 }  // namespace
 
 void DataManager::SaveLastPlayTimeData() const {
+    // Never back: a clock set back keeps the later time, or setting it forward again would pay
+    // the same absence a second time. A stored time no clock can show is damage and is replaced.
+    eng::SettingsStore& store = eng::SettingsStore::shared();
+    const double stored = store.getDouble(savekey::kLastPlayTime, 0.0);
+    const bool usable = std::isfinite(stored) && stored >= 0.0 && stored <= savekey::kLatestTime;
+    if (usable && stored > eng::Clock::instance().now()) return;
     saveNow(savekey::kLastPlayTime);
 }
 

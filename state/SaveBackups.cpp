@@ -9,7 +9,7 @@
 #include "engine/time/Clock.h"
 
 eng::StoreBackups SavedGameBackups() {
-    return eng::StoreBackups(eng::host::dataDir() + "backups");
+    return eng::StoreBackups(eng::backupFolderOf(SavedGamePath()));
 }
 
 std::string SavedGamePath() {

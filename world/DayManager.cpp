@@ -117,6 +117,13 @@ void DayManager::UpdateDayText() const {
     const TextManager& texts = *TextManager::getInstance();
     const std::string day = std::to_string(dayNumber_);
     const std::string stage = std::to_string(dayLevel_);
+    // Past the last day's boss the stages never end, so "(11/10)" would read as a count gone
+    // wrong: the label shows the stage alone.
+    if (dayNumber_ == kLastDay && dayLevel_ > kStagesPerDay) {
+        scene_->SetDayText(
+            fillText(texts.GetString("generic", "generic", "DAY %d · %d"), {day, stage}));
+        return;
+    }
     scene_->SetDayText(fillText(texts.GetString("generic", "generic", "DAY %d (%d/%d)"),
                                 {day, stage, std::to_string(kStagesPerDay)}));
 }

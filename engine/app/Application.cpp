@@ -17,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
+#include "engine/base/StopSignals.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/FramesSeen.h"
@@ -66,6 +67,10 @@ class FrameLoop {
         Director& director = Director::instance();
         FramePacer pacer;
         while (!director.hasEnded()) {
+            if (const int signal = stopSignal()) {
+                logWarn("app", "stopped by signal ", signal, " at ", time_, " s of play");
+                break;
+            }
             View* view = director.getView();
             if (!view) break;
             input_.pollEvents(*view);

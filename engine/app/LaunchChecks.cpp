@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/AppIdentity.h"
+#include "engine/files/FileUtils.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -13,7 +14,10 @@ namespace fs = std::filesystem;
 std::string whyNotWritable(const std::string& file) {
     std::error_code ec;
     const fs::path path(file);
-    if (fs::is_directory(path, ec)) return "\"" + file + "\" is a folder";
+    // A link, a pipe or a device would be replaced or would keep nothing of the picture.
+    if (const std::string why = whyNotAnOutputFile(file);
+        !why.empty() && fs::symlink_status(path, ec).type() != fs::file_type::not_found)
+        return "\"" + file + "\": " + why;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     if (!fs::is_directory(folder, ec)) return "there is no folder \"" + folder.string() + "\"";
     if (fs::exists(path, ec) ? ::access(file.c_str(), W_OK) != 0

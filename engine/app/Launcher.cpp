@@ -14,6 +14,7 @@
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/base/Printable.h"
+#include "engine/base/StopSignals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/host/Host.h"
@@ -106,6 +107,8 @@ int play(AppDelegate& delegate, const CommandLine& commandLine) {
             return 2;
         }
     }
+    // Stopped by a signal, the run ends as at its end: the fresh data folder goes with it.
+    catchStopSignals();
     RunDataFolder data(o);
     if (!data.ready()) return 1;
     std::unique_ptr<StoreLock> folderLock;
@@ -113,6 +116,15 @@ int play(AppDelegate& delegate, const CommandLine& commandLine) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
         return 2;
     }
+    // Nobody sees a headless run's screen: a store it cannot save in ends it, with the reason.
+    // A window says so itself and lets the player choose.
+    if (o.headless)
+        if (const std::string why = SettingsStore::sharedStoreProblem(); !why.empty()) {
+            std::fprintf(stderr, "%s: nothing played can be saved in the data folder \"%s\": %s\n",
+                         program.c_str(), printable(host::dataDir()).c_str(),
+                         printable(why).c_str());
+            return 2;
+        }
     if (!o.language.empty()) host::setLanguageOverride(o.language);
     if (o.seed) seedRandomEngine(*o.seed);
     // A headless run keeps time by its frames, so its wall clock does too.
@@ -120,7 +132,8 @@ int play(AppDelegate& delegate, const CommandLine& commandLine) {
         Clock::instance().useVirtualTime(*o.clock);
     else if (o.headless)
         Clock::instance().useVirtualTime(Clock::instance().now());
-    return Application::run(delegate, o, std::move(script));
+    const int code = Application::run(delegate, o, std::move(script));
+    return stopSignal() ? exitCodeOfSignal(stopSignal()) : code;
 }
 
 }  // namespace

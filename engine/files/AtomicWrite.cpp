@@ -44,9 +44,13 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         logWarn("files", "cannot create ", temp, ": ", std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    ::close(fd);
+    bool written = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    int writeError = errno;
+    // Some file systems report a write that did not land only when the file closes.
+    if (::close(fd) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
     if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
         logWarn("files", "cannot write ", path, ": ", std::strerror(written ? errno : writeError));
         ::unlink(temp.c_str());

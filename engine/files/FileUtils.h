@@ -42,6 +42,12 @@ class FileUtils {
     std::vector<std::string> folders_;
 };
 
+/// Why `path` may not be written as an output (an export, a report, a picture): only a new file
+/// or a regular one is, never a folder, a link, a pipe or a device (renaming a file over a link
+/// or a device would replace it, and a device takes bytes it never keeps). Empty when it may;
+/// else "it is a folder", "its folder X does not exist"...
+std::string whyNotAnOutputFile(const std::string& path);
+
 /// Creates `dir` and every missing folder above it with mode 0700; true when it exists after.
 /// Otherwise the reason goes to `why`, or to the log when `why` is null.
 bool createFolders(const std::string& dir, std::string* why = nullptr);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/files/TemporaryFolder.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,10 +12,19 @@
 
 namespace eng {
 
-TemporaryFolder::TemporaryFolder(const std::string& prefix) {
+std::string memoryFolder() {
+    constexpr const char* kShared = "/dev/shm";
+    if (const char* chosen = std::getenv("TMPDIR"); chosen && *chosen) return "";
     std::error_code ec;
-    std::string pattern =
-        (std::filesystem::temp_directory_path(ec) / (prefix + "-XXXXXX")).string();
+    return std::filesystem::is_directory(kShared, ec) && access(kShared, W_OK | X_OK) == 0 ? kShared
+                                                                                           : "";
+}
+
+TemporaryFolder::TemporaryFolder(const std::string& prefix, const std::string& parent) {
+    std::error_code ec;
+    const std::filesystem::path in =
+        parent.empty() ? std::filesystem::temp_directory_path(ec) : std::filesystem::path(parent);
+    std::string pattern = (in / (prefix + "-XXXXXX")).string();
     if (!ec && mkdtemp(pattern.data()))
         path_ = pattern;
     else

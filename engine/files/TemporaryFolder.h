@@ -7,10 +7,16 @@
 
 namespace eng {
 
+/// A folder kept in memory that we may write in (/dev/shm), or empty when the system has none or
+/// TMPDIR names the place for temporary files: for scratch files written all the time that never
+/// need to outlive the run, which a disk would only slow down.
+std::string memoryFolder();
+
 class TemporaryFolder {
   public:
-    /// Creates PREFIX-XXXXXX (mode 0700); `path` is empty when it could not (logged).
-    explicit TemporaryFolder(const std::string& prefix);
+    /// Creates PREFIX-XXXXXX (mode 0700) in `parent`, or in the system's temporary folder when
+    /// that is empty; `path` is empty when it could not (logged).
+    explicit TemporaryFolder(const std::string& prefix, const std::string& parent = {});
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;

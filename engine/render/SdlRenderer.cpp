@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureImpl.h"
@@ -274,16 +273,17 @@ void SdlRenderer::applyClip() {
 bool SdlRenderer::savePNG(const std::string& path) {
     SDL_RenderFlush(renderer_);
     bool ok = false;
+    std::string why = "cannot read the frame";
     if (surface_) {
-        ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+        ok = savePngFile(surface_, path, why);
     } else if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32,
                                                                   SDL_PIXELFORMAT_ARGB8888)) {
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                   shot->pitch) == 0 &&
-             IMG_SavePNG(shot, path.c_str()) == 0;
+             savePngFile(shot, path, why);
         SDL_FreeSurface(shot);
     }
-    if (!ok) logError("render", "cannot write the frame to ", path, ": ", SDL_GetError());
+    if (!ok) logError("render", "cannot write the frame to ", path, ": ", why);
     return ok;
 }
 

@@ -13,34 +13,55 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/store/SqliteReason.h"
+#include "engine/store/StoreBackup.h"
+#include "engine/store/StoreCheck.h"
 
 namespace eng {
 namespace {
 
 constexpr const char* kCreate =
-    "CREATE TABLE IF NOT EXISTS settings ("
-    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+    "value)";
 constexpr const char* kSelect = "SELECT key, type, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
 
-/// Errors that say the file itself is not a store we can read; anything else (busy, locked,
-/// no permission, disk full) leaves the file alone.
-bool meansNotAStore(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() !=
+           std::filesystem::file_type::not_found;
 }
 
-/// Moves the unreadable file (and its write-ahead log, which belongs to it) out of the way.
-std::string moveStoreAside(const std::string& path) {
-    namespace fs = std::filesystem;
+/// Renames `from` to `to` when there is such a file; false when one was there and stayed.
+bool moveIfThere(const std::string& from, const std::string& to) {
+    if (!exists(from)) return true;
     std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    return !ec;
+}
+
+/// Moves the rejected file out of the way with its write-ahead log and shared-memory index,
+/// which belong to it. Where it went; empty when it could not be moved.
+std::string moveStoreAside(const std::string& path) {
     const std::string target = moveAside(path);
     if (target.empty()) return {};
-    if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", target + "-wal", ec);
-    fs::remove(path + "-shm", ec);
+    // An empty log (the check's own connection makes one) holds nothing to keep, nor its index.
+    std::error_code ec;
+    if (std::filesystem::file_size(path + "-wal", ec) == 0 && !ec) {
+        std::filesystem::remove(path + "-wal", ec);
+        std::filesystem::remove(path + "-shm", ec);
+    }
+    moveIfThere(path + "-wal", target + "-wal");
+    moveIfThere(path + "-shm", target + "-shm");
+    return target;
+}
+
+/// Moves the write-ahead log (and its index) aside alone. Where it went; empty when it could not.
+std::string moveLogAside(const std::string& path) {
+    const std::string target = moveAside(path + "-wal");
+    if (!target.empty()) moveIfThere(path + "-shm", target + "-shm");
     return target;
 }
 
@@ -82,20 +103,6 @@ std::optional<SettingValue> readValue(sqlite3_stmt* row) {
         }
     }
     return std::nullopt;
-}
-
-/// SQLite's quick check of the whole file says "ok".
-bool isIntact(sqlite3* db) {
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        return false;
-    bool ok = false;
-    if (sqlite3_step(check) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        ok = text && std::string_view(text) == "ok";
-    }
-    sqlite3_finalize(check);
-    return ok;
 }
 
 /// Every row of the settings table into `values`: SQLITE_DONE when all were read, SQLITE_ERROR
@@ -144,12 +151,32 @@ void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
-std::unique_ptr<SettingsFile> SettingsFile::open(const std::string& path, SettingValues& values) {
+std::unique_ptr<SettingsFile> SettingsFile::open(const std::string& path, SettingValues& values,
+                                                 StoreRescue& rescue, std::string& why) {
+    rescue = {};
     std::unique_ptr<SettingsFile> file(new SettingsFile);
-    const Outcome first = file->openAt(path, values);
-    if (first == Outcome::Ok) return file;
-    if (first == Outcome::Unusable) {
-        logError("store", "cannot use the settings store ", path,
+    Outcome outcome = file->openAt(path, values, why);
+    if (outcome == Outcome::NotAStore && exists(path + "-wal")) {
+        // Closing the connection must not fold the rejected log into the file: the checks set
+        // the connection not to, so the file alone can still be tried.
+        file.reset(new SettingsFile);
+        values.clear();
+        const std::string aside = moveLogAside(path);
+        if (!aside.empty()) {
+            std::string alone;
+            outcome = file->openAt(path, values, alone);
+            if (outcome == Outcome::Ok) {
+                logError("store", "the settings store ", path, " with its write-ahead log ", why,
+                         "; the file alone passes, so the log was moved aside to ", aside);
+                rescue = {StoreRescue::Kind::LogSetAside, why, aside, {}};
+                return file;
+            }
+            why = alone;
+        }
+    }
+    if (outcome == Outcome::Ok) return file;
+    if (outcome == Outcome::Unusable) {
+        logError("store", "cannot use the settings store ", path, ": ", why,
                  "; this run keeps settings in memory only");
         return nullptr;
     }
@@ -157,29 +184,45 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const std::string& path, Settin
     values.clear();
     const std::string aside = moveStoreAside(path);
     if (aside.empty()) {
-        logError("store", "the settings store ", path,
-                 " is not readable and could not be moved aside; settings stay in memory only");
+        why = "it " + why + " and could not be moved aside";
+        logError("store", "the settings store ", path, " ", why, "; settings stay in memory only");
         return nullptr;
     }
-    logError("store", "the settings store ", path, " is not readable; moved it aside to ", aside,
-             " and started an empty store");
-    if (file->openAt(path, values) == Outcome::Ok) return file;
-    logError("store", "cannot create a new settings store at ", path,
+    const std::string backup = StoreBackups(backupFolderOf(path)).newestIntact();
+    const bool fromBackup = !backup.empty() && copyStoreFile(backup, path);
+    rescue = {fromBackup ? StoreRescue::Kind::FromBackup : StoreRescue::Kind::Fresh, why, aside,
+              fromBackup ? backup : std::string()};
+    logError("store", "the settings store ", path, " ", why, "; moved it aside to ", aside,
+             fromBackup ? " and put back the backup " + backup : " and started an empty store");
+    std::string again;
+    if (file->openAt(path, values, again) == Outcome::Ok) return file;
+    why = "cannot create a new store: " + again;
+    logError("store", "cannot create a new settings store at ", path, ": ", again,
              "; settings stay in memory only");
     return nullptr;
 }
 
-std::optional<SettingValues> SettingsFile::readOnly(const std::string& path) {
+std::optional<SettingValues> SettingsFile::readOnly(const std::string& path, std::string* why) {
     sqlite3* db = nullptr;
     std::optional<SettingValues> values;
+    std::string problem;
     LockPatience patience{kOpeningWaitMs, 0};
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
         SQLITE_OK) {
         waitForLocks(db, patience);
         SettingValues read;
-        if (isIntact(db) && readRows(db, read) == SQLITE_DONE) values = std::move(read);
+        const StoreCheck check = checkStore(db);
+        if (!check.ok())
+            problem = check.detail;
+        else if (readRows(db, read) != SQLITE_DONE)
+            problem = "holds no settings table";
+        else
+            values = std::move(read);
+    } else {
+        problem = sqliteReason(db);
     }
     sqlite3_close(db);
+    if (why) *why = problem;
     return values;
 }
 
@@ -205,45 +248,59 @@ bool SettingsFile::step(sqlite3_stmt* statement) {
     return ok;
 }
 
-SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValues& values) {
+SettingsFile::Outcome SettingsFile::openAt(const std::string& path, SettingValues& values,
+                                           std::string& why) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        logError("store", "cannot open ", path, ": ", sqliteReason(db_));
+        why = "cannot be opened: " + sqliteReason(db_);
         return Outcome::Unusable;
     }
+    // Until the checks pass, closing must leave the file and its log as they were.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     waitForLocks(db_, patience_);
     const auto failed = [&](const char* what) {
         const int rc = sqlite3_errcode(db_);
-        logWarn("store", what, " ", path, ": ", sqliteReason(db_));
-        return meansNotAStore(rc) ? Outcome::NotAStore : Outcome::Unusable;
+        why = std::string(what) + ": " + sqliteReason(db_);
+        return meansTheFileIsBad(rc) ? Outcome::NotAStore : Outcome::Unusable;
     };
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        why = "cannot be written (it or its folder is read-only)";
+        return Outcome::Unusable;
+    }
+    const StoreCheck check = checkStore(db_);
+    if (check.verdict == StoreCheck::Verdict::Unchecked) {
+        why = "cannot be checked: " + check.detail;
+        return Outcome::Unusable;
+    }
+    if (check.rejected()) {
+        why = (check.verdict == StoreCheck::Verdict::NotOurs ? "is not a settings store: "
+                                                             : "is damaged: ") +
+              check.detail;
+        return Outcome::NotAStore;
+    }
     // WAL keeps every committed flush safe from a crash of the game; NORMAL sync skips the fsync
     // per commit (a power cut may lose the last flushes but never leaves a damaged file).
     if (sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return failed("cannot set up");
-    sqlite3_stmt* check = nullptr;
-    if (!prepare("PRAGMA quick_check", check)) return failed("cannot check");
-    const int rc = sqlite3_step(check);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    const std::string verdict = rc == SQLITE_ROW && text ? text : "";
-    sqlite3_finalize(check);
-    if (verdict != "ok") {
-        if (rc != SQLITE_ROW) return failed("cannot check");
-        logWarn("store", "damaged store ", path, ": ", verdict);
+        return failed("cannot be set up");
+    if (sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed("cannot hold the settings table");
+    const int read = readRows(db_, values);
+    if (read == SQLITE_ERROR) {
+        why = "holds no settings table of ours";
         return Outcome::NotAStore;
     }
-    if (sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return failed("cannot create the table in");
-    const int read = readRows(db_, values);
-    // A settings table of another shape is some other program's file: not ours to read.
-    if (read == SQLITE_ERROR) return Outcome::NotAStore;
-    if (read != SQLITE_DONE) return failed("cannot read");
+    if (read != SQLITE_DONE) return failed("cannot be read");
     if (!prepare(kUpsert, upsert_) || !prepare(kErase, erase_) ||
         !prepare("BEGIN IMMEDIATE", begin_) || !prepare("COMMIT", commit_) ||
         !prepare("ROLLBACK", rollback_))
-        return failed("cannot prepare statements for");
+        return failed("cannot prepare its statements");
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Outcome::Ok;
+}
+
+bool SettingsFile::readAll(SettingValues& values) {
+    return readRows(db_, values) == SQLITE_DONE;
 }
 
 SettingsFile::WriteResult SettingsFile::write(const SettingChanges& changes, int waitMs) {

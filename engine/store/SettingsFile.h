@@ -20,15 +20,41 @@ namespace eng {
 using SettingChanges = std::map<std::string, std::optional<SettingValue>, std::less<>>;
 using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 
+/// What opening a store had to do besides reading it, so that the player can be told.
+struct StoreRescue {
+    enum class Kind {
+        None,
+        /// The file alone passed once its write-ahead log (another database's, or damaged) was
+        /// set aside.
+        LogSetAside,
+        /// The file was set aside and the newest backup that passes the check was put back.
+        FromBackup,
+        /// The file was set aside and no backup passes: an empty store.
+        Fresh,
+    };
+    Kind kind = Kind::None;
+    /// What the check found wrong.
+    std::string reason;
+    /// Where the rejected file (or log) went.
+    std::string aside;
+    /// The backup put back (FromBackup).
+    std::string backup;
+};
+
 class SettingsFile {
   public:
-    /// Opens or creates the store at `path` and reads every value into `values`. A file that is
-    /// not a readable store is moved aside (path.corrupt-TIME) and a new one is started. Null when
-    /// no file can be used at all (a locked or unwritable file is left untouched).
-    static std::unique_ptr<SettingsFile> open(const std::string& path, SettingValues& values);
+    /// Opens or creates the store at `path` and reads every value into `values`, trusting it
+    /// only after the full check (StoreCheck.h). A file that fails it is first tried without its
+    /// write-ahead log; failing still, it is moved aside (path.corrupt-TIME, with its -wal and
+    /// -shm) and the newest backup in the folder's backups/ that passes is put back, else an
+    /// empty store starts; `rescue` says which. Null when no file can be used at all (locked,
+    /// unwritable: left untouched), with the reason in `why`.
+    static std::unique_ptr<SettingsFile> open(const std::string& path, SettingValues& values,
+                                              StoreRescue& rescue, std::string& why);
     /// Every value of the store file at `path`, read without writing anything next to it;
-    /// nullopt when it cannot be opened or is not a settings store.
-    static std::optional<SettingValues> readOnly(const std::string& path);
+    /// nullopt when it cannot be opened or does not pass the full check (the reason in `why`).
+    static std::optional<SettingValues> readOnly(const std::string& path,
+                                                 std::string* why = nullptr);
     ~SettingsFile();
 
     enum class WriteResult { Written, Busy, Failed };
@@ -37,6 +63,8 @@ class SettingsFile {
     /// any other error; `lastError()` says why.
     WriteResult write(const SettingChanges& changes, int waitMs);
     const std::string& lastError() const { return error_; }
+    /// Every value the file holds now; false when it could not be read.
+    bool readAll(SettingValues& values);
 
   private:
     /// Opening and reading wait this long for another program's brief write.
@@ -44,7 +72,8 @@ class SettingsFile {
 
     SettingsFile() = default;
     enum class Outcome { Ok, NotAStore, Unusable };
-    Outcome openAt(const std::string& path, SettingValues& values);
+    /// `why` gets what was wrong when it is not Ok.
+    Outcome openAt(const std::string& path, SettingValues& values, std::string& why);
     bool prepare(const char* sql, sqlite3_stmt*& statement);
     bool step(sqlite3_stmt* statement);
 

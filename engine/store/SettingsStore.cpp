@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
+#include "engine/store/StoreAccess.h"
 
 namespace eng {
 namespace {
@@ -63,14 +64,25 @@ void SettingsStore::closeShared() {
     sharedStore().reset();
 }
 
+std::string SettingsStore::sharedStoreProblem() {
+    const std::string folder = host::dataDir();
+    if (folder.empty()) return "there is no data folder for the player";
+    if (std::string why = whyStoreCannotBeWritten(folder, kFileName); !why.empty()) return why;
+    const SettingsStore& store = shared();
+    return store.isPersistent() ? std::string() : kFileName + (": " + store.problem());
+}
+
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     const std::string folder = std::filesystem::path(path_).parent_path().string();
-    if (path_.empty() || (!folder.empty() && !createFolders(folder))) {
+    std::string why;
+    if (path_.empty() || (!folder.empty() && !createFolders(folder, &why))) {
+        problem_ = path_.empty() ? "no data folder" : "no folder for it: " + why;
         logError("store", "no folder for the settings store ", path_,
                  "; settings stay in memory only");
         return;
     }
-    file_ = SettingsFile::open(path_, values_);
+    file_ = SettingsFile::open(path_, values_, rescue_, why);
+    if (!file_) problem_ = why;
 }
 
 SettingsStore::~SettingsStore() {
@@ -78,6 +90,14 @@ SettingsStore::~SettingsStore() {
     if (!write(kWaitOutsideTheLoopMs))
         logError("store", pending_.size(), " changes could not be saved in ", path_, ": ",
                  file_->lastError());
+}
+
+void SettingsStore::dropUnflushedChanges() {
+    if (pending_.empty()) return;
+    pending_.clear();
+    flushDue_ = false;
+    SettingValues stored;
+    if (file_ && file_->readAll(stored)) values_ = std::move(stored);
 }
 
 const SettingValue* SettingsStore::find(std::string_view key) const {
@@ -178,10 +198,14 @@ bool SettingsStore::write(int waitMs) {
             logInfo("store", "the settings store ", path_,
                     " is written again; every delayed change is in it");
         troubleLogged_ = false;
+        writeError_.clear();
         pending_.clear();
         flushDue_ = false;
         return true;
     }
+    writeError_ = result == SettingsFile::WriteResult::Busy
+                      ? "another program holds the store's lock"
+                      : file_->lastError();
     if (!troubleLogged_) {
         if (result == SettingsFile::WriteResult::Busy)
             logWarn("store", "the settings store ", path_,

@@ -32,6 +32,10 @@ class SettingsStore {
     /// Flushes and closes the shared store; the next `shared()` opens it again (for example after
     /// the data folder changed, or a cloud load replaced the file).
     static void closeShared();
+    /// Why the shared store cannot keep what is played or changed: its folder or file cannot be
+    /// written, or the store could not open its file (then it runs in memory only). Opens the
+    /// shared store; empty when all is well.
+    static std::string sharedStoreProblem();
 
     /// Opens (or creates, with any missing folders) the store at `path`. A file that is not a
     /// readable store is moved aside and the store starts empty; with no usable file at all the
@@ -64,6 +68,8 @@ class SettingsStore {
     const SettingValue* find(std::string_view key) const;
     bool has(std::string_view key) const { return find(key) != nullptr; }
     void erase(std::string_view key);
+    /// Every value, in key order.
+    const SettingValues& values() const { return values_; }
     /// Every key with its type, in key order.
     std::vector<std::pair<std::string, SettingType>> keys() const;
 
@@ -108,8 +114,17 @@ class SettingsStore {
     static void endFrame();
 
     bool hasUnflushedChanges() const { return !pending_.empty(); }
-    /// False when the store runs in memory only.
+    /// Forgets the changes no flush could write (the values read back as the file holds them),
+    /// so that nothing lands later that a command already reported as not written.
+    void dropUnflushedChanges();
+    /// Why the last write failed; empty after one succeeded.
+    const std::string& lastWriteError() const { return writeError_; }
+    /// False when the store runs in memory only; `problem()` then says why.
     bool isPersistent() const { return file_ != nullptr; }
+    const std::string& problem() const { return problem_; }
+    /// What opening the file had to do because it failed the check (a log or the file set aside,
+    /// a backup put back).
+    const StoreRescue& rescue() const { return rescue_; }
     const std::string& path() const { return path_; }
 
   private:
@@ -125,6 +140,9 @@ class SettingsStore {
     SettingValues values_;
     SettingChanges pending_;
     std::unique_ptr<SettingsFile> file_;
+    std::string problem_;
+    StoreRescue rescue_;
+    std::string writeError_;
     int groupDepth_ = 0;
     /// A flush was asked for and is not written yet.
     bool flushDue_ = false;

@@ -2,6 +2,7 @@
 #include "engine/store/StoreBackup.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -79,15 +80,35 @@ bool isPartName(const std::string& name) {
     return name.starts_with(kPrefix) && name.find(std::string(kSuffix) + ".part") != name.npos;
 }
 
-}  // namespace
-
-std::optional<SettingValues> readStoreFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    return SettingsFile::readOnly(path);
+/// The sequence number a backup keeps (0 for one made before they had one), -1 when unreadable.
+int sequenceOf(const std::string& path) {
+    const Connection db(path, SQLITE_OPEN_READONLY);
+    if (!db) return -1;
+    sqlite3_stmt* read = nullptr;
+    int sequence = -1;
+    if (sqlite3_prepare_v2(db.get(), "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_step(read) == SQLITE_ROW)
+        sequence = sqlite3_column_int(read, 0);
+    sqlite3_finalize(read);
+    return sequence;
 }
 
-bool copyStoreFile(const std::string& from, const std::string& to) {
+}  // namespace
+
+std::optional<SettingValues> readStoreFile(const std::string& path, std::string* why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        if (why) *why = ec ? ec.message() : "is not a regular file";
+        return std::nullopt;
+    }
+    return SettingsFile::readOnly(path, why);
+}
+
+std::string backupFolderOf(const std::string& storePath) {
+    return (fs::path(storePath).parent_path() / "backups").string();
+}
+
+bool copyStoreFile(const std::string& from, const std::string& to, int sequence) {
     const std::string part = to + ".part";
     std::error_code ec;
     fs::remove(part, ec);
@@ -97,9 +118,12 @@ bool copyStoreFile(const std::string& from, const std::string& to) {
         const Connection target(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // The copy takes the source's write-ahead mode; a plain journal lets it be read where
         // nothing can be written beside it.
+        const std::string numbered = "PRAGMA user_version = " + std::to_string(sequence);
         copied = source && target && copyPages(source, target) &&
                  sqlite3_exec(target.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr,
-                              nullptr) == SQLITE_OK;
+                              nullptr) == SQLITE_OK &&
+                 (sequence <= 0 || sqlite3_exec(target.get(), numbered.c_str(), nullptr, nullptr,
+                                                nullptr) == SQLITE_OK);
     }
     if (copied) fs::rename(part, to, ec);
     if (!copied || ec) {
@@ -127,32 +151,62 @@ std::string StoreBackups::add(const std::string& storePath, double unixSeconds) 
         logWarn(kTag, "no folder for backups at ", folder_);
         return {};
     }
+    // Only one program writes backups here (it holds the store's lock): any part is a dead one.
+    removeCutShortCopies();
+    int sequence = 0;
+    for (const std::string& older : list()) sequence = std::max(sequence, sequenceOf(older));
     const std::string stamp = utcStamp(unixSeconds);
     std::string path = (fs::path(folder_) / (kPrefix + stamp + kSuffix)).string();
     for (int n = 2; fs::exists(path, ec); ++n)
         path = (fs::path(folder_) / (kPrefix + stamp + "_" + std::to_string(n) + kSuffix)).string();
-    if (!copyStoreFile(storePath, path)) return {};
+    if (!copyStoreFile(storePath, path, sequence + 1)) return {};
     prune(path);
     return path;
 }
 
 std::vector<std::string> StoreBackups::list() const {
-    std::vector<std::string> paths;
+    struct Copy {
+        int sequence;
+        double madeAt;
+        std::string path;
+        auto operator<=>(const Copy&) const = default;
+    };
+    std::vector<Copy> copies;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder_, ec))
-        if (entry.is_regular_file(ec) && isBackupName(entry.path().filename().string()))
-            paths.push_back(entry.path().string());
-    std::sort(paths.begin(), paths.end());
+        if (entry.is_regular_file(ec) && isBackupName(entry.path().filename().string())) {
+            const std::string path = entry.path().string();
+            copies.push_back({sequenceOf(path), madeAt(path), path});
+        }
+    std::sort(copies.begin(), copies.end());
+    std::vector<std::string> paths;
+    for (Copy& copy : copies) paths.push_back(std::move(copy.path));
     return paths;
+}
+
+std::string StoreBackups::newestIntact() const {
+    const std::vector<std::string> paths = list();
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it)
+        if (readStoreFile(*it)) return *it;
+    return {};
+}
+
+double StoreBackups::madeAt(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return 0.0;
+    return static_cast<double>(info.st_mtim.tv_sec) + info.st_mtim.tv_nsec * 1e-9;
+}
+
+void StoreBackups::removeCutShortCopies() const {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec))
+        if (isPartName(entry.path().filename().string())) fs::remove(entry.path(), ec);
 }
 
 void StoreBackups::prune(const std::string& keep) const {
     std::vector<std::string> older = list();
     std::erase(older, keep);
     std::error_code ec;
-    // Only one game writes backups here, and its own copy is done: any part left is a dead one.
-    for (const auto& entry : fs::directory_iterator(folder_, ec))
-        if (isPartName(entry.path().filename().string())) fs::remove(entry.path(), ec);
     while (older.size() + 1 > kKept) {
         fs::remove(older.front(), ec);
         older.erase(older.begin());

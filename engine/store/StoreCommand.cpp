@@ -18,6 +18,7 @@
 #include "engine/host/DataDirFlag.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreAccess.h"
 #include "engine/store/StoreLock.h"
 
 namespace eng {
@@ -138,18 +139,21 @@ void writeJsonValue(std::ostream& out, const SettingValue& value) {
         value);
 }
 
+void writeJsonLine(std::ostream& out, const std::string& key, const SettingValue& value) {
+    out << "{\"key\": ";
+    writeJsonString(out, key);
+    out << ", \"type\": \"" << settingTypeName(typeOf(value)) << "\", \"value\": ";
+    writeJsonValue(out, value);
+    out << "}\n";
+}
+
 int dump(SettingsStore& store, std::ostream& out) {
-    for (const auto& [key, type] : store.keys()) {
-        out << "{\"key\": ";
-        writeJsonString(out, key);
-        out << ", \"type\": \"" << settingTypeName(type) << "\", \"value\": ";
-        writeJsonValue(out, *store.find(key));
-        out << "}\n";
-    }
+    for (const auto& [key, value] : store.values()) writeJsonLine(out, key, value);
     return 0;
 }
 
-int set(SettingsStore& store, const std::vector<std::string>& words, std::ostream& err) {
+int set(SettingsStore& store, const std::vector<std::string>& words, std::ostream& out,
+        std::ostream& err) {
     const std::string& key = words[1];
     const auto type = settingTypeFromName(words[2]);
     if (!type) {
@@ -165,9 +169,22 @@ int set(SettingsStore& store, const std::vector<std::string>& words, std::ostrea
     }
     store.set(key, *value);
     if (!store.flush()) {
-        err << command() << " set: could not write " << printable(store.path()) << "\n";
+        err << command() << " set: could not write " << printable(store.path()) << ": "
+            << store.lastWriteError() << "\n";
+        store.dropUnflushedChanges();
         return 1;
     }
+    // What the file holds now, not what was asked for.
+    std::string why;
+    const auto stored = SettingsFile::readOnly(store.path(), &why);
+    const auto it = stored ? stored->find(key) : SettingValues::const_iterator();
+    if (!stored || it == stored->end()) {
+        err << command() << " set: " << printable(store.path()) << " does not hold "
+            << printable(key) << " after the write" << (why.empty() ? "" : ": " + why) << "\n";
+        return 1;
+    }
+    out << "stored ";
+    writeJsonLine(out, it->first, it->second);
     return 0;
 }
 
@@ -200,13 +217,20 @@ int runStoreAction(const std::vector<std::string>& plain, std::ostream& out, std
             return 2;
         }
     }
+    if (isSet)
+        if (const std::string why = whyStoreCannotBeWritten(folder, SettingsStore::kFileName);
+            !why.empty()) {
+            err << command() << " set: the store in " << printable(folder)
+                << " cannot be written: " << printable(why) << "\n";
+            return 2;
+        }
     SettingsStore store(path);
     if (!store.isPersistent()) {
-        err << command() << ": cannot open " << printable(store.path())
-            << " (the store's line above says why)\n";
-        return 1;
+        err << command() << ": cannot open " << printable(store.path()) << ": "
+            << printable(store.problem()) << "\n";
+        return isSet ? 2 : 1;
     }
-    return isDump ? dump(store, out) : set(store, plain, err);
+    return isDump ? dump(store, out) : set(store, plain, out, err);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // `APP store ...`: look into and edit the player's settings store from the command line.
 //   APP store dump                    every key as one JSON object a line
 //   APP store set KEY TYPE VALUE      writes one key (TYPE: bool int float double text bytes)
-// Both take --data-dir DIR. Exit codes: 0 done, 1 the store could not be written, 2 bad usage.
+// Both take --data-dir DIR. Exit codes: 0 done, 1 the store could not be written (the reason is
+// said; set prints what the file holds after), 2 bad usage or a store that cannot be written.
 
 #include <iosfwd>
 #include <string>

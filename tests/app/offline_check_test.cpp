@@ -104,7 +104,8 @@ TEST_F(OfflineCheckTest, WithoutIncomeNoPopupOpensAndTheRentalsAreNewAfterFiveMi
         ASSERT_NE(startAfter(c.away), nullptr);
         EXPECT_EQ(offlinePopup(), nullptr);
         EXPECT_FALSE(MenuManager::getInstance()->IsModalPopupOn());
-        EXPECT_DOUBLE_EQ(lastPlayTime(), kNow) << "saved at the end of every check";
+        // Saved at the end of every check, and never back: a clock set back keeps the later time.
+        EXPECT_DOUBLE_EQ(lastPlayTime(), c.away && *c.away < 0 ? kNow - *c.away : kNow);
         offers[c.newRentals].insert(rentalOffer());
     }
     EXPECT_EQ(offers[false].size(), 1u) << "five minutes or less leave the offer as it was";
@@ -165,11 +166,15 @@ TEST_F(OfflineCheckTest, EachReturnToTheForegroundIsCheckedAgain) {
     EXPECT_NE(rentalOffer(), firstOffer) << "a new offer after the night";
     EXPECT_EQ(popup->getOfflineSeconds(), 8 * 3600);
     EXPECT_EQ(popup->getOfflineAmount(), income() * 8 * 3600 / 2);
-    // A clock set back by an hour pays nothing and leaves the popup that is open.
+    // A clock set back pays nothing, leaves the popup that is open and keeps the later time, so
+    // setting it forward again pays nothing a second time.
     eng::Clock::instance().useVirtualTime(kNow);
     shell.applicationWillEnterForeground();
     EXPECT_EQ(offlinePopup(), popup);
-    EXPECT_DOUBLE_EQ(lastPlayTime(), kNow);
+    EXPECT_DOUBLE_EQ(lastPlayTime(), kNow + 240.0 + 8 * 3600.0);
+    eng::Clock::instance().useVirtualTime(kNow + 240.0 + 8 * 3600.0);
+    shell.applicationWillEnterForeground();
+    EXPECT_EQ(offlinePopup(), popup) << "the same absence is not paid again";
 }
 
 TEST_F(OfflineCheckTest, TheOfflinePopupClosedByTheBackKeyPaysNothing) {

@@ -171,10 +171,14 @@ TEST_F(SaveCommandTest, BackupsAreListedAndOneIsPutBackAfterTheCurrentStoreIsKep
     }
     const Result listed = store({"backups", "--data-dir", player});
     ASSERT_EQ(listed.code, 0) << listed.err;
-    EXPECT_NE(listed.out.find("settings-20251229T092000Z.db  made 2025-12-29 09:20:00 UTC  day 150 "
-                              "stage 9, coins 123.456I, last played 2025-12-23 00:00:00 UTC"),
-              std::string::npos)
+    // Each line: the name, when the file was written, what it holds; the last marked newest.
+    EXPECT_TRUE(listed.out.starts_with("settings-20251229T092000Z.db  made ")) << listed.out;
+    EXPECT_NE(
+        listed.out.find("day 150 stage 9, coins 123.456I, last played 2025-12-23 00:00:00 UTC"),
+        std::string::npos)
         << listed.out;
+    EXPECT_NE(listed.out.find("day 159 stage 9"), std::string::npos) << listed.out;
+    EXPECT_TRUE(listed.out.ends_with("  (newest)\n")) << listed.out;
     EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 10);
 
     eng::Clock::instance().useVirtualTime(1767100000.0);

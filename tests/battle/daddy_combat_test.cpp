@@ -285,13 +285,14 @@ TEST_F(BattleScene, ALevelUpSparklesEighteenParticlesThatGoAway) {
 }
 
 TEST_F(BattleScene, TheFifthHitAddsAShareOfTheFoodsStartingHitPointsAtLeastOne) {
-    // The hour-3 time buff: fifth hit 3 %. A food in the air takes exact air hits (no critical).
-    hero().AddBuff({static_cast<std::int32_t>(bufftype::time_buff), 3, 1200.f});
-    ASSERT_EQ(DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::fifth_hit), 3);
+    // Rental item 25, the pressure cooker: fifth hit 1 % (and critical damage, which an air hit
+    // never is). A food in the air takes exact air hits.
+    hero().AddBuff({static_cast<std::int32_t>(bufftype::rental_item), 25, 1200.f});
+    ASSERT_EQ(DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::fifth_hit), 1);
     struct Case {
         int maxHp, bonus;
     };
-    for (const Case c : {Case{100000, 3000}, Case{10000, 300}, Case{20, 1}}) {
+    for (const Case c : {Case{100000, 1000}, Case{10000, 100}, Case{20, 1}}) {
         Food& food = foodAt(500.f);
         food.setPositionY(Daddy::groundY() + 100.f);
         ASSERT_TRUE(food.IsInTheAir());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -187,3 +188,22 @@ TEST(Folders, CreatesEveryMissingLevelPrivately) {
 }
 
 }  // namespace
+
+TEST(TemporaryFolder, IsMadePrivateInTheFolderAskedForAndGoesWithEverythingInIt) {
+    const TempFolder parent;
+    std::string made;
+    {
+        const eng::TemporaryFolder scratch("yarvel-test", parent.path().string());
+        made = scratch.path();
+        ASSERT_FALSE(made.empty());
+        EXPECT_EQ(std::filesystem::path(made).parent_path(), parent.path());
+        struct stat info {};
+        ASSERT_EQ(stat(made.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        std::ofstream(std::filesystem::path(made) / "settings.db") << "rows";
+    }
+    EXPECT_FALSE(std::filesystem::exists(made));
+    // A folder that cannot be used gives no path, and nothing to remove.
+    const eng::TemporaryFolder nowhere("yarvel-test", (parent.path() / "missing").string());
+    EXPECT_TRUE(nowhere.path().empty());
+}

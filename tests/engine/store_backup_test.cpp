@@ -147,13 +147,48 @@ TEST_F(StoreBackupTest, BackupsArePrunedToTheNewestTenAndTheNewOneAlwaysStays) {
     EXPECT_EQ(fs::path(again).filename(), "settings-20251229T145000Z_2.db");
     EXPECT_EQ(backups.list().back(), again);
 
-    // A clock set back names the new copy oldest; it is kept all the same.
+    // A clock set back names the new copy oldest; it is kept all the same, as the newest: the
+    // order is the one they were made in.
     const std::string early = backups.add(storePath(), start - 86400.0);
     kept = backups.list();
     EXPECT_EQ(kept.size(), 10u);
-    EXPECT_EQ(kept.front(), early);
+    EXPECT_EQ(kept.back(), early);
 
     EXPECT_TRUE(eng::StoreBackups(dir_ / "none").add(dir_ / "no-store.db", start).empty());
+}
+
+TEST_F(StoreBackupTest, TheOrderIsTheOneTheCopiesWereMadeInNeverTheClockInTheirNames) {
+    const eng::StoreBackups backups(dir_ / "backups");
+    const double now = 1767000000.0;
+    const auto copyOfDay = [&](int day, double clock) {
+        eng::SettingsStore store(storePath());
+        store.setInt("day", day);
+        store.flush();
+        return backups.add(storePath(), clock);
+    };
+    // Nine starts with the clock a year ahead, then five sessions with it right again.
+    for (int day = 1; day <= 9; ++day)
+        ASSERT_FALSE(copyOfDay(day, now + 365 * 86400.0 + day).empty());
+    for (int day = 10; day <= 14; ++day) ASSERT_FALSE(copyOfDay(day, now + day).empty());
+    const std::vector<std::string> kept = backups.list();
+    ASSERT_EQ(kept.size(), eng::StoreBackups::kKept);
+    std::vector<int> days;
+    for (const std::string& path : kept)
+        days.push_back(std::get<std::int32_t>(eng::readStoreFile(path)->at("day")));
+    EXPECT_EQ(days, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}))
+        << "the oldest made go first, the real progress stays, the newest is the last made";
+    EXPECT_EQ(backups.newestIntact(), kept.back());
+}
+
+TEST_F(StoreBackupTest, CopiesCutShortAreClearedEvenWhenTheNextCopyFailsToo) {
+    // Killed again while copying, a start never reached the clearing after a finished copy: the
+    // kill soak found two parts piled up in 200 kills.
+    const eng::StoreBackups backups(dir_ / "backups");
+    fs::create_directories(dir_ / "backups");
+    writeTestFile(dir_ / "backups/settings-20260101T000000Z.db.part", "cut short");
+    writeTestFile(dir_ / "damaged.db", "no store");
+    EXPECT_TRUE(backups.add(dir_ / "damaged.db", 1767000000.0).empty());
+    EXPECT_TRUE(fs::is_empty(dir_ / "backups"));
 }
 
 TEST_F(StoreBackupTest, ARestoreReplacesEverythingAndARefusedOneChangesNothing) {

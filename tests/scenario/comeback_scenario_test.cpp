@@ -85,10 +85,8 @@ TEST(ComebackScenario, EveryStartKeepsTheSaveItFoundAndASaveMovesToAnotherFolder
     second.clock = kClock + 3600;
     ASSERT_EQ(player.play(second), 0);
     ASSERT_EQ(player.command({"store", "backups"}, &listed), 0);
-    EXPECT_NE(listed.find("settings-20251229T102000Z.db  made 2025-12-29 10:20:00 UTC  day 1 "
-                          "stage 1, coins 777"),
-              std::string::npos)
-        << listed;
+    EXPECT_TRUE(listed.starts_with("settings-20251229T102000Z.db  made ")) << listed;
+    EXPECT_NE(listed.find("day 1 stage 1, coins 777"), std::string::npos) << listed;
 
     const std::string file = player.path("moved.json");
     ASSERT_EQ(player.command({"save", "export", file}), 0);

@@ -28,6 +28,7 @@ struct PreparedStore {
     /// Gold box levels from box 0 on (the boxes not given are not owned), every timer full.
     std::vector<int> boxLevels;
     std::vector<buffdata> buffs;
+    int day = 1;
 };
 
 class PreparedStoreTest : public ::testing::Test {
@@ -67,6 +68,7 @@ class PreparedStoreTest : public ::testing::Test {
             full.push_back(static_cast<float>(goldbox::cycleTime(box)));
         store.setBytes(savekey::kGoldBoxRemain, savedblob::packFloats(full));
         if (!s.buffs.empty()) store.setBytes(savekey::kBuffInfo, savedblob::packBuffs(s.buffs));
+        store.setInt(savekey::kDayNumber, s.day);
         store.setDouble(savekey::kLastPlayTime, kClockStart);
         ASSERT_TRUE(store.flush());
     }

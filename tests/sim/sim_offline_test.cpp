@@ -11,13 +11,15 @@
 #include "rewards/RentalManager.h"
 #include "sim/SimRun.h"
 #include "sim/SimStrategy.h"
+#include "state/DataManager.h"
 #include "state/OfflineEarning.h"
 #include "tests/sim/PreparedStore.h"
 
 namespace {
 
-/// A rental item whose buff only strengthens the hero's hits, which an idle player never makes:
-/// while it runs the bot rents nothing that could add to coins, speed the boxes or attack.
+/// A rental item whose buff only strengthens the hero's hits, which fell nothing on a day far
+/// beyond the first sword: while it runs the bot rents nothing that could add to coins, speed
+/// the boxes or attack.
 std::optional<int> rentalThatLeavesCoinsAlone(RentalManager& rental) {
     eng::FileUtils::instance().clearSearchFolders();
     AppShell::addSearchFolders();
@@ -45,7 +47,9 @@ class SimOfflineTest : public PreparedStoreTest {};
 
 TEST_F(SimOfflineTest, TheReturnAfterEightHoursClosedPaysTheGamesOfflineEarnings) {
     // Box 9 alone, at level 1: it pays once every three minutes, so the two-minute first visit
-    // earns nothing and the wallet is empty until the return.
+    // earns nothing and the wallet is empty until the return. The idle player taps while it
+    // looks, but on day 100 the first sword fells no food in two minutes (and no rebirth is
+    // open yet).
     constexpr int kBox = 9;
     std::vector<int> levels = allBoxLevels({});
     levels[kBox] = 1;
@@ -57,6 +61,7 @@ TEST_F(SimOfflineTest, TheReturnAfterEightHoursClosedPaysTheGamesOfflineEarnings
     PreparedStore store;
     store.boxLevels = levels;
     store.buffs = {{static_cast<std::int32_t>(bufftype::rental_item), *item, rentalSeconds}};
+    store.day = 100;
     prepare(store);
 
     const std::vector<SimVisit> visits = simVisits(SimStrategy::idle, 9.0);
@@ -68,7 +73,7 @@ TEST_F(SimOfflineTest, TheReturnAfterEightHoursClosedPaysTheGamesOfflineEarnings
     // taps the popup's OK at 0.5 s and touches the coins at 1 s, and each flies at most 1.4 s.
     // Its spend at 2 s buys box levels with what has landed; the earliest a bought level pays
     // is a second later (box 0), and box 9 next pays about a minute later. So the store then
-    // holds the payout less the prices of the levels bought.
+    // holds the payout less the prices of the levels bought, the sword's among them.
     constexpr double kLanded = 2.75;
     SimPlan plan;
     plan.strategy = SimStrategy::idle;
@@ -91,6 +96,11 @@ TEST_F(SimOfflineTest, TheReturnAfterEightHoursClosedPaysTheGamesOfflineEarnings
         for (int level = levels[box]; level < bought[box]; ++level)
             paid += boxes.GetGoldBoxPrice(box, level);
     EXPECT_EQ(bought[kBox], 1) << "box 9 was not bought";
+    const int sword = eng::SettingsStore::shared().getInt(savekey::kDaddyLevels[0], 1);
+    const eng::Ref<DataManager> prices = eng::make<DataManager>();
+    prices->initDaddyData();
+    for (int level = 1; level < sword; ++level)
+        paid += prices->GetDaddyLevelUpPrice(daddy_button_type::basic_damage, level);
 
     // The game's own payout for the boxes as they were when the game closed.
     boxes.LoadSavedData(levels, std::vector<float>(levels.size(), 1.f));

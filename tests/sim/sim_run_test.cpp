@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -62,11 +63,21 @@ TEST_F(SimRunTest, ClosedTimeIsRecordedWithoutPlayAndNoBalanceGoesNegative) {
     ASSERT_TRUE(idle.started);
     EXPECT_EQ(idle.samples.size(), 9u * 60);
     EXPECT_NEAR(idle.playedSeconds, 2 * 120.0, 1.0) << "two looks of two minutes";
+    const std::vector<SimVisit> looks = simVisits(SimStrategy::idle, 9.0);
+    long taps = 0;
     for (const SimSample& s : idle.samples) {
-        EXPECT_EQ(s.taps, 0) << "idle play never taps";
+        const double end = s.minute * 60.0;
+        const bool open = std::any_of(looks.begin(), looks.end(), [&](const SimVisit& v) {
+            return v.start < end && v.start + v.length > end - 60.0;
+        });
+        if (!open) {
+            EXPECT_EQ(s.taps, 0) << "no taps while closed, minute " << s.minute;
+        }
+        taps += s.taps;
         EXPECT_NE(s.coins.front(), '-') << "minute " << s.minute;
         EXPECT_NE(s.cubes.front(), '-') << "minute " << s.minute;
     }
+    EXPECT_GT(taps, 0) << "the idle player taps while it looks";
 }
 
 }  // namespace

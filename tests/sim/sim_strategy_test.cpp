@@ -17,7 +17,7 @@ TEST(SimVisits, EachStrategyOpensTheGameWhenItSays) {
     const auto idle = simVisits(SimStrategy::idle, 24.0);
     ASSERT_EQ(idle.size(), 3u);
     for (const SimVisit& v : idle) {
-        EXPECT_FALSE(v.active);
+        EXPECT_TRUE(v.active) << "the idle player taps while it looks";
         EXPECT_DOUBLE_EQ(v.length, 120.0);
     }
     EXPECT_DOUBLE_EQ(idle[1].start, 120.0 + 8 * kHour);

@@ -102,21 +102,30 @@ TEST_F(BuffsTest, SavedRecordsLoadBackAndDamagedOnesAreDropped) {
                               buff(bufftype::autoattack, std::numeric_limits<float>::quiet_NaN()),
                               buff(bufftype::cube_goldbox, -4.f),
                               {-1, 0, 10.f},
+                              // An imported file's: rental items the table does not have, an
+                              // hour no day has, and a time that would never end.
+                              buff(bufftype::rental_item, 600.f, -1),
+                              buff(bufftype::rental_item, 600.f, 1000000),
+                              buff(bufftype::time_buff, 600.f, 24),
+                              buff(bufftype::cube_autoattack, 3e38f),
                               buff(bufftype::rebirth_buff, 1.f)}));
     store().flush();
     RentalManager::getInstance()->SetCurrentItemIndex(-1);
     Daddy& hero = startHero();
-    ASSERT_EQ(hero.GetBuffs().size(), 3u);
+    ASSERT_EQ(hero.GetBuffs().size(), 4u);
     EXPECT_EQ(hero.GetBuffType(0), static_cast<int>(bufftype::present_coin));
     EXPECT_EQ(hero.GetBuffType(1), static_cast<int>(bufftype::rental_item));
-    EXPECT_EQ(hero.GetBuffType(2), static_cast<int>(bufftype::rebirth_buff));
+    EXPECT_EQ(hero.GetBuffType(2), static_cast<int>(bufftype::cube_autoattack));
+    EXPECT_EQ(hero.GetBuffRemainTime(2), 7 * 24 * 3600.f) << "a week at most";
+    EXPECT_EQ(hero.GetBuffType(3), static_cast<int>(bufftype::rebirth_buff));
     EXPECT_EQ(RentalManager::getInstance()->GetCurrentItemIndex(), 3);
-    EXPECT_EQ(warningsMentioning(savekey::kBuffInfo), 4);
+    EXPECT_EQ(warningsMentioning(savekey::kBuffInfo), 8);
 
     // What is left goes back out exactly, record for record.
     data().SaveBuffData(hero.GetBuffs());
     EXPECT_EQ(store().getBytes(savekey::kBuffInfo),
               records({buff(bufftype::present_coin, 12.f), buff(bufftype::rental_item, 600.f, 3),
+                       buff(bufftype::cube_autoattack, 7 * 24 * 3600.f),
                        buff(bufftype::rebirth_buff, 1.f)}));
 }
 

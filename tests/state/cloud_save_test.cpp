@@ -4,6 +4,8 @@
 // damaged or hostile, that can neither crash the game nor plant a key of the wrong type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -135,8 +137,10 @@ TEST_F(CloudSaveTest, ASaveThenALoadGivesBackTheWholeGameAndKeepsWhatItReplaced)
     EXPECT_TRUE(SoundManager::getInstance()->IsMusicMuted());
     EXPECT_TRUE(SoundManager::getInstance()->IsEffectsMuted());
 
-    // Key by key the store is the one saved, types included; only the play time is now.
-    EXPECT_DOUBLE_EQ(store().getDouble(savekey::kLastPlayTime), 1767000600.0);
+    // Key by key the store is the one saved, types included; only the play time is now, or the
+    // copy's when that is later (the last play time never goes back).
+    EXPECT_DOUBLE_EQ(store().getDouble(savekey::kLastPlayTime),
+                     std::max(std::get<double>(saved.at(savekey::kLastPlayTime)), 1767000600.0));
     eng::SettingValues loaded = valuesOf(store());
     saved.erase(savekey::kLastPlayTime);
     loaded.erase(savekey::kLastPlayTime);

@@ -109,10 +109,20 @@ TEST_F(DayFixture, TheLastDayKeepsCountingStagesAfterTheBoss) {
     days().AddDayLevel();
     EXPECT_EQ(days().GetDayNumber(), 299);
     EXPECT_EQ(days().GetDayLevel(), 11);
-    EXPECT_EQ(label->getString(), "DAY 299 (11/10)");
+    EXPECT_EQ(label->getString(), "DAY 299 · 11") << "no stage of 10 past the last boss";
     ASSERT_TRUE(current());
     EXPECT_EQ(current()->getScale(), 17.f) << "an ordinary food";
     EXPECT_EQ(eng::SettingsStore::shared().getInt(savekey::kDayLevel, 0), 11);
+    for (int stage = 12; stage <= 29; ++stage) days().AddDayLevel();
+    EXPECT_EQ(label->getString(), "DAY 299 · 29");
+}
+
+TEST_F(DayFixture, TheLastDayCountsItsTenStagesAsEveryDayDoes) {
+    GameScene* scene = startOn(299, 10);
+    EXPECT_EQ(dayLabel(scene)->getString(), "DAY 299 (10/10)") << "the boss is still stage 10";
+    scene = startOn(298, 10);
+    days().AddDayLevel();
+    EXPECT_EQ(dayLabel(scene)->getString(), "DAY 299 (1/10)");
 }
 
 TEST_F(DayFixture, TheStagesOfADayThenTheNextDay) {
