@@ -18,6 +18,7 @@
 #include "engine/time/Clock.h"
 #include "platform/Analytics.h"
 #include "platform/GameService.h"
+#include "platform/HostGameService.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameService.h"
 #include "state/GameEvents.h"
@@ -66,7 +67,7 @@ void AppShell::startPlatformServices() const {
     auto service = std::make_unique<LocalGameService>(data + "cloud");
     service->setBoardPresenter(
         [](const GameServiceBoard& board) { ServiceBoardOverlay::present(board); });
-    GameService::install(std::move(service));
+    GameService::install(hostGameService(std::move(service), "gamedata"));
     if (analyticsEnabled_)
         Analytics::install(std::make_unique<LocalAnalytics>(data + "analytics.jsonl"));
     else

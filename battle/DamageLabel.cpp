@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "battle/DamageLabel.h"
 
-#include "core/BigNum.h"
-#include "core/FillText.h"
+#include "battle/FieldFit.h"
+#include "battle/SummedLabel.h"
+
 #include "core/Random.h"
 #include "core/TextManager.h"
+#include "core/TextOutline.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"
@@ -12,6 +14,31 @@
 namespace {
 
 constexpr eng::Color3B kNormalRed{230, 0, 0};
+constexpr int kDamageFamily = 1;
+// More than this many numbers at once and the field is only numbers.
+constexpr int kMostDamageLabels = 5;
+
+/// How far a kind's label grows and drifts sideways at most while it rises.
+FieldReach damageReach(_damagetype type) {
+    switch (type) {
+        case _damagetype::air:
+            return {1.f, 0.f, 210.f};
+        case _damagetype::critical:
+        case _damagetype::doom:
+            return {1.6f, 0.f, 0.f};
+        case _damagetype::dash:
+        case _damagetype::friend_air:
+            return {1.2f, 0.f, type == _damagetype::friend_air ? 350.f : 0.f};
+        case _damagetype::dog:
+            return {1.f, 0.f, 0.f};
+        case _damagetype::friend_arrow:
+            return {1.9f, 0.f, 190.f};
+        case _damagetype::friend_early:
+            return {1.9f, 200.f, 0.f};
+        default:
+            return {1.4f, 0.f, 0.f};
+    }
+}
 // The friends' labels are first put at this z and then lowered to their own.
 constexpr int kFriendFirstZ = 86;
 
@@ -82,19 +109,29 @@ void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amo
                      _damagetype type) {
     using namespace eng;
     if (!framesSeen()) return;
-    const std::string amountText = vuxutil::BigNum::getString(amount);
+    const int source = static_cast<int>(type);
+    // Hits of one kind in quick succession add up in the label already rising.
+    if (SummedLabel* same = SummedLabel::takingAmounts(parent, kDamageFamily, source)) {
+        same->add(amount);
+        fitInsideTheField(*same, damageReach(type));
+        return;
+    }
+    SummedLabel::makeRoom(parent, kDamageFamily, kMostDamageLabels);
     const TextManager& texts = *TextManager::getInstance();
     const DamageLabelStyle style = damageLabelStyle(type);
+    const std::string format =
+        style.format ? texts.GetString("generic", "generic", style.format) : std::string();
 
-    // Made with its whole text, so it is laid out and rendered once.
-    const std::string text =
-        style.format ? fillText(texts.GetString("generic", "generic", style.format), {amountText})
-                     : amountText;
-    Label* label = Label::create(text, texts.GetPixelFont(), style.fontSize);
+    LabelDef def;
+    def.font = texts.GetFontFor(format);
+    def.size = style.fontSize;
+    SummedLabel* label = SummedLabel::create(def, kDamageFamily, source, format, amount);
     label->setColor(style.colour);
+    addContrastOutline(*label);
     label->setPosition(Vec2(foodTop.x + vuxfxfloat(-2.f, 2.f), foodTop.y) + style.offset);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     if (parent) parent->addChild(label, isFriendKind(type) ? kFriendFirstZ : style.zOrder);
+    fitInsideTheField(*label, damageReach(type));
 
     const float d = style.duration;
     label->runAction(EaseInOut::create(MoveBy::create(d, Vec2(0.f, style.rise)), 1.1f));

@@ -10,7 +10,7 @@ if(NOT ROOT)
 endif()
 
 # Lowest first; folders on one rank are peers.
-set(ranks "engine" "core" "platform" "state" "battle|world|rewards" "ui" "app" "sim" "program")
+set(ranks "engine" "core" "platform" "state" "battle|world|rewards" "ui" "app" "sim" "program|web")
 
 function(rank_of folder out)
     set(r 0)
@@ -95,6 +95,6 @@ endforeach()
 
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} include(s) break the layers (lowest first: engine < core < "
-                        "platform < state < battle | world | rewards < ui < app < sim < program)")
+                        "platform < state < battle | world | rewards < ui < app < sim < program | web)")
 endif()
 message("layers: every source file includes its own or a lower layer")

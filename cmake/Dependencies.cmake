@@ -1,5 +1,16 @@
 # SPDX-License-Identifier: MIT
-# Every dependency is a Debian package listed in packages.txt.
+# Every dependency is a Debian package listed in packages.txt; a web build finds the same
+# libraries built for WebAssembly from Debian's sources (web/deps.sh) through pkg-config.
+if(EMSCRIPTEN)
+    set(YARVEL_WEB_DEPS "" CACHE PATH "Where web/deps.sh installed the libraries built for the web")
+    if(NOT EXISTS "${YARVEL_WEB_DEPS}/lib/pkgconfig")
+        message(FATAL_ERROR "YARVEL_WEB_DEPS: \"${YARVEL_WEB_DEPS}\" holds no libraries built for the web")
+    endif()
+    # Those libraries only, never the build machine's own.
+    set(ENV{PKG_CONFIG_LIBDIR} "${YARVEL_WEB_DEPS}/lib/pkgconfig")
+    set(ENV{PKG_CONFIG_PATH} "")
+    list(APPEND CMAKE_FIND_ROOT_PATH "${YARVEL_WEB_DEPS}")
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
@@ -7,8 +18,12 @@ pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
-find_package(RapidJSON REQUIRED)
+if(EMSCRIPTEN)
+    find_path(RapidJSON_INCLUDE_DIRS rapidjson/document.h REQUIRED)
+else()
+    pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+    find_package(RapidJSON REQUIRED)
+endif()
 find_package(Threads REQUIRED)
 if(YARVEL_TESTS)
     find_package(GTest REQUIRED)

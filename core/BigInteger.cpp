@@ -102,9 +102,31 @@ int BigInteger::toInt() const {
     return sign() < 0 ? INT_MIN : INT_MAX;
 }
 
+void BigInteger::initUnsigned(unsigned long long number) {
+    mpz_init(value_);
+    mpz_import(value_, 1, -1, sizeof number, 0, 0, &number);
+}
+
+void BigInteger::initSigned(long long number) {
+    const unsigned long long magnitude = number < 0 ? 0ull - static_cast<unsigned long long>(number)
+                                                    : static_cast<unsigned long long>(number);
+    initUnsigned(magnitude);
+    if (number < 0) mpz_neg(value_, value_);
+}
+
 long long BigInteger::toLongLong() const {
-    static_assert(sizeof(long) == sizeof(long long), "GMP hands out longs");
-    if (mpz_fits_slong_p(value_)) return mpz_get_si(value_);
+    if constexpr (sizeof(long) == sizeof(long long)) {
+        if (mpz_fits_slong_p(value_)) return mpz_get_si(value_);
+    } else {
+        static const BigInteger lowest(LLONG_MIN);
+        static const BigInteger highest(LLONG_MAX);
+        if (*this >= lowest && *this <= highest) {
+            unsigned long long magnitude = 0;
+            mpz_export(&magnitude, nullptr, -1, sizeof magnitude, 0, 0, value_);
+            return sign() < 0 ? static_cast<long long>(0ull - magnitude)
+                              : static_cast<long long>(magnitude);
+        }
+    }
     return sign() < 0 ? LLONG_MIN : LLONG_MAX;
 }
 

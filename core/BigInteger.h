@@ -18,11 +18,15 @@ class BigInteger {
     BigInteger() { mpz_init(value_); }
     template <std::integral T>
     BigInteger(T number) {  // NOLINT: amounts mix freely with plain integers
-        if constexpr (std::is_signed_v<T>) {
-            static_assert(sizeof(T) <= sizeof(long), "GMP takes at most a long");
+        if constexpr (sizeof(T) > sizeof(long)) {
+            // Where a long is narrower (WebAssembly, 32-bit machines), GMP takes no such number.
+            if constexpr (std::is_signed_v<T>)
+                initSigned(static_cast<long long>(number));
+            else
+                initUnsigned(static_cast<unsigned long long>(number));
+        } else if constexpr (std::is_signed_v<T>) {
             mpz_init_set_si(value_, static_cast<long>(number));
         } else {
-            static_assert(sizeof(T) <= sizeof(unsigned long), "GMP takes at most an unsigned long");
             mpz_init_set_ui(value_, static_cast<unsigned long>(number));
         }
     }
@@ -98,9 +102,14 @@ class BigInteger {
     mpz_srcptr raw() const { return value_; }
 
   private:
+    void initSigned(long long number);
+    void initUnsigned(unsigned long long number);
+
     template <std::integral T>
     static int compareWith(const BigInteger& a, T b) {
-        if constexpr (std::is_signed_v<T>) {
+        if constexpr (sizeof(T) > sizeof(long)) {
+            return mpz_cmp(a.value_, BigInteger(b).value_);
+        } else if constexpr (std::is_signed_v<T>) {
             return mpz_cmp_si(a.value_, static_cast<long>(b));
         } else {
             return mpz_cmp_ui(a.value_, static_cast<unsigned long>(b));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/TextManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -8,6 +9,7 @@
 #include "core/ScrambledTable.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
+#include "engine/render/GlyphCoverage.h"
 #include "engine/scene/Label.h"
 #include "engine/store/SettingsStore.h"
 
@@ -94,16 +96,19 @@ void TextManager::SetLanguage(int language) {
     language_ = UsableLanguage(language, deviceLanguage_);
     // A copy, so that a listener may add or remove listeners while it is told.
     const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) listener(language_);
+    for (const Listener& listener : listeners) listener.call(language_);
 }
 
-int TextManager::AddLanguageListener(LanguageListener listener) {
-    listeners_.emplace_back(nextListenerId_, std::move(listener));
+int TextManager::AddLanguageListener(LanguageListener listener, ListenerRank rank) {
+    const auto after =
+        std::upper_bound(listeners_.begin(), listeners_.end(), rank,
+                         [](ListenerRank r, const Listener& entry) { return r < entry.rank; });
+    listeners_.insert(after, Listener{nextListenerId_, rank, std::move(listener)});
     return nextListenerId_++;
 }
 
 void TextManager::RemoveLanguageListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(listeners_, [id](const Listener& entry) { return entry.id == id; });
 }
 
 std::string TextManager::GetLangugeName(int language) const {
@@ -121,6 +126,21 @@ std::string TextManager::GetLanguageFont(int language) const {
 
 void TextManager::ChangeFont(eng::Label* label, std::string_view fontFile) const {
     if (label == nullptr) return;
-    label->disableShadow();
     label->setFont(fontFile);
+    label->setFontSize(LegibleSize(label->getFontSize(), fontFile));
+}
+
+float TextManager::LegibleSize(float size, std::string_view font) {
+    // Capitals of the Korean font are a smaller share of its size than the pixel font's and the
+    // Japanese font's: 30 and 25 give 12 and 10 rasterised pixels at 405 wide, both 9 pixel
+    // capitals.
+    const float least = font == factsOf(lang_korean).font ? 30.f : 25.f;
+    return std::max(size, least);
+}
+
+std::string TextManager::GetFontFor(std::string_view text) const {
+    std::string pixel = GetPixelFont();
+    // A font that cannot be opened draws nothing either way: keep the pixel font then.
+    if (eng::fontDrawsAll(pixel, text) || !eng::fontDrawsAll(pixel, "0")) return pixel;
+    return GetCurrentFont();
 }

@@ -43,10 +43,12 @@ class TextManager : public CurrentManager<TextManager> {
     void SetLanguage(int language);
     int GetCurrentLanguage() const { return language_; }
 
-    /// Called with the new language by SetLanguage, in the order the listeners were added:
-    /// the scene's captions, the presents, the day text. The id removes the listener again.
+    /// Who hears of a new language first: the scene's captions, the presents, the day text, then
+    /// anyone else; listeners of one rank in the order they were added.
+    enum class ListenerRank : int { scene = 0, presents = 1, days = 2, other = 3 };
+    /// Called with the new language by SetLanguage, by rank. The id removes the listener again.
     using LanguageListener = std::function<void(int language)>;
-    int AddLanguageListener(LanguageListener listener);
+    int AddLanguageListener(LanguageListener listener, ListenerRank rank = ListenerRank::other);
     void RemoveLanguageListener(int id);
 
     /// "English", "한국어", "日本語"; the English entries for an index outside the three.
@@ -58,8 +60,14 @@ class TextManager : public CurrentManager<TextManager> {
     std::string GetCurrentFont() const { return GetLanguageFont(language_); }
     /// The pixel font of numbers and counters in every language.
     std::string GetPixelFont() const { return "04b.ttf"; }
-    /// Gives `label` the font file `fontFile` at its current size, with the other font settings
-    /// (the shadow) back to their defaults.
+    /// The pixel font when it has every glyph of `text`, else the current language's font (the
+    /// pixel font has kana but no Hangul or kanji).
+    std::string GetFontFor(std::string_view text) const;
+    /// The least font size (design units) at which a text in `font` keeps capitals 9 pixels tall
+    /// on the smallest play area laid out for (405 x 720); `size` when that is larger.
+    static float LegibleSize(float size, std::string_view font);
+    /// Gives `label` the font file `fontFile` at its current size, raised to what stays legible
+    /// in that font; its shadow stays.
     void ChangeFont(eng::Label* label, std::string_view fontFile) const;
 
     /// The language of a device language code: "ko" Korean, "ja" Japanese, anything else English.
@@ -77,6 +85,11 @@ class TextManager : public CurrentManager<TextManager> {
     int deviceLanguage_ = lang_english;
     Store stores_[kLanguageCount];
     std::size_t entryCount_ = 0;
-    std::vector<std::pair<int, LanguageListener>> listeners_;
+    struct Listener {
+        int id;
+        ListenerRank rank;
+        LanguageListener call;
+    };
+    std::vector<Listener> listeners_;
     int nextListenerId_ = 1;
 };

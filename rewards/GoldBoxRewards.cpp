@@ -5,6 +5,7 @@
 #include "core/BigNum.h"
 #include "core/FillText.h"
 #include "core/TextManager.h"
+#include "core/TimeText.h"
 #include "rewards/GoldBoxManager.h"
 
 BigInteger GoldBoxManager::GetGoldBoxReward(int box, int level) const {
@@ -39,8 +40,12 @@ std::string GoldBoxManager::GetGoldBoxLevelText(int box) const {
 std::string GoldBoxManager::GetGoldBoxRewardText(int box) const {
     const TextManager& texts = *TextManager::getInstance();
     const int level = GetGoldBoxLevel(box);
-    const std::string now = vuxutil::BigNum::getString(GetGoldBoxReward(box, level));
-    if (level >= kMaxLevel) return fillText(texts.GetString("goldbox", "desc", "desc2"), {now});
-    const std::string next = vuxutil::BigNum::getString(GetGoldBoxReward(box, level + 1));
-    return fillText(texts.GetString("goldbox", "desc", "desc1"), {now, next});
+    const std::string period = PeriodText(goldbox::cycleTime(box));
+    const auto pays = [&](int at) { return vuxutil::BigNum::getString(GetGoldBoxReward(box, at)); };
+    // A box not bought yet tells what its first level would pay, so it can be weighed before.
+    if (level < 1) return fillText(texts.GetString("goldbox", "desc", "desc0"), {pays(1), period});
+    if (level >= kMaxLevel)
+        return fillText(texts.GetString("goldbox", "desc", "desc2"), {pays(level), period});
+    return fillText(texts.GetString("goldbox", "desc", "desc1"),
+                    {pays(level), period, pays(level + 1)});
 }

@@ -93,8 +93,8 @@ void PresentManager::Init(SceneStage* scene) {
         scene_->addChild(percentText_.get(), kZOrder, kTextTag);
     }
     if (languageListener_) texts.RemoveLanguageListener(languageListener_);
-    languageListener_ =
-        texts.AddLanguageListener([this](int language) { OnLanguageChange(language); });
+    languageListener_ = texts.AddLanguageListener(
+        [this](int language) { OnLanguageChange(language); }, TextManager::ListenerRank::presents);
     resetNextPresentTime();
 }
 

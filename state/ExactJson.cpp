@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/NumberText.h"
+
 namespace {
 
 using rapidjson::SizeType;
@@ -52,7 +54,7 @@ class ExactNumbers {
             }
         }
         double value = 0.0;
-        const auto [at, ec] = std::from_chars(text, end, value);
+        const auto [at, ec] = eng::fromChars(text, end, value);
         if (ec == std::errc::result_out_of_range) {
             // Past the range: refused, as RapidJSON refuses it; below it: what strtod makes of
             // it (a zero or the nearest tiny number).

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// JSON from outside read into a RapidJSON document, each number read by std::from_chars rather
+// JSON from outside read into a RapidJSON document, each number read by from_chars rather
 // than by RapidJSON's own full-precision reader (which takes an undefined path on a zero with a
 // large exponent, "0e300"): exact to the last bit, and of the kind RapidJSON gives it (a whole
 // number within 64 bits an integer, any other a double). Iterative, so no depth runs the stack

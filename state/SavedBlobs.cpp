@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "state/SavedBlobs.h"
 
-#include <bit>
+#include <cstring>
 
 namespace savedblob {
 
@@ -10,6 +10,17 @@ constexpr std::size_t kBuffRecordSize = 12;
 
 void putLE32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+// By copy rather than std::bit_cast, which the WebAssembly build's library lacks.
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+float floatOf(std::uint32_t bits) {
+    float value = 0.f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 std::uint32_t getLE32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 |
@@ -22,7 +33,7 @@ void putInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
 }
 
 void putFloat(std::vector<std::uint8_t>& out, float value) {
-    putLE32(out, std::bit_cast<std::uint32_t>(value));
+    putLE32(out, bitsOf(value));
 }
 
 std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at) {
@@ -30,7 +41,7 @@ std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at) {
 }
 
 float floatAt(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return std::bit_cast<float>(getLE32(bytes, at));
+    return floatOf(getLE32(bytes, at));
 }
 
 std::vector<std::uint8_t> packInts(std::span<const std::int32_t> values) {

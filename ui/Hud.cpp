@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/BigNum.h"
+#include "core/FillText.h"
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
@@ -20,13 +21,16 @@ constexpr int kBandZ = 149;
 constexpr int kTapRateZ = 95;
 constexpr int kEffectZ = 250;
 constexpr eng::Color3B kCoinColour{255, 255, 85};
-constexpr eng::Color3B kCubeColour{224, 71, 224};
+// Lighter than the cube's own purple, to read on the dark band.
+constexpr eng::Color3B kCubeColour{240, 130, 240};
 // The cube icon sits left of the cube count, moving with its length (design units).
 constexpr float kCubeCharWidth = 23.f;
 constexpr float kCubeIconGap = 15.f;
 
 struct MenuButtonLook {
     eng::Color3B colour;
+    /// Dark on the light buttons, so the caption reads.
+    eng::Color3B captionColour;
     const char* icon;
     float iconScale;
     eng::Vec2 iconOffset;
@@ -34,14 +38,17 @@ struct MenuButtonLook {
 };
 
 constexpr eng::Color3B kMenuGreen{154, 225, 107};
+constexpr eng::Color3B kMenuGreenCaption{14, 44, 14};
+constexpr eng::Color3B kOptionBlue{79, 191, 249};
+constexpr eng::Color3B kOptionCaption{8, 28, 60};
 static_assert(Hud::kMenuButtonCount == MenuManager::kMenuCount);
 const MenuButtonLook kMenuButtons[Hud::kMenuButtonCount] = {
-    {kMenuGreen, "sword_attack_combo2_2.png", 8.f, {10.f, 34.f}, "Level Up"},
-    {kMenuGreen, "menu_rental.png", 15.f, {0.f, 12.f}, "Rental Shop"},
-    {kMenuGreen, "quest_145.png", 15.f, {0.f, 12.f}, "Gold Box"},
-    {kMenuGreen, "cube.png", 15.f, {0.f, 12.f}, "Cube Shop"},
-    {kMenuGreen, "friend_1.png", 12.f, {0.f, 28.f}, "Friend"},
-    {{79, 191, 249}, "icon_option.png", 13.f, {0.f, 9.f}, "Option"},
+    {kMenuGreen, kMenuGreenCaption, "sword_attack_combo2_2.png", 8.f, {10.f, 34.f}, "Level Up"},
+    {kMenuGreen, kMenuGreenCaption, "menu_rental.png", 15.f, {0.f, 12.f}, "Rental Shop"},
+    {kMenuGreen, kMenuGreenCaption, "quest_145.png", 15.f, {0.f, 12.f}, "Gold Box"},
+    {kMenuGreen, kMenuGreenCaption, "cube.png", 15.f, {0.f, 12.f}, "Cube Shop"},
+    {kMenuGreen, kMenuGreenCaption, "friend_1.png", 12.f, {0.f, 28.f}, "Friend"},
+    {kOptionBlue, kOptionCaption, "icon_option.png", 13.f, {0.f, 9.f}, "Option"},
 };
 
 TextManager& texts() {
@@ -118,7 +125,8 @@ void Hud::build(eng::Node* layer, float width, float height) {
 
     eng::Sprite* band = createPixelSprite("onepixel.png");
     band->setColor(eng::Color3B::black());
-    band->setOpacity(100);
+    // Dark enough that the counters read over the brightest sky.
+    band->setOpacity(200);
     band->setAnchorPoint({0.5f, 1.f});
     const eng::Size pixel = band->getContentSize();
     if (pixel.width > 0.f && pixel.height > 0.f)
@@ -140,7 +148,8 @@ void Hud::build(eng::Node* layer, float width, float height) {
         menuButtons_[i] = button;
     }
     onLanguageChange();
-    languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); });
+    languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); },
+                                                    TextManager::ListenerRank::scene);
 
     tapRateLabel_ =
         shadowedLabel("", texts().GetCurrentFont(), 25.f, eng::Color3B::white(), {0.3f, -0.3f});
@@ -166,7 +175,7 @@ void Hud::setCubes(const BigInteger& cubes) {
 
 void Hud::setDayText(const std::string& text) {
     if (!dayLabel_) return;
-    dayLabel_->setFont(texts().GetPixelFont());
+    dayLabel_->setFont(texts().GetFontFor(text));
     dayLabel_->setString(text);
 }
 
@@ -190,7 +199,8 @@ void Hud::onLanguageChange() {
         if (!button) continue;
         const std::string caption =
             texts().GetString("menu", "name", kMenuButtons[button->getIndex()].caption);
-        button->SetOptionText(caption, 21.f, eng::Color3B::white(), {0.f, -46.f}, "");
+        const MenuButtonLook& look = kMenuButtons[button->getIndex()];
+        button->SetOptionText(caption, 21.f, look.captionColour, {0.f, -46.f}, "");
     }
     if (!layer_) return;
     if (auto* notice = dynamic_cast<eng::Label*>(layer_->getChildByTag(kNoticeTag)))
@@ -232,8 +242,9 @@ eng::Vec2 Hud::getCoinTarget() const {
 
 void Hud::refreshTapRate(int rate) {
     if (!tapRateLabel_) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%d tap/s", rate);
+    const std::string text =
+        fillText(texts().GetString("generic", "generic", "%d tap/s"), {std::to_string(rate)});
+    tapRateLabel_->setFont(texts().GetFontFor(text));
     tapRateLabel_->setString(text);
     if (rate > 0 && tapRateLabel_->getOpacity() == 0) {
         tapRateLabel_->stopAllActions();

@@ -19,14 +19,17 @@
 namespace {
 
 constexpr eng::Color3B kRowColour{38, 43, 68};
-constexpr eng::Color3B kDescColour{128, 128, 128};
+// Light enough to read on every list's darkest gradient.
+constexpr eng::Color3B kDescColour{210, 210, 210};
 constexpr eng::Color4B kShadowColour{128, 128, 128, 255};
 // Where the rows go, in design units.
 constexpr float kRowX = 170.f;
 constexpr float kRowStep = 240.f;
 constexpr float kGoldBoxStep = 230.f;
-// Labels of a row stand right-aligned this far (design units) from the right edge of the screen.
-constexpr float kTextInset = 230.f;
+// Labels of a row start this far (design units) right of the row's middle, just past its icon,
+// and wrap before the scroll bar.
+constexpr float kTextBesideIcon = 110.f;
+constexpr float kTextRightRoom = 40.f;
 
 struct IconRow {
     const char* key;
@@ -81,14 +84,15 @@ eng::Label* MenuManager::addRowLabel(RectButton* row, int tag, float size, eng::
                                      eng::Vec2 position, std::uint8_t opacity, bool shadow) {
     eng::LabelDef def;
     def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = size;
+    def.size = TextManager::LegibleSize(size, def.font);
     def.color = colour;
-    def.align = eng::TextAlign::Right;
+    def.align = eng::TextAlign::Left;
+    def.maxLineWidth = width_ - kRowX - position.x - kTextRightRoom;
     def.shadow = shadow;
     def.shadowColor = kShadowColour;
     def.shadowOffset = {0.5f, -0.5f};
     eng::Label* label = eng::Label::create(def);
-    label->setAnchorPoint({1.f, 0.5f});
+    label->setAnchorPoint({0.f, 0.5f});
     label->setPosition(position);
     label->setOpacity(opacity);
     row->addChild(label, row->getLocalZOrder() + 1, tag);
@@ -104,10 +108,9 @@ void MenuManager::addUpgradeRow(_menu menu, eng::ScrollView* list, int index,
     row->SetSize(730.f);
     row->SetSprite(look.icon, look.iconScale, look.iconOffset);
     addRow(menu, row, index);
-    addRowLabel(row, look.nameTag, 32.f, eng::Color3B::white(), {width_ - kTextInset, -5.f}, 250,
-                true)
+    addRowLabel(row, look.nameTag, 32.f, eng::Color3B::white(), {kTextBesideIcon, -5.f}, 250, true)
         ->setString(look.name);
-    addRowLabel(row, look.descTag, 22.f, kDescColour, {width_ - kTextInset, -55.f}, 230, false)
+    addRowLabel(row, look.descTag, 22.f, kDescColour, {kTextBesideIcon, -55.f}, 230, false)
         ->setString(look.description);
     addBlackLine(list->getInnerContainer(), {0.f, y - 120.f});
 }
@@ -155,13 +158,13 @@ void MenuManager::initRentalMenu() {
         row->SetSize(750.f);
         row->setOpacity(200);
         addRow(menu_rental, row, i, 1);
-        const eng::Vec2 name{width_ - kTextInset, 10.f};
+        const eng::Vec2 name{kTextBesideIcon, 10.f};
         const eng::Vec2 first = name + eng::Vec2(0.f, -52.f);
         addRowLabel(row, RectButton::kRentalNameTag, 33.f, eng::Color3B::white(), name, 255, true);
         addRowLabel(row, RectButton::kRentalEffect1Tag, 22.f, kDescColour, first, 230, false);
         addRowLabel(row, RectButton::kRentalEffect2Tag, 22.f, kDescColour,
                     first + eng::Vec2(0.f, -40.f), 230, false);
-        addRowLabel(row, RectButton::kRentalTimeTag, 18.f, {230, 0, 0},
+        addRowLabel(row, RectButton::kRentalTimeTag, 18.f, {255, 150, 140},
                     first + eng::Vec2(0.f, -40.f), 255, false);
         addBlackLine(list->getInnerContainer(), {0.f, y - 120.f});
     }
@@ -181,9 +184,9 @@ void MenuManager::initGoldBoxMenu() {
         addRow(menu_goldbox, row, i, 3);
         addBlackLine(row, {-kRowX, -110.f});
         addRowLabel(row, RectButton::kGoldBoxLevelTag, 30.f, eng::Color3B::white(),
-                    {width_ - kTextInset, 20.f}, 255, true);
-        addRowLabel(row, RectButton::kGoldBoxRewardTag, 22.f, kDescColour,
-                    {width_ - kTextInset, -25.f}, 255, false);
+                    {kTextBesideIcon, 20.f}, 255, true);
+        addRowLabel(row, RectButton::kGoldBoxRewardTag, 22.f, kDescColour, {kTextBesideIcon, -25.f},
+                    255, false);
         RectButton* bar = RectButton::createGoldBoxProgress(i, 2750.f, 90.f);
         bar->setPosition(125.f, -71.f);
         row->addChild(bar, row->getLocalZOrder() + 1, tag_goldbox_bar);
@@ -192,7 +195,7 @@ void MenuManager::initGoldBoxMenu() {
 
     eng::LabelDef def;
     def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = 20.f;
+    def.size = TextManager::LegibleSize(20.f, def.font);
     def.color = {255, 255, 85};
     def.align = eng::TextAlign::Right;
     speedUpText_ = eng::Label::create(def);
@@ -225,9 +228,9 @@ void MenuManager::initCubeShopMenu() {
         row->SetSprite(pictures[static_cast<std::size_t>(i)], 18.f, {0.f, 15.f});
         addRow(menu_cubeshop, row, i);
         addRowLabel(row, RectButton::kCubeNameTag, 35.f, eng::Color3B::white(),
-                    {width_ - kTextInset, -15.f}, 250, true);
-        addRowLabel(row, RectButton::kCubeDescTag, 23.f, kDescColour, {width_ - kTextInset, -65.f},
-                    230, false);
+                    {kTextBesideIcon, -15.f}, 250, true);
+        addRowLabel(row, RectButton::kCubeDescTag, 23.f, kDescColour, {kTextBesideIcon, -65.f}, 230,
+                    false);
         addBlackLine(list->getInnerContainer(), {0.f, y - 120.f});
     }
 }

@@ -109,7 +109,8 @@ void MenuManager::initCommonItems() {
     cover->setColor(kCoverTint);
     cover->setAnchorPoint({0.f, 0.f});
     cover->setPosition(0.f, 0.f);
-    cover->setOpacity(220);
+    // Opaque enough that the field's coins and labels do not show through the menu.
+    cover->setOpacity(250);
     keep(cover, 0, tag_cover);
 
     eng::Sprite* coinIcon = createPixelSprite("coin.png");

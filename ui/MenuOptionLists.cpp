@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr eng::Color3B kOptionColour{79, 191, 249};
+// Deeper than the options' sky blue, so their white texts read on it.
+constexpr eng::Color3B kOptionColour{30, 110, 200};
 constexpr float kCellStep = 250.f;
 constexpr int kGridColumns = 3;
 constexpr int kGridRows = 5;
@@ -114,7 +115,7 @@ void MenuManager::initOptionMenu() {
     eng::LabelDef def;
     def.text = "version " + eng::host::appVersion();
     def.font = texts().GetCurrentFont();
-    def.size = 24.f;
+    def.size = TextManager::LegibleSize(24.f, def.font);
     def.align = eng::TextAlign::Right;
     auto* version = eng::Label::create(def);
     version->setAnchorPoint({1.f, 0.5f});

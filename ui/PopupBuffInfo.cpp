@@ -89,7 +89,7 @@ eng::Label* infoLabel(std::string_view text, float size, float lineWidth) {
     eng::LabelDef def;
     def.text = text;
     def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = size;
+    def.size = TextManager::LegibleSize(size, def.font);
     def.maxLineWidth = lineWidth;
     return eng::Label::create(def);
 }

@@ -43,7 +43,8 @@ void PopupDialog::addContent() {
     const eng::Vec2 upper{10.f, h / 3.f - 42.f};
     switch (kind_) {
         case popuptype::popup_buff:
-            setBgOpacity(115);
+            // Dark enough that its texts read over the brightest sky.
+            setBgOpacity(200);
             runAction(eng::Sequence::create({eng::DelayTime::create(kBuffShowSeconds),
                                              eng::FadeOut::create(kBuffFadeSeconds),
                                              eng::CallFunc::create([this] { closeSelf(); })}));
@@ -144,7 +145,7 @@ void PopupDialog::addAlertText(std::string_view text, float lineWidthShare, eng:
     eng::LabelDef def;
     def.text = text;
     def.font = texts().GetCurrentFont();
-    def.size = 26.f;
+    def.size = TextManager::LegibleSize(26.f, def.font);
     def.maxLineWidth = lineWidthShare * width_;
     eng::Label* label = eng::Label::create(def);
     label->setPosition(position);

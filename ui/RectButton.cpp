@@ -88,8 +88,11 @@ void RectButton::initButton(buttontype type, std::uint8_t r, std::uint8_t g, std
             edgeColour_ = kItemBuffEdgeColour;
             edge_->setColor(edgeColour_);
         }
-        auto* time = eng::Label::create("", "dohyun.ttf", 12.f);
-        time->setPosition(0.f, -30.f);
+        const std::string font = TextManager::getInstance()->GetPixelFont();
+        auto* time = eng::Label::create("", font, TextManager::LegibleSize(12.f, font));
+        // Under the icon, ringed dark, so it reads over the field whatever lies behind.
+        time->enableOutline({24, 20, 37, 255}, 3.f);
+        time->setPosition(0.f, -62.f);
         addChild(time, getLocalZOrder() + 1, kBuffTimeTag);
         schedule([this](float dt) { updateBuffIcon(dt); }, 0.5f, "updateBuffIcon");
     }
@@ -139,7 +142,7 @@ void RectButton::SetTitle(std::string_view text, eng::Color3B colour) {
     eng::LabelDef def;
     def.text = text;
     def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = 25.f;
+    def.size = TextManager::LegibleSize(25.f, def.font);
     def.color = colour;
     placeCaption(eng::Label::create(def));
 }
@@ -149,7 +152,7 @@ void RectButton::SetOptionText(std::string_view text, float size, eng::Color3B c
     eng::LabelDef def;
     def.text = text;
     def.font = font.empty() ? TextManager::getInstance()->GetCurrentFont() : std::string(font);
-    def.size = size;
+    def.size = TextManager::LegibleSize(size, def.font);
     def.color = colour;
     eng::Label* label = eng::Label::create(def);
     label->setPosition(position);
@@ -168,7 +171,7 @@ void RectButton::MakeMuteBtn(bool muted) {
     eng::Node* title = getChildByTag(kTitleTag);
     eng::Node* picture = getChildByTag(kPictureTag);
     if (!title || !picture) return;
-    const std::uint8_t opacity = muted ? 100 : 255;
+    const std::uint8_t opacity = muted ? 170 : 255;
     title->setOpacity(opacity);
     picture->setOpacity(opacity);
     SetBgOpacity(muted ? 40 : 255);

@@ -4,11 +4,11 @@
 
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
+#include "core/TimeText.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "rewards/GoldBoxManager.h"
 #include "ui/RectButton.h"
-#include "ui/TimerText.h"
 
 namespace {
 constexpr eng::Color3B kBarEdgeColour{36, 36, 36};
@@ -42,7 +42,7 @@ void RectButton::initGoldBoxProgressBar(int index, float width, float height) {
     eng::LabelDef def;
     def.text = "00:00:00";
     def.font = TextManager::getInstance()->GetCurrentFont();
-    def.size = 15.f;
+    def.size = TextManager::LegibleSize(15.f, def.font);
     eng::Label* timer = eng::Label::create(def);
     timer->setAnchorPoint({0.f, 0.5f});
     timer->setPosition(15.f, -2.f);
@@ -60,7 +60,7 @@ void RectButton::Update(float) {
 void RectButton::ShowGoldBoxProgress(float remainingSeconds, int level, float remainingShare) {
     if (type_ != buttontype::btn_goldbox_progress) return;
     if (eng::Label* timer = labelByTag(kGoldBoxTimerTag))
-        timer->setString(GoldBoxTimerText(remainingSeconds));
+        timer->setString(CountdownText(remainingSeconds));
     if (level < 1) {
         background_->setScaleX(0.f);
         background_->setOpacity(0);

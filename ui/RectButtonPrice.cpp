@@ -20,7 +20,8 @@
 namespace {
 
 constexpr eng::Color3B kCoinTextColour{255, 255, 85};
-constexpr eng::Color3B kCubeTextColour{224, 71, 224};
+// Lighter than the cube's own purple, to read dimmed on the dark rows.
+constexpr eng::Color3B kCubeTextColour{240, 130, 240};
 constexpr eng::Color3B kPriceBarColour{5, 5, 5};
 constexpr eng::Color3B kDimIconColour{25, 25, 25};
 constexpr const char* kMaxLevelText = "--";
@@ -125,6 +126,7 @@ void RectButton::createPriceText() {
             def.size = 32.f;
             break;
     }
+    def.size = TextManager::LegibleSize(def.size, def.font);
     const PayIcon* icon = payIconOf(payType_);
     def.color = icon ? icon->textColour : kCoinTextColour;
     eng::Label* text = eng::Label::create(def);
@@ -159,7 +161,7 @@ void RectButton::CheckCanAfford() {
     static constexpr PriceLook kCanPay{true,  kAffordableActionTag, 0.8f, {255, 255, 255}, 255, 195,
                                        0.225f};
     static constexpr PriceLook kCannotPay{
-        false, kUnaffordableActionTag, 0.6f, kDimIconColour, 50, 210, 1.f};
+        false, kUnaffordableActionTag, 0.6f, kDimIconColour, 200, 210, 1.f};
     showPriceLook(canPay ? kCanPay : kCannotPay);
 }
 
@@ -233,8 +235,8 @@ void RectButton::RefreshDisplayInfo() {
             const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
             setRowText(kGoldBoxLevelTag, boxes.GetGoldBoxLevelText(index_));
             setRowText(kGoldBoxRewardTag, boxes.GetGoldBoxRewardText(index_));
-            // A box not bought yet is only a shadow of its texts.
-            const std::uint8_t opacity = boxes.GetGoldBoxLevel(index_) < 1 ? 8 : 220;
+            // A box not bought yet is dimmed, but its name, payout and price stay readable.
+            const std::uint8_t opacity = boxes.GetGoldBoxLevel(index_) < 1 ? 180 : 220;
             for (int tag : {kGoldBoxLevelTag, kGoldBoxRewardTag})
                 if (eng::Node* text = getChildByTag(tag)) text->setOpacity(opacity);
             break;
@@ -272,9 +274,9 @@ bool RectButton::IsNewItem() const {
 void RectButton::ShowNewText() {
     if (!edge_ || getChildByTag(kNewTextTag)) return;
     eng::LabelDef def;
-    def.text = "NEW";
-    def.font = texts().GetPixelFont();
-    def.size = 32.f;
+    def.text = texts().GetString("generic", "generic", "NEW");
+    def.font = texts().GetFontFor(def.text);
+    def.size = TextManager::LegibleSize(32.f, def.font);
     def.color = {255, 0, 0};
     eng::Label* mark = eng::Label::create(def);
     mark->setOpacity(0);

@@ -39,8 +39,8 @@ void DayManager::Init(SceneStage* scene) {
     heightTuning_ = HeightTuningFor(visibleHeight_);
     clouds_.clear();
     if (languageListener_ < 0)
-        languageListener_ =
-            TextManager::getInstance()->AddLanguageListener([this](int) { UpdateDayText(); });
+        languageListener_ = TextManager::getInstance()->AddLanguageListener(
+            [this](int) { UpdateDayText(); }, TextManager::ListenerRank::days);
     Reset();
 }
 

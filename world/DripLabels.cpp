@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // How a flavour text looks and moves: its size, place, colour, timing and animation.
+#include "core/BackingPlate.h"
 #include "core/Random.h"
 #include "core/SceneStage.h"
 #include "core/TextManager.h"
@@ -10,9 +11,10 @@
 namespace {
 
 constexpr eng::Color3B kHintGreen{0, 230, 0};
-constexpr eng::Color3B kExtraOrange{255, 85, 0};
+// Light enough to read on the texts' dark plate.
+constexpr eng::Color3B kExtraOrange{255, 140, 60};
 constexpr eng::Color3B kSkyBlue{79, 191, 249};
-constexpr eng::Color3B kDeepBlue{0, 99, 198};
+constexpr eng::Color3B kDeepBlue{120, 180, 255};
 constexpr eng::Color3B kPaleYellow{255, 255, 85};
 constexpr float kHintSeconds = 10.f;
 constexpr int kHintJumps = 5;
@@ -143,6 +145,7 @@ eng::Label* DripManager::getLabel(Drip occasion, const std::string& text) const 
     label->setOpacity(0);
     label->setPosition(getTextPosition(occasion));
     label->setColor(getTextColor(occasion));
+    addBackingPlate(*label);
     label->runAction(getTextAction(occasion));
     if (occasion == Drip::drip_extra || occasion == Drip::drip_menu_upgrade ||
         occasion == Drip::drip_menu_rental)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "world/StarField.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/render/Screen.h"
 
 float twinkleScale(const Twinkle& t, float first, double seconds) {
     const double round = static_cast<double>(t.wait) + t.grow + t.rest + t.shrink;
@@ -35,6 +38,12 @@ void StarField::update(float dt) {
 }
 
 void StarField::draw(eng::Renderer&, const eng::DrawState&) {
-    for (const Star& s : stars_)
-        s.node->setScale(twinkleScale(s.twinkle, s.first, clock_ - s.since));
+    // However small its twinkle, a star stays this many pixels of the play area wide.
+    constexpr float kLeastPixels = 2.f;
+    const float ppu = eng::Screen::instance().pixelsPerUnit();
+    for (const Star& s : stars_) {
+        const float width = s.node->getContentSize().width;
+        const float least = ppu > 0.f && width > 0.f ? kLeastPixels / (ppu * width) : 0.f;
+        s.node->setScale(std::max(twinkleScale(s.twinkle, s.first, clock_ - s.since), least));
+    }
 }

@@ -26,6 +26,10 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -37,12 +41,6 @@ constexpr int kUnfocusedDrawEvery = 3;
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-/// Sleeps about `seconds`, or less when an event comes first.
-void waitAtMost(double seconds) {
-    const auto ms = static_cast<int>(std::ceil(seconds * 1000.0));
-    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void requestSurface(const SurfaceAttributes& a) {
@@ -63,46 +61,49 @@ class FrameLoop {
           input_(delegate, accelerometer_),
           shotTaken_(options.shots.size(), false) {}
 
-    bool run() {
+    /// One turn of the loop: input, then the steps that are due and a frame. False once the
+    /// run is over.
+    bool turn() {
         Director& director = Director::instance();
-        FramePacer pacer;
-        while (!director.hasEnded()) {
-            if (const int signal = stopSignal()) {
-                logWarn("app", "stopped by signal ", signal, " at ", time_, " s of play");
-                break;
-            }
-            View* view = director.getView();
-            if (!view) break;
-            input_.pollEvents(*view);
-            view->followSize();
-            const double interval = director.getAnimationInterval();
-            if (!director.isAnimating()) {
-                if (view->isHeadless()) {
-                    logWarn("app", "the frame loop was stopped in a headless run; ending it");
-                    break;
-                }
-                // In the background the frame's writes still land, and a busy store is retried.
-                SettingsStore::endFrame();
-                SDL_WaitEventTimeout(nullptr, 100);
-                pacer.restart(secondsNow());
-                continue;
-            }
-            if (view->isHeadless()) {
-                step(interval);
-                show(*view);
-                if (isLastFrame()) break;
-                continue;
-            }
-            const int drawEvery = input_.activity().isUnfocused() ? kUnfocusedDrawEvery : 1;
-            const int steps = pacer.stepsDue(secondsNow(), interval, drawEvery);
-            if (steps == 0) {
-                waitAtMost(pacer.waitFor(interval, drawEvery));
-                continue;
-            }
-            for (int i = 0; i < steps && !isLastFrame(); ++i) step(interval);
-            show(*view);
-            if (isLastFrame()) break;
+        if (director.hasEnded()) return false;
+        if (const int signal = stopSignal()) {
+            logWarn("app", "stopped by signal ", signal, " at ", time_, " s of play");
+            return false;
         }
+        View* view = director.getView();
+        if (!view) return false;
+        input_.pollEvents(*view);
+        view->followSize();
+        const double interval = director.getAnimationInterval();
+        if (!director.isAnimating()) {
+            if (view->isHeadless()) {
+                logWarn("app", "the frame loop was stopped in a headless run; ending it");
+                return false;
+            }
+            // In the background the frame's writes still land, and a busy store is retried.
+            SettingsStore::endFrame();
+            waitInBackground();
+            pacer_.restart(secondsNow());
+            return true;
+        }
+        if (view->isHeadless()) {
+            step(interval);
+            show(*view);
+            return !isLastFrame();
+        }
+        const int drawEvery = input_.activity().isUnfocused() ? kUnfocusedDrawEvery : 1;
+        const int steps = pacer_.stepsDue(secondsNow(), interval, drawEvery);
+        if (steps == 0) {
+            waitForSteps(pacer_.waitFor(interval, drawEvery));
+            return true;
+        }
+        for (int i = 0; i < steps && !isLastFrame(); ++i) step(interval);
+        show(*view);
+        return !isLastFrame();
+    }
+
+    /// What the run left unfinished, said once it is over; false when a capture failed.
+    bool finish() {
         if (!options_.screenshot.empty() && !lastFrameShown_)
             logWarn("app", "the run ended without a last frame to write to ", options_.screenshot);
         if (!options_.screenshot.empty()) ok_ = ok_ && lastFrameSaved_;
@@ -165,7 +166,13 @@ class FrameLoop {
                Director::instance().hasEnded();
     }
 
+    /// Until input comes or a while passes, in the background.
+    static void waitInBackground();
+    /// Until the next step is due, about `seconds` (or an event comes first).
+    static void waitForSteps(double seconds);
+
     const LaunchOptions& options_;
+    FramePacer pacer_;
     InputReplay replay_;
     AccelerometerFeed accelerometer_;
     DesktopInput input_;
@@ -186,6 +193,63 @@ void shutdownEngine() {
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
 }
+
+/// The last word once the loop is over: the exit code.
+int endRun(AppDelegate& delegate, bool ok) {
+    if (View* view = Director::instance().getView()) view->rememberPlacement();
+    delegate.applicationWillTerminate();
+    shutdownEngine();
+    return ok ? 0 : 1;
+}
+
+#ifdef __EMSCRIPTEN__
+// In a page the browser owns the loop: it calls once a display refresh, and each call runs the
+// fixed steps that are due, so every rule and step is the desktop's whatever the display's rate.
+// Nothing waits here: the browser calls again. A turn that wrote the settings store has the
+// page copy the files to the browser's storage at once.
+void FrameLoop::waitInBackground() {}
+
+void FrameLoop::waitForSteps(double) {}
+
+struct PageRun {
+    AppDelegate* delegate;
+    FrameLoop* loop;
+};
+
+void pageTurn(void* arg) {
+    auto* run = static_cast<PageRun*>(arg);
+    const std::uint64_t writes = SettingsStore::fileWrites();
+    const bool more = run->loop->turn();
+    if (SettingsStore::fileWrites() != writes) EM_ASM(if (Module.syncSaves) Module.syncSaves(););
+    if (more) return;
+    emscripten_cancel_main_loop();
+    endRun(*run->delegate, run->loop->finish());
+}
+
+/// Never returns: the page goes on calling `pageTurn`, and main's stack stays as it is.
+int driveLoop(AppDelegate& delegate, FrameLoop& loop) {
+    static PageRun run;
+    run = {&delegate, &loop};
+    emscripten_set_main_loop_arg(pageTurn, &run, 0, 1);
+    return 0;
+}
+#else
+void FrameLoop::waitInBackground() {
+    SDL_WaitEventTimeout(nullptr, 100);
+}
+
+/// Sleeps about `seconds`, or less when an event comes first.
+void FrameLoop::waitForSteps(double seconds) {
+    const auto ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+int driveLoop(AppDelegate& delegate, FrameLoop& loop) {
+    while (loop.turn()) {
+    }
+    return endRun(delegate, loop.finish());
+}
+#endif
 
 }  // namespace
 
@@ -226,11 +290,7 @@ int Application::run(AppDelegate& delegate, const LaunchOptions& options,
         return 1;
     }
     FrameLoop loop(delegate, gOptions, std::move(script));
-    const bool ok = loop.run();
-    if (View* view = Director::instance().getView()) view->rememberPlacement();
-    delegate.applicationWillTerminate();
-    shutdownEngine();
-    return ok ? 0 : 1;
+    return driveLoop(delegate, loop);
 }
 
 }  // namespace eng

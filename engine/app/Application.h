@@ -5,7 +5,8 @@
 // Each frame: input (desktop events, the replay script, accelerometer samples), the world tick,
 // drawing, frame captures, then the release pool is drained and the frame's store writes land in
 // one transaction. A window runs in real time at the
-// Director's interval; a headless run steps by exactly that interval, as fast as it can.
+// Director's interval; a headless run steps by exactly that interval, as fast as it can; in a web
+// page the browser calls each display refresh and a frame runs once the interval has about passed.
 
 #include <vector>
 

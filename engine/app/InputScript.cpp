@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/base/NumberText.h"
 #include "engine/base/Printable.h"
 #include "engine/files/FileUtils.h"
 
@@ -37,7 +38,7 @@ class LineParser {
 
     double number(std::string_view word, const char* what) const {
         double value = 0.0;
-        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        const auto [end, ec] = fromChars(word.data(), word.data() + word.size(), value);
         if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
             fail(std::string(what) + " is not a number: \"" + printable(word) + "\"");
         return value;

@@ -6,10 +6,10 @@
 
 namespace eng {
 
-void preconditionFailed(const char* what, const std::source_location& where) {
+void preconditionFailed(const char* what, const CallSite& where) {
     // Straight to stderr: the log may be silenced or sent elsewhere, and this is the last word.
-    std::fprintf(stderr, "precondition failed: %s (%s:%u, %s)\n", what, where.file_name(),
-                 static_cast<unsigned>(where.line()), where.function_name());
+    std::fprintf(stderr, "precondition failed: %s (%s:%u, %s)\n", what, where.file, where.line,
+                 where.function);
     std::fflush(stderr);
     std::abort();
 }

@@ -2,12 +2,13 @@
 #pragma once
 // Reading the numbers a command line gives, and saying plainly when one is not what was asked.
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/base/NumberText.h"
 
 namespace eng::cli {
 
@@ -16,7 +17,7 @@ template <class T>
 std::optional<T> numberIn(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = fromChars(text.data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>)
         if (!std::isfinite(value)) return std::nullopt;

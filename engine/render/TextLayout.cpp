@@ -44,6 +44,22 @@ bool breaksAnywhere(std::string_view c) {
            (cp >= 0xFF00 && cp <= 0xFFEF);    // full-width forms
 }
 
+/// Marks that never begin a line (closing brackets, stops, small kana, the long vowel): they
+/// stay with what comes before them.
+bool neverStartsALine(std::string_view c) {
+    static constexpr std::string_view kClosing[] = {
+        "\u3002", "\u3001", "\uff0c", "\uff0e", "\u300d", "\u300f", "\uff09", "\u3011",
+        "\u3009", "\u300b", "\u3015", "\uff3d", "\uff5d", "\u30fb", "\u30fc", "\uff01",
+        "\uff1f", "\uff1a", "\uff1b", "\u3005", "\u309d", "\u309e", "\u30fd", "\u30fe",
+        "\u3041", "\u3043", "\u3045", "\u3047", "\u3049", "\u3063", "\u3083", "\u3085",
+        "\u3087", "\u308e", "\u30a1", "\u30a3", "\u30a5", "\u30a7", "\u30a9", "\u30c3",
+        "\u30e3", "\u30e5", "\u30e7", "\u30ee", "\u30f5", "\u30f6", ")",      "]",
+        "}",      ".",      ",",      "!",      "?",      ":",      ";",      "%"};
+    for (std::string_view mark : kClosing)
+        if (c == mark) return true;
+    return false;
+}
+
 bool isSpace(std::string_view c) {
     return c == " " || c == "\t";
 }
@@ -54,6 +70,12 @@ std::vector<std::string> tokens(std::string_view paragraph) {
     enum class Kind { None, Space, Word };
     Kind last = Kind::None;
     for (std::string_view c : characters(paragraph)) {
+        if (!out.empty() && last != Kind::Space && neverStartsALine(c)) {
+            out.back() += c;
+            // A line may break after the mark, unless a word goes on.
+            if (breaksAnywhere(c) || last == Kind::None) last = Kind::None;
+            continue;
+        }
         if (breaksAnywhere(c)) {
             out.emplace_back(c);
             last = Kind::None;

@@ -145,9 +145,25 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
         d.color.a = static_cast<std::uint8_t>(def_.shadowColor.a * state.opacity / 255);
         renderer.drawTexture(d);
     }
+    if (def_.outlineWidth > 0.f) {
+        const float ppu = Screen::instance().pixelsPerUnit();
+        const float w = ppu > 0.f ? std::max(def_.outlineWidth, 1.f / ppu) : def_.outlineWidth;
+        d.color = def_.outlineColor;
+        d.color.a = static_cast<std::uint8_t>(def_.outlineColor.a * state.opacity / 255);
+        for (const Vec2 offset : {Vec2(-w, 0.f), Vec2(w, 0.f), Vec2(0.f, -w), Vec2(0.f, w),
+                                  Vec2(-w, -w), Vec2(w, -w), Vec2(-w, w), Vec2(w, w)}) {
+            d.transform = Affine{1.f, 0.f, 0.f, 1.f, offset.x, offset.y}.then(state.world);
+            renderer.drawTexture(d);
+        }
+    }
     d.transform = state.world;
     d.color = Color4B(state.color, state.opacity);
     renderer.drawTexture(d);
+}
+
+void Label::enableOutline(Color4B color, float width) {
+    def_.outlineColor = color;
+    def_.outlineWidth = width;
 }
 
 }  // namespace eng

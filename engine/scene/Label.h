@@ -35,6 +35,10 @@ struct LabelDef {
     Color4B shadowColor{0, 0, 0, 255};
     /// In points of the art: design units times the content scale factor, like the art's pixels.
     Vec2 shadowOffset;
+    /// A ring of this colour around the glyphs, `outlineWidth` design units wide (at least one
+    /// pixel of the screen); 0 draws none.
+    float outlineWidth = 0.f;
+    Color4B outlineColor{0, 0, 0, 255};
 };
 
 class Label : public Node {
@@ -61,6 +65,10 @@ class Label : public Node {
 
     void enableShadow(Color4B color, Vec2 offset);
     void disableShadow() { def_.shadow = false; }
+    bool hasShadow() const { return def_.shadow; }
+    void enableOutline(Color4B color, float width);
+    bool hasOutline() const { return def_.outlineWidth > 0.f; }
+    Color4B getOutlineColor() const { return def_.outlineColor; }
 
     /// Lines the text is broken into.
     std::size_t getLineCount() const;

@@ -25,6 +25,11 @@ int& frameLoops() {
     return count;
 }
 
+std::uint64_t& writesLanded() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 // While the frame loop runs nothing waits for another program's lock: a busy store is tried
 // again next frame. Outside it (the store tools, the last write as the store closes) a short wait
 // lets a brief write of another program finish first.
@@ -187,6 +192,10 @@ bool SettingsStore::askForWrite(bool evenMidFrame) {
     return write(inFrames ? 0 : kWaitOutsideTheLoopMs);
 }
 
+std::uint64_t SettingsStore::fileWrites() {
+    return writesLanded();
+}
+
 bool SettingsStore::flushesWaitForFrameEnd() const {
     return frameLoops() > 0 && sharedStore().get() == this;
 }
@@ -194,6 +203,7 @@ bool SettingsStore::flushesWaitForFrameEnd() const {
 bool SettingsStore::write(int waitMs) {
     const SettingsFile::WriteResult result = file_->write(pending_, waitMs);
     if (result == SettingsFile::WriteResult::Written) {
+        ++writesLanded();
         if (troubleLogged_)
             logInfo("store", "the settings store ", path_,
                     " is written again; every delayed change is in it");

@@ -112,6 +112,9 @@ class SettingsStore {
     /// The end of a frame: the shared store (when open) writes what this frame's flushes asked
     /// for, or what an earlier frame could not write.
     static void endFrame();
+    /// How many writes have landed in any store's file so far: a change tells that the files
+    /// changed (a page copies them to the browser's storage then).
+    static std::uint64_t fileWrites();
 
     bool hasUnflushedChanges() const { return !pending_.empty(); }
     /// Forgets the changes no flush could write (the values read back as the file holds them),

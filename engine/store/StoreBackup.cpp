@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -169,7 +170,11 @@ std::vector<std::string> StoreBackups::list() const {
         int sequence;
         double madeAt;
         std::string path;
-        auto operator<=>(const Copy&) const = default;
+        // By tie rather than a defaulted <=>, which the web build's std::string lacks.
+        bool operator<(const Copy& other) const {
+            return std::tie(sequence, madeAt, path) <
+                   std::tie(other.sequence, other.madeAt, other.path);
+        }
     };
     std::vector<Copy> copies;
     std::error_code ec;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/AppIdentity.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/Printable.h"
 #include "engine/base/Utf8.h"
 #include "engine/cli/Command.h"
@@ -32,7 +33,7 @@ std::string command() {
 template <class T>
 std::optional<T> parseNumber(std::string_view text) {
     T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = fromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return std::nullopt;
@@ -115,7 +116,7 @@ void writeJsonNumber(std::ostream& out, T value) {
         }
     }
     char text[64];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    const auto [end, ec] = toChars(text, text + sizeof text, value);
     out << std::string_view(text, static_cast<std::size_t>(end - text));
 }
 

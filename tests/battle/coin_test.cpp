@@ -255,18 +255,20 @@ TEST_F(CoinScene, TheCoinBuffShowsItsBonusUnderTheGainUndrawnAndIsCredited) {
     const std::size_t labels = labelsOnScene();
     const std::size_t rasters = eng::Label::rastersMade();
     coin->startFinalMove();
-    ASSERT_EQ(labelsOnScene(), labels + 1);
+    ASSERT_EQ(labelsOnScene(), labels + 2);
     // The bonus is set under the gain by the gain's measured width: nothing is drawn for it.
     EXPECT_EQ(eng::Label::rastersMade(), rasters);
     const eng::Label* gain = nullptr;
+    const eng::Label* bonus = nullptr;
     for (const auto& child : game_->getChildren())
-        if (auto* label = dynamic_cast<const eng::Label*>(child.get()))
-            if (label->getChildrenCount() == 1) gain = label;
+        if (auto* label = dynamic_cast<const eng::Label*>(child.get())) {
+            if (label->getString() == "+3") gain = label;
+            if (label->getString() == "+1 bonus") bonus = label;
+        }
     ASSERT_TRUE(gain);
-    EXPECT_EQ(gain->getString(), "+3");
-    const auto* bonus = dynamic_cast<const eng::Label*>(gain->getChildren().front().get());
     ASSERT_TRUE(bonus);
-    EXPECT_EQ(bonus->getString(), "+1 bonus");
+    EXPECT_NEAR(bonus->getPositionX(), gain->getPositionX(), 0.01f);
+    EXPECT_LT(bonus->getPositionY(), gain->getPositionY()) << "under the gain";
     seconds(1.5f);
     ASSERT_EQ(gains_.size(), 1u);
     EXPECT_EQ(gains_.front(), 4);

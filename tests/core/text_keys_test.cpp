@@ -5,8 +5,9 @@
 // data/text_keys.csv lists the keys the code asks for: category1, category2, key, the
 // conversions the caller fills in order ("ss", "ddd", "" for a text used as it is) and the font
 // the text is drawn with ("language": the current language's font; "pixel": the pixel font in
-// every language; "file": not drawn, a picture's file name). The rental names ("item", "name",
-// "item <index>") are added from the rental table, one per item.
+// every language; "fitting": the pixel font where it has every glyph of the text, else the
+// current language's font; "file": not drawn, a picture's file name). The rental names ("item",
+// "name", "item <index>") are added from the rental table, one per item.
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -191,6 +192,14 @@ class TextGlyphs : public ::testing::Test {
         return font;
     }
 
+    static bool drawsAll(TTF_Font* font, const std::string& text) {
+        const std::optional<std::vector<char32_t>> points = codePoints(text);
+        if (!points) return false;
+        for (char32_t point : *points)
+            if (!TTF_GlyphIsProvided32(font, point)) return false;
+        return true;
+    }
+
     // Fails for every character of `text` that `font` cannot draw.
     static void expectDrawable(TTF_Font* font, std::string_view fontName, const std::string& text,
                                const std::string& where) {
@@ -216,10 +225,11 @@ TEST_F(TextGlyphs, EveryTextIsDrawableInItsFont) {
     for (const auto& [key, caller] : readAskedKeys()) {
         if (caller.font == "file" || !texts.contains(key)) continue;
         for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-            const bool usesPixel = caller.font == "pixel";
+            const std::string text = field(texts.at(key), kLanguages[i]);
+            const bool usesPixel =
+                caller.font == "pixel" || (caller.font == "fitting" && drawsAll(pixel.get(), text));
             expectDrawable(usesPixel ? pixel.get() : fonts[i].get(),
-                           usesPixel ? "04b.ttf" : languageFonts[i],
-                           field(texts.at(key), kLanguages[i]),
+                           usesPixel ? "04b.ttf" : languageFonts[i], text,
                            describe(key) + " (" + std::string(kLanguages[i]) + ")");
         }
     }

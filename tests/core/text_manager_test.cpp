@@ -142,6 +142,19 @@ TEST_F(TextManagerTest, SetLanguageTellsEveryListenerInOrder) {
     EXPECT_FALSE(eng::SettingsStore::shared().has(kLanguageKey));
 }
 
+TEST_F(TextManagerTest, TheSceneHearsFirstThenThePresentsThenTheDayLabelWhoeverCameFirst) {
+    TextManager& text = start("en");
+    std::vector<std::string> calls;
+    using Rank = TextManager::ListenerRank;
+    // The game's managers start in an order of their own: the days before the scene.
+    for (const auto& [name, rank] :
+         {std::pair{"other", Rank::other}, std::pair{"days", Rank::days},
+          std::pair{"presents", Rank::presents}, std::pair{"scene", Rank::scene}})
+        text.AddLanguageListener([&calls, name](int) { calls.push_back(name); }, rank);
+    text.SetLanguage(lang_korean);
+    EXPECT_EQ(calls, (std::vector<std::string>{"scene", "presents", "days", "other"}));
+}
+
 TEST_F(TextManagerTest, NamesFlagsAndFontsOfTheLanguages) {
     TextManager& text = start("en");
     EXPECT_EQ(text.GetLangugeName(lang_english), "English");
@@ -162,7 +175,7 @@ TEST_F(TextManagerTest, NamesFlagsAndFontsOfTheLanguages) {
 
 namespace {
 
-TEST(TextManagerFont, ChangeFontKeepsTheSizeAndTheText) {
+TEST(TextManagerFont, ChangeFontKeepsTheSizeTheTextAndTheShadow) {
     eng::LabelDef def;
     def.text = "DAY 1 (1/10)";
     def.font = "04b.ttf";
@@ -172,6 +185,7 @@ TEST(TextManagerFont, ChangeFontKeepsTheSizeAndTheText) {
     const eng::Ref<TextManager> texts = eng::make<TextManager>();
     texts->ChangeFont(label.get(), "dohyun.ttf");
     EXPECT_EQ(label->getFont(), "dohyun.ttf");
+    EXPECT_TRUE(label->hasShadow()) << "a language change keeps the shadow";
     EXPECT_FLOAT_EQ(label->getFontSize(), 31.f);
     EXPECT_EQ(label->getString(), "DAY 1 (1/10)");
     texts->ChangeFont(nullptr, "dohyun.ttf");  // no label, no harm

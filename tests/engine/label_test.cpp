@@ -46,6 +46,12 @@ TEST(TextLayout, WrapsAtSpacesAndCutsWhatCannotFit) {
         {"안녕하세요 대디", 60.f, {"안녕하세요", "대디"}},     // Korean breaks at spaces
         {"こんにちはパパ", 30.f, {"こんに", "ちはパ", "パ"}},  // Japanese anywhere
         {"Hi こんにちは", 50.f, {"Hi こん", "にちは"}},
+        // Closing marks, stops and small kana never begin a line: they go with what precedes.
+        {"あいう。えお", 30.f, {"あい", "う。え", "お"}},
+        {"あい、「う」えお", 30.f, {"あい、", "「う」", "えお"}},
+        {"ダッシュ", 20.f, {"ダッ", "シュ"}},
+        {"あいう)え", 30.f, {"あい", "う)え"}},
+        {"パパー", 20.f, {"パ", "パー"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -9,20 +9,9 @@
 
 #include "platform/LocalGameService.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/platform/RecordingListener.h"
 
 namespace {
-
-struct Answer {
-    std::string action, slot, data, error;
-};
-
-struct Recorder : GameServiceListener {
-    std::vector<Answer> answers;
-    void onGameData(const std::string& action, const std::string& slot, const std::string& data,
-                    const std::string& error) override {
-        answers.push_back({action, slot, data, error});
-    }
-};
 
 class LocalGameServiceTest : public ::testing::Test {
   protected:

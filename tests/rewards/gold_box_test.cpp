@@ -9,6 +9,7 @@
 #include "GoldBoxFixture.h"
 #include "battle/Daddy.h"
 #include "core/BigNum.h"
+#include "core/TimeText.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "state/SaveKeys.h"
@@ -228,15 +229,17 @@ TEST_F(GoldBoxFixture, TheTextsNameTheBoxItsLevelAndItsPayouts) {
     setLevels({3});
     EXPECT_EQ(boxes().GetGoldBoxName(0), "Coin Jar");
     EXPECT_EQ(boxes().GetGoldBoxLevelText(0), "Coin Jar Lv 3");
-    EXPECT_EQ(boxes().GetGoldBoxRewardText(0), "Pays 15 (next: 20)");
+    EXPECT_EQ(boxes().GetGoldBoxRewardText(0), "Pays 15 every 1 s (next: 20)");
+    EXPECT_EQ(boxes().GetGoldBoxRewardText(1), "Pays 330 every 3 s once bought")
+        << "a box not bought yet tells what its first level pays, and how often";
     EXPECT_EQ(boxes().GetGoldBoxName(30), "Star Forge");
     std::vector<int> levels(GoldBoxManager::kBoxCount, 0);
     levels[30] = 500;
     boxes().LoadSavedData(levels, std::vector<float>(GoldBoxManager::kBoxCount, 1.f));
     EXPECT_EQ(boxes().GetGoldBoxLevelText(30), "Star Forge Lv Max");
-    EXPECT_EQ(
-        boxes().GetGoldBoxRewardText(30),
-        "Pays " + vuxutil::BigNum::getString(boxes().GetGoldBoxReward(30, 500)) + " (max level)");
+    EXPECT_EQ(boxes().GetGoldBoxRewardText(30),
+              "Pays " + vuxutil::BigNum::getString(boxes().GetGoldBoxReward(30, 500)) + " every " +
+                  PeriodText(goldbox::cycleTime(30)) + " (max level)");
 }
 
 }  // namespace

@@ -4,41 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "GoldenFrameFixture.h"
+#include <vector>
+
+#include "KnownGameFixture.h"
 #include "MenuFixture.h"
 #include "core/TextManager.h"
+#include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
 #include "ui/PopupDialog.h"
 
 namespace {
 
-class MenuGolden : public GoldenFrameFixture {
+class MenuGolden : public KnownGameFixture {
   protected:
-    void SetUp() override {
-        GoldenFrameFixture::SetUp();
-        // Day 12, a million coins, 42 cubes, the sword at level 7 and one friend hired.
-        saved().setInt("vux_DayNumberData", 12);
-        saved().setText("vux_CoinData", "1234567");
-        saved().setText("vux_CubeData", "42");
-        saved().setInt("vux_DaddyDmgData", 7);
-        saved().setInt("vux_DaddyFriend1Data", 1);
-        ASSERT_TRUE(startRunningGame());
-    }
-    void TearDown() override {
-        TextManager::getInstance()->SetLanguage(lang_english);
-        GoldenFrameFixture::TearDown();
-    }
-
-    /// The menus and the popups alone: the field under the cover moves with the clock.
-    void hideTheField() const {
-        for (const auto& child : scene_->getChildren())
-            child->setVisible(child.get() == MenuManager::getInstance() ||
-                              dynamic_cast<PopupDialog*>(child.get()));
-    }
-
+    /// At the phone's 540 x 960 and at the laptop window's 405 x 720 (golden name + "_405x720").
     void expectPicture(const std::string& golden) {
         hideTheField();
         expectFrameMatches(golden);
+        expectFrameMatches(golden + "_405x720", 405, 720);
     }
 };
 
@@ -52,6 +35,17 @@ TEST_F(MenuGolden, TheHeroMenuInEnglishAndKoreanMatchesItsPictures) {
         expectPicture(golden);
         MenuManager::getInstance()->CloseMenu();
     }
+}
+
+TEST_F(MenuGolden, TheGoldBoxMenuWithALockedRowInJapaneseMatchesItsPictures) {
+    // The first box bought, the second not yet: dimmed, but its name, payout and price read.
+    std::vector<int> levels(GoldBoxManager::kBoxCount, 0);
+    levels[0] = 3;
+    GoldBoxManager::getInstance()->LoadSavedData(levels, {});
+    TextManager::getInstance()->SetLanguage(lang_japanese);
+    MenuManager::getInstance()->ShowMenu(menu_goldbox);
+    HudFixture::advance(1.0f);
+    expectPicture("menu_goldbox_locked_ja");
 }
 
 TEST_F(MenuGolden, TheRebirthQuestionInJapaneseMatchesItsPicture) {

@@ -2,15 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "HudFixture.h"
 #include "battle/Daddy.h"
 #include "core/TextManager.h"
+#include "core/TimeText.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "state/DataManager.h"
 #include "ui/RectButton.h"
-#include "ui/TimerText.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ TEST_F(RectButtonTest, AHeroRowAtItsMaximumShowsDashesAndTheDarkCover) {
     const eng::Node* bar = row->getChildByTag(RectButton::kPriceBarTag);
     EXPECT_FLOAT_EQ(bar->getScaleY(), 150.f) << "the bar covers the whole row";
     EXPECT_EQ(bar->getOpacity(), 210);
-    EXPECT_EQ(labelOf(*row, RectButton::kPriceTextTag)->getOpacity(), 50);
+    EXPECT_EQ(labelOf(*row, RectButton::kPriceTextTag)->getOpacity(), 200)
+        << "dimmed, but the price still reads";
 }
 
 TEST_F(RectButtonTest, AnAffordableRowShrinksTheBarToAStripUnderThePrice) {
@@ -208,25 +210,33 @@ TEST_F(RectButtonTest, TheRebirthRowIsAffordableFromDay101) {
     }
 }
 
-TEST(TimerText, BuffAndGoldBoxCountdowns) {
-    EXPECT_EQ(BuffTimerText(3725.f, false), "62:05");
-    EXPECT_EQ(BuffTimerText(3725.9f, false), "62:05");
-    EXPECT_EQ(BuffTimerText(59.f, false), "00:59");
+TEST(TimerText, CountdownsReadOnceAtEveryLength) {
+    const std::pair<float, const char*> cases[] = {
+        {3.f, "3.0 s"},      {2.96f, "2.9 s"},     {59.99f, "59.9 s"},    {0.f, "0.0 s"},
+        {60.f, "1:00"},      {65.5f, "1:05"},      {3599.f, "59:59"},     {3600.f, "1:00:00"},
+        {3950.f, "1:05:50"}, {3725.9f, "1:02:05"}, {90000.f, "25:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(seconds), text) << seconds;
+    EXPECT_EQ(BuffTimerText(65.f, false), "1:05");
     EXPECT_EQ(BuffTimerText(1.f, true), "\u221e");
-    EXPECT_EQ(GoldBoxTimerText(65.5f), "01:05:50");
-    EXPECT_EQ(GoldBoxTimerText(3600.f + 61.25f), "01:01:25") << "minutes within the hour";
-    EXPECT_EQ(GoldBoxTimerText(0.f), "00:00:00");
+}
+
+TEST(TimerText, PeriodsInTheirLargestWholeUnit) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "1 s"},      {3, "3 s"},       {60, "60 s"},  {90, "90 s"},   {120, "2 min"},
+        {600, "10 min"}, {5400, "90 min"}, {7200, "2 h"}, {150, "150 s"}, {-4, "0 s"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(PeriodText(seconds), text) << seconds;
 }
 
 TEST(TimerText, ATimeNoCountdownCanHoldShowsAtTheEdgeOfTheRange) {
     // A damaged save's buff of 1e37 seconds (found by the saved-blobs fuzzer) once went through
     // an undefined float-to-int conversion on its way to the icon.
-    EXPECT_EQ(BuffTimerText(1.06338e37f, false), "35791394:07");
-    EXPECT_EQ(BuffTimerText(std::numeric_limits<float>::infinity(), false), "35791394:07");
-    EXPECT_EQ(BuffTimerText(std::numeric_limits<float>::quiet_NaN(), false), "00:00");
-    EXPECT_EQ(BuffTimerText(-5.f, false), "00:00");
-    EXPECT_EQ(GoldBoxTimerText(1e30f), "14:07:00");
-    EXPECT_EQ(GoldBoxTimerText(-0.5f), "00:00:00");
+    EXPECT_EQ(BuffTimerText(1.06338e37f, false), "596523:14:07");
+    EXPECT_EQ(BuffTimerText(std::numeric_limits<float>::infinity(), false), "596523:14:07");
+    EXPECT_EQ(BuffTimerText(std::numeric_limits<float>::quiet_NaN(), false), "0.0 s");
+    EXPECT_EQ(BuffTimerText(-5.f, false), "0.0 s");
+    EXPECT_EQ(CountdownText(-0.5f), "0.0 s");
 }
 
 TEST_F(RectButtonTest, BuffIconsShowTheirBuffsTimeLeft) {
@@ -238,7 +248,7 @@ TEST_F(RectButtonTest, BuffIconsShowTheirBuffsTimeLeft) {
         int slot;
         const char* text;
     };
-    for (const Case c : {Case{0, "62:05"}, Case{1, "\u221e"}, Case{7, "00:00"}}) {
+    for (const Case c : {Case{0, "1:02:05"}, Case{1, "\u221e"}, Case{7, "0.0 s"}}) {
         RectButton* icon = addButton(buttontype::btn_buff);
         icon->setIndex(c.slot);
         icon->RefreshBuffText();
@@ -250,7 +260,7 @@ TEST_F(RectButtonTest, TheGoldBoxBarShowsTimeAndFill) {
     RectButton* bar = RectButton::createGoldBoxProgress(0, 400.f, 40.f);
     scene_->addChild(bar);
     bar->ShowGoldBoxProgress(65.5f, 3, 0.25f);
-    EXPECT_EQ(labelOf(*bar, RectButton::kGoldBoxTimerTag)->getString(), "01:05:50");
+    EXPECT_EQ(labelOf(*bar, RectButton::kGoldBoxTimerTag)->getString(), "1:05");
     EXPECT_FLOAT_EQ(bar->getBackground()->getScaleX(), 300.f);
     EXPECT_EQ(bar->getBackground()->getOpacity(), static_cast<int>(0.75f * 255.f + 10.f));
 
@@ -267,7 +277,7 @@ TEST_F(RectButtonTest, TheGoldBoxBarShowsTimeAndFill) {
     bar->getBackground()->setScaleX(100.f);
     bar->Update(1.f / 60.f);
     EXPECT_EQ(labelOf(*bar, RectButton::kGoldBoxTimerTag)->getString(),
-              GoldBoxTimerText(GoldBoxManager::getInstance()->GetMaxTime(2)));
+              CountdownText(GoldBoxManager::getInstance()->GetMaxTime(2)));
     EXPECT_EQ(bar->getBackground()->getScaleX(), 0.f);
 
     bar->ShowGoldBoxProgress(10.f, 0, 0.5f);  // a box not bought yet
@@ -289,7 +299,7 @@ TEST_F(RectButtonTest, AGoldBoxRowAtLevel500IsComplete) {
                                                  {});
 }
 
-TEST_F(RectButtonTest, AGoldBoxRowShowsItsLevelAndPayoutsFaintUntilOwned) {
+TEST_F(RectButtonTest, AGoldBoxRowShowsItsLevelAndPayoutsDimmedButReadableUntilOwned) {
     RectButton* row = addButton(buttontype::btn_goldbox);
     row->setIndex(0);
     // The menu adds the two texts; the row fills them.
@@ -301,8 +311,8 @@ TEST_F(RectButtonTest, AGoldBoxRowShowsItsLevelAndPayoutsFaintUntilOwned) {
         const char* rewardText;
         int opacity;
     };
-    for (const Case c : {Case{0, "Coin Jar Lv 0", "Pays 0 (next: 5)", 8},
-                         Case{3, "Coin Jar Lv 3", "Pays 15 (next: 20)", 220}}) {
+    for (const Case c : {Case{0, "Coin Jar Lv 0", "Pays 5 every 1 s once bought", 180},
+                         Case{3, "Coin Jar Lv 3", "Pays 15 every 1 s (next: 20)", 220}}) {
         std::vector<int> levels(GoldBoxManager::kBoxCount, 0);
         levels[0] = c.level;
         GoldBoxManager::getInstance()->LoadSavedData(levels, {});
@@ -328,7 +338,7 @@ TEST_F(RectButtonTest, TheGoldBoxBarFillsAsItsBoxCountsDown) {
     ASSERT_FLOAT_EQ(GoldBoxManager::getInstance()->GetPercent(1), 0.25f);
     bar->Update(1.f / 60.f);
     EXPECT_FLOAT_EQ(bar->getBackground()->getScaleX(), 300.f);
-    EXPECT_EQ(labelOf(*bar, RectButton::kGoldBoxTimerTag)->getString(), "00:00:75");
+    EXPECT_EQ(labelOf(*bar, RectButton::kGoldBoxTimerTag)->getString(), "0.7 s");
 }
 
 TEST_F(RectButtonTest, ColoursOpacityAndMuting) {
@@ -349,7 +359,8 @@ TEST_F(RectButtonTest, ColoursOpacityAndMuting) {
     button->DisableBtn(true);
     EXPECT_TRUE(button->isDisabled());
     EXPECT_FALSE(button->isPressable());
-    EXPECT_EQ(button->getChildByTag(RectButton::kTitleTag)->getOpacity(), 100);
+    EXPECT_EQ(button->getChildByTag(RectButton::kTitleTag)->getOpacity(), 170)
+        << "dim but readable";
     EXPECT_EQ(button->getBackground()->getOpacity(), 40);
     EXPECT_FLOAT_EQ(button->getBackground()->getScaleX(), 752.f);
     button->DisableBtn(false);
@@ -364,7 +375,7 @@ TEST_F(RectButtonTest, BuffIconsHaveTheirColoursAndTimeText) {
     EXPECT_EQ(item->getEdge()->getColor(), (eng::Color3B{255, 255, 85}));
     EXPECT_EQ(other->getEdge()->getColor(), (eng::Color3B{170, 170, 170}));
     ASSERT_TRUE(labelOf(*other, RectButton::kBuffTimeTag));
-    EXPECT_EQ(labelOf(*other, RectButton::kBuffTimeTag)->getFont(), "dohyun.ttf");
+    EXPECT_EQ(labelOf(*other, RectButton::kBuffTimeTag)->getFont(), "04b.ttf");
     EXPECT_TRUE(other->isScheduled("updateBuffIcon"));
 }
 

@@ -185,7 +185,7 @@ TEST_F(DripTest, LabelsOfEachOccasion) {
                 break;
             case Drip::drip_extra:
                 EXPECT_EQ(size, 28.f);
-                EXPECT_EQ(colour, (eng::Color3B{255, 85, 0}));
+                EXPECT_EQ(colour, (eng::Color3B{255, 140, 60}));
                 break;
             case Drip::drip_menu_upgrade:
                 EXPECT_EQ(at, game_->GetMenuButtonPosition(0) + eng::Vec2(-30.f, -255.f));

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// Every text a player needs, at the smallest play area we lay out for (405 x 720, the window of a
+// 1366 x 768 laptop): capitals at least 9 pixels tall and 4.5 : 1 against what lies behind.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "KnownGameFixture.h"
+#include "TextLegibility.h"
+#include "core/TextManager.h"
+#include "state/BuffTypes.h"
+#include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
+
+namespace {
+
+constexpr int kSmallWidth = 405;
+constexpr int kSmallHeight = 720;
+constexpr float kLeastCapPixels = 9.f;
+constexpr double kLeastContrast = 4.5;
+constexpr const char* kLanguageNames[] = {"en", "ko", "ja"};
+
+class Legibility : public KnownGameFixture {
+  protected:
+    /// Draws the scene at `width` x `height` and reads its texts; with YARVEL_LEGIBILITY_SHOTS
+    /// naming a folder, the frame is kept there as `name`-WxH.png to look at.
+    std::vector<legibility::TextReading> readFrame(const std::string& name, int width = kSmallWidth,
+                                                   int height = kSmallHeight) {
+        auto renderer = eng::SdlRenderer::forSurface(width, height);
+        EXPECT_TRUE(renderer);
+        if (!renderer) return {};
+        eng::Screen::instance().setFrameSize(eng::Size(width, height));
+        eng::Director::instance().beginFrame(*renderer);
+        root_->visit(*renderer, eng::DrawState{});
+        renderer->present();
+        auto readings = legibility::readTexts(*root_, renderer->surface());
+        eng::Screen::instance().setFrameSize(eng::Size(kWidth, kHeight));
+        if (const char* folder = std::getenv("YARVEL_LEGIBILITY_SHOTS")) {
+            const std::string file = std::string(folder) + "/" + name + "-" +
+                                     std::to_string(width) + "x" + std::to_string(height) + ".png";
+            IMG_SavePNG(renderer->surface(), file.c_str());
+        }
+        return readings;
+    }
+
+    /// Every text of the frame is big and clear enough; YARVEL_LEGIBILITY=1 prints them all.
+    void expectLegible(const std::string& what) {
+        readFrame(what, kWidth, kHeight);
+        const auto readings = readFrame(what);
+        ASSERT_FALSE(readings.empty()) << what;
+        const auto smallest = std::min_element(
+            readings.begin(), readings.end(),
+            [](const auto& a, const auto& b) { return a.capPixels < b.capPixels; });
+        const auto faintest =
+            std::min_element(readings.begin(), readings.end(),
+                             [](const auto& a, const auto& b) { return a.contrast < b.contrast; });
+        if (std::getenv("YARVEL_LEGIBILITY"))
+            std::cout << "== " << what << ": smallest capital " << smallest->capPixels << " px (\""
+                      << smallest->text << "\"), lowest contrast " << faintest->contrast << " (\""
+                      << faintest->text << "\")\n"
+                      << legibility::describe(readings);
+        EXPECT_GE(smallest->capPixels, kLeastCapPixels) << what << "\n"
+                                                        << legibility::describe(readings);
+        EXPECT_GE(faintest->contrast, kLeastContrast) << what << "\n"
+                                                      << legibility::describe(readings);
+    }
+
+    void openPopup(popuptype kind) {
+        PopupDialog* popup = PopupDialog::create(kind);
+        if (kind == popuptype::popup_buff)
+            popup->AddBuffInfo({static_cast<std::int32_t>(bufftype::present_damage), -1, 65.f});
+        popup->setPosition(scene_->getVisibleWidth() / 2.f, scene_->getVisibleHeight() / 2.f);
+        MenuManager::getInstance()->AddPopupDialog(popup);
+        scene_->addChild(popup);
+    }
+};
+
+TEST_F(Legibility, EveryMenuReadsInEveryLanguage) {
+    for (const langs language : {lang_english, lang_korean, lang_japanese}) {
+        TextManager::getInstance()->SetLanguage(language);
+        for (const _menu menu :
+             {menu_daddy, menu_rental, menu_goldbox, menu_cubeshop, menu_friend, menu_option}) {
+            MenuManager::getInstance()->ShowMenu(menu);
+            advance(1.0f);
+            hideTheField();
+            expectLegible("menu" + std::to_string(menu) + "-" + kLanguageNames[language]);
+            MenuManager::getInstance()->CloseMenu();
+            advance(0.5f);
+        }
+    }
+}
+
+TEST_F(Legibility, EveryPopupReadsInEveryLanguage) {
+    for (const langs language : {lang_english, lang_korean, lang_japanese}) {
+        TextManager::getInstance()->SetLanguage(language);
+        for (int kind = 1; kind <= 10; ++kind) {
+            openPopup(static_cast<popuptype>(kind));
+            advance(1.5f);
+            // The popup alone: what the cover hides is not to be read.
+            for (const auto& child : scene_->getChildren())
+                child->setVisible(dynamic_cast<PopupDialog*>(child.get()));
+            expectLegible("popup" + std::to_string(kind) + "-" + kLanguageNames[language]);
+            for (const auto& child : scene_->getChildren()) child->setVisible(true);
+            MenuManager::getInstance()->CloseMenu();
+            advance(0.5f);
+        }
+    }
+}
+
+TEST_F(Legibility, TheHudReadsOverTheField) {
+    advance(2.0f);
+    expectLegible("hud");
+}
+
+}  // namespace
