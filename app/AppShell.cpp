@@ -25,7 +25,7 @@
 #include "platform/WebDavGameService.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
-#include "ui/SoundManager.h"
+#include "state/SoundManager.h"
 
 namespace {
 
@@ -106,6 +106,7 @@ bool AppShell::applicationDidFinishLaunching() {
         if (!view) return false;
         director.setView(std::move(view));
     }
+    game_.emplace();
     SoundManager::getInstance()->Preload();
     director.setAnimationInterval(1.0 / 60.0);
     director.setDesignResolution(kLaunchSize, eng::ResolutionPolicy::NoBorder);

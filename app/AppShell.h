@@ -4,7 +4,10 @@
 // coming back.
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "app/GameManagers.h"
 
 #include "engine/app/AppDelegate.h"
 #include "engine/base/AppIdentity.h"
@@ -37,4 +40,6 @@ class AppShell : public eng::AppDelegate {
     void guardSavedGame();
 
     bool analyticsEnabled_ = true;
+    // The game's managers, for the whole run of the app.
+    std::optional<GameManagers> game_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/GameScene.h"
 
+#include "app/GameManagers.h"
 #include "app/SceneLayout.h"
 #include "app/SidePanel.h"
 #include "app/StoreNoticeOverlay.h"
@@ -23,11 +24,13 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveBackups.h"
+#include "state/SoundManager.h"
+#include "ui/Hud.h"
 #include "ui/IncomeRate.h"
 #include "ui/MenuFocus.h"
 #include "ui/MenuManager.h"
+#include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 #include "world/DripManager.h"
 
@@ -47,10 +50,12 @@ GameScene* GameScene::create() {
     return eng::createInitialised(&GameScene::init);
 }
 
-GameScene::GameScene() : eng::ColorLayer(kSkyColour) {}
+GameScene::GameScene() : SceneStage(kSkyColour), hud_(std::make_unique<Hud>()) {}
 
 GameScene::~GameScene() {
     GameService::get().setListener(nullptr);
+    // The managers outlive the scene when the app or a test made them: they let go of it here.
+    if (GameManagers* game = GameManagers::current()) game->LeaveScene(this, daddy_);
 }
 
 Friend* GameScene::getFriend(int index) const {
@@ -58,6 +63,7 @@ Friend* GameScene::getFriend(int index) const {
 }
 
 bool GameScene::init() {
+    if (!GameManagers::current()) ownGame_ = std::make_unique<GameManagers>();
     vuxutil::Random::seed();
     const eng::Size visible = usePlayArea();
     visibleWidth_ = visible.width;
@@ -83,10 +89,10 @@ bool GameScene::init() {
     initUI();
     initHitUI();
     SidePanel::addTo(*this);
-    focus_ = MenuFocus::addTo(*this, hud_);
+    focus_ = MenuFocus::addTo(*this, *hud_);
     initListener();
     refreshCoinUILabel();
-    hud_.setIncome(coinsPerSecond());
+    hud_->setIncome(coinsPerSecond());
     refreshCubeUILabel();
     refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
@@ -127,6 +133,7 @@ void GameScene::addDaddy() {
     daddy_->setPosition(-100.f, 465.f - DayManager::getInstance()->GetHeightTuningValue());
     daddy_->setScene(this);
     addChild(daddy_);
+    DataManager::getInstance()->SetHero(daddy_);
     DataManager::getInstance()->LoadBuffData();
 }
 
@@ -159,7 +166,7 @@ void GameScene::refreshFriendLevel() {
 }
 
 void GameScene::OnFoodAdd() {
-    hud_.showHitDisplay(true);
+    hud_->showHitDisplay(true);
     refreshHitUI(_damagetype::hud_refresh);
 }
 
@@ -177,14 +184,14 @@ void GameScene::ShowFadeIn() {
 }
 
 void GameScene::OnFoodDie() {
-    hud_.showHitDisplay(false);
+    hud_->showHitDisplay(false);
     if (FoodManager::getInstance()->NoFoodLeft() && !DayManager::getInstance()->ReadyForNextDay())
         DayManager::getInstance()->AddDayLevel();
 }
 
 void GameScene::OnDataReload() {
     refreshCoinUILabel();
-    hud_.setIncome(coinsPerSecond());
+    hud_->setIncome(coinsPerSecond());
     refreshCubeUILabel();
     refreshHitUI(_damagetype::hud_refresh);
     refreshFriendLevel();
@@ -192,6 +199,19 @@ void GameScene::OnDataReload() {
 
 void GameScene::ShowDogOnTheGround() {
     if (dog_) dog_->EnableThisDog();
+}
+
+void GameScene::OnDayChange(float heroX) {
+    if (daddy_) daddy_->setPositionX(heroX);
+    if (dog_) dog_->OnDayChange();
+}
+
+eng::Vec2 GameScene::GetHeroPosition() const {
+    return daddy_ ? daddy_->getPosition() : eng::Vec2();
+}
+
+void GameScene::ShowFieldCoin(eng::Vec2 position, const BigInteger& amount) {
+    CoinManager::getInstance()->Show(coin_source::coin_food, position, amount);
 }
 
 void GameScene::update(float dt) {
@@ -222,7 +242,7 @@ void GameScene::update(float dt) {
 void GameScene::refreshTapTimerUI(float) {
     const int rate = DataManager::getInstance()->GetTotalBuffEffectValue(buffeffect::auto_attack) +
                      static_cast<int>(hitTimers_.size());
-    hud_.refreshTapRate(rate);
+    hud_->refreshTapRate(rate);
     if (rate > 0) {
         if (auto quest = tapRateQuest(rate)) DataManager::getInstance()->UnlockQuest(*quest);
     }
@@ -237,7 +257,7 @@ void GameScene::refreshTapTimerUI(float) {
 void GameScene::updateTickPerSec(float elapsed) {
     DataManager::getInstance()->SaveLastPlayTimeData();
     DataManager::getInstance()->CountPlayTime(elapsed);
-    hud_.setIncome(coinsPerSecond());
+    hud_->setIncome(coinsPerSecond());
     DataManager::getInstance()->SaveLastFoodHP();
     CoinManager::getInstance()->CheckCoinList(elapsed);
     DayManager::getInstance()->SaveSnowTime();

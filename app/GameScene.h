@@ -1,32 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The one scene the game runs in after the logo: it owns the hero, the friends and the dog,
-// initialises the managers in their fixed order, drives them from its tick, runs the two
-// one-second timers, routes touches, the back key and the accelerometer, and listens to the
-// game's named events and to the game service.
+// initialises the managers in their fixed order (and forgets them, and they it, when it goes),
+// drives them from its tick, runs the two one-second timers, routes touches, the back key and
+// the accelerometer, and listens to the game's named events and to the game service. It offers
+// the layers below it what they call of it as a SceneStage.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/HitTimers.h"
 #include "app/SwipeDetector.h"
+#include "core/SceneStage.h"
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "platform/GameService.h"
 #include "state/DamageEventData.h"
 #include "state/UpgradeTypes.h"
-#include "ui/Hud.h"
 
 class Daddy;
 class Dog;
 class Friend;
+class GameManagers;
+class Hud;
 class MenuFocus;
 class RectButton;
 
-class GameScene : public eng::ColorLayer, public GameServiceListener {
+class GameScene : public SceneStage, public GameServiceListener {
   public:
     static constexpr eng::Color4B kSkyColour{171, 216, 227, 255};
     /// Seconds without a touch before the idle flavour text.
@@ -40,27 +43,26 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     GameScene();
     ~GameScene() override;
 
-    // --- Operations the managers and the characters call -----------------------------------------
-    /// A food came onto the field.
-    void OnFoodAdd();
-    void OnFoodDie();
-    /// A black cover that fades away over the change of day.
-    void ShowFadeIn();
-    void OnDataReload();
+    // --- The field, as the managers call it -----------------------------------------------------
+    void OnFoodAdd() override;
+    void OnFoodDie() override;
+    void ShowFadeIn() override;
+    void OnDayChange(float heroX) override;
+    void ShowDogOnTheGround() override;
+    eng::Vec2 GetHeroPosition() const override;
+    void ShowFieldCoin(eng::Vec2 position, const BigInteger& amount) override;
+    void OnDataReload() override;
     void refreshFriendLevel();
-    void ShowDogOnTheGround();
     void checkOfflineEarning();
 
     Daddy* getDaddy() const { return daddy_; }
     Friend* getFriend(int index) const;
     Dog* getDog() const { return dog_; }
-    float getVisibleWidth() const { return visibleWidth_; }
-    float getVisibleHeight() const { return visibleHeight_; }
     float getInactivitySeconds() const { return inactivitySeconds_; }
     std::size_t getHitTimerCount() const { return hitTimers_.size(); }
     std::size_t getDashTimerCount() const { return dashTimers_.size(); }
 
-    // --- HUD (the Hud object draws it; the managers and the characters ask for it here) ----------
+    // --- HUD (the Hud object draws it; these are the operations the managers call) ------------
     void initUI();
     void initHitUI();
     void refreshCoinUILabel();
@@ -69,24 +71,32 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void refreshHitUI(_damagetype kind);
     /// The menu captions (and a notice on screen) in the new language.
     void OnLanguageChange(int language);
-    void ShowNoticeMessage(const std::string& text);
-    /// Shows or hides every permanent HUD node (a menu covers them).
-    void ShowMenuButtons();
-    void HideMenuButtons();
-    void ShowNewTextOnRentalMenu();
+    void ShowNoticeMessage(const std::string& text) override;
+    void SetDayText(const std::string& text) override;
+    void ShowMenuButtons() override;
+    void HideMenuButtons() override;
     /// Where flying coins aim: the middle of the coin icon; (0, H) before the HUD exists.
-    eng::Vec2 GetCoinUIPosition() const;
-    /// The position of menu button 0..5; the origin for any other value.
-    eng::Vec2 GetMenuButtonPosition(int menu) const;
+    eng::Vec2 GetCoinUIPosition() const override;
+    eng::Vec2 GetMenuButtonPosition(int menu) const override;
     /// Menu button 0..5, or nullptr.
     RectButton* getMenuButton(int menu) const;
     /// Rebuilds the buff icons from the hero's list (the buff add and remove events).
     void onBuffChangeEvent();
     void checkTapOnBuffIcon(eng::Vec2 location);
-    Hud& getHud() { return hud_; }
-    const Hud& getHud() const { return hud_; }
+    Hud& getHud() { return *hud_; }
+    const Hud& getHud() const { return *hud_; }
     /// The highlight the arrow keys and a game controller move.
     MenuFocus* getMenuFocus() const { return focus_; }
+
+    // --- The menus, as the managers call them ----------------------------------------------------
+    bool IsMenuOn() const override;
+    bool MenuCoversTheField() const override;
+    void CloseMenu() override;
+    void RefreshRentalMenu() override;
+    void ShowNewTextOnRentalMenu() override;
+    void EnableIndicatorDog() override;
+    void EnableIndicatorCloud() override;
+    void ShowReviewRequest() override;
 
     // --- Input (the scene's listeners call these; so can a test) ---------------------------------
     void onTouchesBegan(const std::vector<eng::Touch*>& touches);
@@ -127,22 +137,22 @@ class GameScene : public eng::ColorLayer, public GameServiceListener {
     void updateTickPerSec(float elapsed);
 
     void onCoinGain(BigInteger& amount);
-    void onCoinUse(const BigInteger& amount);
+    void onCoinUse();
     void onCubeGain(const BigInteger& amount);
-    void onCubeUse(const BigInteger& amount);
+    void onCubeUse();
     void onDamage(const DamageEventData& hit);
 
     Daddy* daddy_ = nullptr;
     std::array<Friend*, kFriendCount> friends_{};
     Dog* dog_ = nullptr;
-    float visibleWidth_ = 0.f;
-    float visibleHeight_ = 0.f;
     float inactivitySeconds_ = 0.f;
     HitTimers hitTimers_;
     HitTimers dashTimers_;
     SwipeDetector swipes_;
 
-    Hud hud_;
+    // Made first and gone last: the game this scene plays when none was made before it.
+    std::unique_ptr<GameManagers> ownGame_;
+    std::unique_ptr<Hud> hud_;
     MenuFocus* focus_ = nullptr;
     /// A cloud copy that conflicts with this save, waiting to be shown.
     std::string pendingCloudConflict_;

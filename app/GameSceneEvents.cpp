@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The game scene's listeners: the balance, buff and damage events, and the game service's answers.
+// The game scene's listeners: the balance, buff, damage and level events, the rebirth and the
+// offline payout the popups ask for, and the game service's answers.
 #include "app/GameDataRoute.h"
+#include "app/GameFlow.h"
 #include "app/GameScene.h"
 #include "battle/BattleTypes.h"
+#include "battle/Daddy.h"
+#include "battle/Friend.h"
 #include "core/BigInteger.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
@@ -11,8 +15,9 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/PercentBonus.h"
+#include "state/SoundManager.h"
+#include "ui/Hud.h"
 #include "ui/MenuManager.h"
-#include "ui/SoundManager.h"
 
 namespace {
 constexpr int kListenerPriority = 1;
@@ -36,11 +41,11 @@ void GameScene::initListener() {
     listen<BigInteger>(
         kCoinGain, [this](BigInteger& a) { onCoinGain(a); }, kListenerPriority, this);
     listen<BigInteger>(
-        kCoinUse, [this](BigInteger& a) { onCoinUse(a); }, kListenerPriority, this);
+        kCoinUse, [this](BigInteger&) { onCoinUse(); }, kListenerPriority, this);
     listen<BigInteger>(
         kCubeGain, [this](BigInteger& a) { onCubeGain(a); }, kListenerPriority, this);
     listen<BigInteger>(
-        kCubeUse, [this](BigInteger& a) { onCubeUse(a); }, kListenerPriority, this);
+        kCubeUse, [this](BigInteger&) { onCubeUse(); }, kListenerPriority, this);
     listen<DamageEventData>(
         kDamage, [this](DamageEventData& d) { onDamage(d); }, kListenerPriority, this);
     listen(
@@ -54,6 +59,25 @@ void GameScene::initListener() {
         kBuffAdd, [this] { onBuffChangeEvent(); }, kListenerPriority, this);
     listen(
         kBuffRemove, [this] { onBuffChangeEvent(); }, kListenerPriority, this);
+    listen(
+        kDaddyLevelUp,
+        [this] {
+            if (daddy_) daddy_->ShowLevelUpEffect();
+        },
+        kListenerPriority, this);
+    listen<int>(
+        kFriendLevelUp,
+        [this](int& index) {
+            if (Friend* helper = getFriend(index))
+                helper->SetLevel(DataManager::getInstance()->GetFriendLevel(index));
+        },
+        kListenerPriority, this);
+    listen(
+        kRebirth, [] { Rebirth(); }, kListenerPriority, this);
+    listen<OfflinePayout>(
+        kOfflinePayout,
+        [](OfflinePayout& p) { PayOfflineEarning(p.amount, p.seconds, p.position); },
+        kListenerPriority, this);
 
     auto* accelerometer = eng::AccelerationListener::create();
     accelerometer->onAcceleration = [this](const eng::Acceleration& a) { onAcceleration(a); };
@@ -73,8 +97,8 @@ void GameScene::onCoinGain(BigInteger& amount) {
     refreshCoinUILabel();
 }
 
-void GameScene::onCoinUse(const BigInteger& amount) {
-    DataManager::getInstance()->UseCoin(amount);
+// The wallet was paid already (DataManager::Pay): the scene only shows the new balance.
+void GameScene::onCoinUse() {
     refreshShops();
     refreshCoinUILabel();
 }
@@ -83,12 +107,11 @@ void GameScene::onCubeGain(const BigInteger& amount) {
     DataManager::getInstance()->AddCube(amount);
     refreshShops();
     refreshCubeUILabel();
-    hud_.showCubeGain(amount);
+    hud_->showCubeGain(amount);
     SoundManager::getInstance()->PlayPresentBoxOpen();
 }
 
-void GameScene::onCubeUse(const BigInteger& amount) {
-    DataManager::getInstance()->UseCube(amount);
+void GameScene::onCubeUse() {
     refreshShops();
     refreshCubeUILabel();
 }
@@ -123,7 +146,7 @@ void GameScene::onGameData(const std::string& action, const std::string& slot,
     }
     eng::logInfo("scene", "cloud ", slot, " received (", data.size(), " bytes)");
     if (route == GameDataRoute::cloud_document)
-        DataManager::getInstance()->OnCloudLoadDone(data);
+        OnCloudLoadDone(data);
     else
         DataManager::getInstance()->OnSaveTimeLoadDone(data);
 }

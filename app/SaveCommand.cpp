@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/DataFolderLock.h"
+#include "app/GameManagers.h"
 #include "app/SaveSummary.h"
 #include "app/WritableStore.h"
 #include "core/TextManager.h"
@@ -79,6 +80,7 @@ int exportSave(const std::string& file, std::ostream& out, std::ostream& err) {
         err << kCommand << " export: nothing is saved in " << folder << "\n";
         return 1;
     }
+    const GameManagers game;
     // A language never chosen in the game is the device's, as the game itself would show.
     TextManager::getInstance()->SetLanguage(
         TextManager::LanguageOfDevice(eng::host::deviceLanguage()));
@@ -137,6 +139,7 @@ int importSave(const std::string& file, std::ostream& out, std::ostream& err) {
     }
     std::error_code ec;
     const bool hadSave = std::filesystem::is_regular_file(SavedGamePath(), ec);
+    const GameManagers game;
     if (!DataManager::getInstance()->parseJson(*text)) {
         err << kCommand << " import: the current save could not be backed up; nothing changed\n";
         return 1;

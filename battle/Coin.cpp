@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "battle/Coin.h"
 
-#include "app/GameScene.h"
 #include "core/AdditiveFlash.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "state/GameEvents.h"
-#include "ui/MenuManager.h"
-#include "ui/SoundManager.h"
+#include "state/SoundManager.h"
 
 namespace {
 constexpr int kListenerPriority = 1;
@@ -116,12 +115,17 @@ void Coin::onTouches(const std::vector<eng::Touch*>& touches) {
     }
 }
 
+bool Coin::menuCoversTheField() const {
+    const auto* scene = dynamic_cast<const SceneStage*>(getParent());
+    return scene && scene->MenuCoversTheField();
+}
+
 void Coin::startFinalMove() {
     if (!isActive_ || isFlying_) return;
     isFlying_ = true;
     removeTouchListener();
     stopAllActions();
-    scene_ = dynamic_cast<GameScene*>(getParent());
+    scene_ = dynamic_cast<SceneStage*>(getParent());
     SoundManager::getInstance()->PlayCoinGet();
 
     flashAdditive(*this, kFlashSeconds);
@@ -141,5 +145,5 @@ void Coin::startFinalMove() {
         eng::CallFunc::create([this] { gameevent::dispatch(gameevent::kCoinGain, amount_); });
     runAction(eng::Sequence::create({fly, credit, eng::CallFunc::create([this] { Hide(); })}));
 
-    if (!MenuManager::getInstance()->CoversTheField()) showGainText();
+    if (!menuCoversTheField()) showGainText();
 }

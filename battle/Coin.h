@@ -11,7 +11,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/scene/Sprite.h"
 
-class GameScene;
+class SceneStage;
 
 class Coin : public eng::Sprite {
   public:
@@ -60,6 +60,8 @@ class Coin : public eng::Sprite {
     void runPulse();
     void removeTouchListener();
     void showGainText();
+    /// True while a menu covers the field of the scene the coin flies over.
+    bool menuCoversTheField() const;
 
     float visibleWidth_ = 0.f;
     float visibleHeight_ = 0.f;
@@ -69,5 +71,5 @@ class Coin : public eng::Sprite {
     bool isActive_ = false;
     bool isFlying_ = false;
     eng::Ref<eng::TouchListener> touchListener_;
-    GameScene* scene_ = nullptr;
+    SceneStage* scene_ = nullptr;
 };

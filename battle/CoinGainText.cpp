@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The "+amount" that floats up where a coin set off for the counter, with the coin buff's bonus
 // under it.
-#include "app/GameScene.h"
 #include "battle/Coin.h"
 #include "battle/FieldFit.h"
 #include "battle/SummedLabel.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "core/TextOutline.h"
 #include "engine/actions/Actions.h"

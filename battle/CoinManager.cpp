@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/GameScene.h"
+#include "core/SceneStage.h"
 
-void CoinManager::Init(GameScene* scene) {
+void CoinManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     // A new scene starts a new pool; the old coins went with the old scene.
     pool_.clear();

@@ -9,17 +9,15 @@
 #include "core/SceneManager.h"
 #include "engine/base/Types.h"
 
-class CoinManager : public SceneManager {
+class CoinManager : public CurrentManager<CoinManager> {
   public:
     /// Coins made at start; a busier moment grows the pool, and it shrinks back to this.
     static constexpr std::size_t kPoolSize = 100;
     /// Coins added at once when every pooled coin is busy.
     static constexpr int kPoolGrowth = 5;
 
-    static CoinManager* getInstance() { return sceneManagerInstance<CoinManager>(); }
-
     /// Fills the pool on the scene.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// Shows `amount` as one coin at `position` (design units), from the first free coin.
     void Show(coin_source source, eng::Vec2 position, const BigInteger& amount);
     /// Adds `count` new coins to the pool and the scene.

@@ -6,7 +6,6 @@
 #include "core/MathUtil.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
-#include "ui/MenuManager.h"
 
 namespace {
 // Every burst drifts slowly upward while it waits.
@@ -26,7 +25,7 @@ void Coin::runPulse() {
 void Coin::startMoveByFood(float maxDelay) {
     setOpacity(0);
     const float delay = vuxrandfloat(0.f, maxDelay);
-    const std::uint8_t shown = MenuManager::getInstance()->CoversTheField() ? 0 : 255;
+    const std::uint8_t shown = menuCoversTheField() ? 0 : 255;
     const float seconds = vuxrandfloat(0.8f, 1.4f);
     const float x = vuxrandfloat(0.25f * visibleWidth_, 0.8f * visibleWidth_);
     const float y = 0.5f * visibleHeight_ + vuxrandfloat(-250.f, 90.f);

@@ -11,16 +11,17 @@
 #include "engine/actions/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "state/BuffTypes.h"
+#include "state/HeroBuffs.h"
 
 class Food;
-class GameScene;
+class SceneStage;
 
-class Daddy : public eng::Sprite {
+class Daddy : public eng::Sprite, public HeroBuffs {
   public:
     /// A new hero, or nullptr when his first frame cannot be loaded.
     static Daddy* create();
 
-    void setScene(GameScene* scene) { scene_ = scene; }
+    void setScene(SceneStage* scene) { scene_ = scene; }
 
     /// Once a frame, from the game scene's tick; dt in seconds.
     void Update(float dt);
@@ -43,29 +44,27 @@ class Daddy : public eng::Sprite {
     float getTimeSinceAttack() const { return timeSinceAttack_; }
     /// The sparkle after a level-up: 18 rising particles around the hero.
     void ShowLevelUpEffect();
-    /// Kept for the callers that reset the combo; the combo needs no reset.
-    void ResetAttack() {}
 
     // --- Buffs -----------------------------------------------------------------------------------
     /// Adds a buff; one of a type already held replaces the old one (which leaves on the next
     /// update).
-    void AddBuff(const buffdata& buff);
+    void AddBuff(const buffdata& buff) override;
     /// Removes every buff of that type, and any whose time has run out.
     void RemoveBuff(bufftype type);
     /// Counts the buffs down and drops the expired ones.
     void updateBuff(float dt);
     /// Empties the list with no event and no save (creation, rebirth).
-    void InitBuff() { buffs_.clear(); }
+    void InitBuff() override { buffs_.clear(); }
     /// Replaces the list with a loaded one.
-    void LoadSavedBuffData(std::vector<buffdata> buffs);
-    bool AlreadyHaveThisBuffType(bufftype type) const;
-    const std::vector<buffdata>& GetBuffs() const { return buffs_; }
+    void LoadSavedBuffData(std::vector<buffdata> buffs) override;
+    bool AlreadyHaveThisBuffType(bufftype type) const override;
+    const std::vector<buffdata>& GetBuffs() const override { return buffs_; }
     /// Type of the buff at `slot` in list order; 11 when out of range.
-    int GetBuffType(int slot) const;
+    int GetBuffType(int slot) const override;
     /// Time left on the buff at `slot`; 0 when out of range.
-    float GetBuffRemainTime(int slot) const;
+    float GetBuffRemainTime(int slot) const override;
     /// Time left on the first buff of that type; 0 when none.
-    float GetBuffRemainTime(bufftype type) const;
+    float GetBuffRemainTime(bufftype type) const override;
 
     // --- Time buffs (the hourly reward's table) --------------------------------------------------
     /// Reads the Time Buff table: one effect per hour of the day.
@@ -74,11 +73,11 @@ class Daddy : public eng::Sprite {
     /// new local hour gives a 20-minute time buff for that hour and the "Hour Reward" notice.
     void updateTimeBuff(float dt);
     /// The hour (index) of the first time buff in the list, or -1.
-    int GetCurrentTimeBuffHour() const;
+    int GetCurrentTimeBuffHour() const override;
     /// That hour's effect; none when there is no time buff or no row for the hour.
-    buffeffect GetCurrentTimeBuffEffect() const;
+    buffeffect GetCurrentTimeBuffEffect() const override;
     /// That hour's effect value; 0 in the same cases.
-    int GetCurrentTimeBuffValue() const;
+    int GetCurrentTimeBuffValue() const override;
 
   private:
     /// Drops entries at or below zero; true when any left.
@@ -97,7 +96,7 @@ class Daddy : public eng::Sprite {
     /// The frames of an animation, found once and kept for every play of it.
     eng::Animation* framesOf(eANIMATION animation);
 
-    GameScene* scene_ = nullptr;
+    SceneStage* scene_ = nullptr;
     /// By animation number; each made at its first play.
     std::array<eng::Ref<eng::Animation>, kAnimationCount> animations_;
     eANIMATION currentAnimation_ = eANIMATION::idle;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/Daddy.h"
-#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "state/GameParts.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -43,7 +43,8 @@ void Daddy::updateBuff(float dt) {
         if (isType(b, bufftype::rental_item) && b.remaining > 0.f) rentalRunning = true;
         if (isType(b, bufftype::snow) && b.remaining <= 0.f) DayManager::getInstance()->OnSnowEnd();
     }
-    if (!rentalRunning) RentalManager::getInstance()->SetCurrentItemIndex(-1);
+    if (!rentalRunning)
+        if (RentalProgress* rental = RentalProgress::current()) rental->SetCurrentItemIndex(-1);
     if (dropExpired()) {
         gameevent::dispatch(gameevent::kBuffRemove);
         DataManager::getInstance()->SaveBuffData(buffs_);

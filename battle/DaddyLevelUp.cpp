@@ -2,9 +2,9 @@
 // The sparkle after a hero level-up: blue and green slivers that rise around him and fade.
 #include <cmath>
 
-#include "app/GameScene.h"
 #include "battle/Daddy.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FramesSeen.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/GameScene.h"
 #include "battle/Daddy.h"
 #include "battle/HourWatch.h"
+#include "core/SceneStage.h"
 #include "core/ScrambledTable.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
@@ -35,7 +35,8 @@ void Daddy::updateTimeBuff(float) {
     if (DayManager::getInstance()->GetDayNumber() <= kLastDayWithoutReward) return;
     // Local time through the engine's clock, so a run with a chosen clock sees its own hours.
     const eng::CalendarTime now = eng::Clock::instance().localTime();
-    if (!HourWatch::shared().check(now)) return;
+    HourWatch* watch = HourWatch::shared();
+    if (!watch || !watch->check(now)) return;
     eng::logDebug("daddy", "😜hour reward!");
     AddBuff({static_cast<std::int32_t>(bufftype::time_buff), now.hour, kTimeBuffSeconds});
     if (scene_)

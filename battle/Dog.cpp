@@ -11,7 +11,7 @@
 #include "core/Random.h"
 #include "state/DataManager.h"
 #include "state/PercentBonus.h"
-#include "ui/SoundManager.h"
+#include "state/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {

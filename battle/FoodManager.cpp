@@ -3,12 +3,11 @@
 
 #include <algorithm>
 
-#include "app/GameScene.h"
 #include "battle/CoinManager.h"
-#include "battle/Daddy.h"
 #include "battle/Food.h"
 #include "core/MathUtil.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "core/SplitAmount.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -16,7 +15,7 @@
 #include "engine/render/Screen.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
-#include "ui/SoundManager.h"
+#include "state/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -36,7 +35,7 @@ constexpr eng::Color3B kArrowGreen{102, 153, 51};
 
 }  // namespace
 
-void FoodManager::Init(GameScene* scene) {
+void FoodManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     const eng::Size visible = eng::Screen::instance().visibleSize();
     visibleWidth_ = visible.width;
@@ -104,7 +103,6 @@ void FoodManager::Update(float dt) {
         if (!food->IsDead()) continue;
         showDeadEffect(food->getPosition());
         dead.push_back(food);
-        if (Daddy* hero = scene_ ? scene_->getDaddy() : nullptr) hero->ResetAttack();
     }
     if (dead.empty()) return;
 
@@ -159,9 +157,13 @@ void FoodManager::LoadFoodHp(const BigInteger& hp) {
     if (currentFood_) currentFood_->LoadLastHp(hp);
 }
 
+std::optional<BigInteger> FoodManager::GetCurrentFoodHp() const {
+    if (!currentFood_) return std::nullopt;
+    return currentFood_->GetHp();
+}
+
 float FoodManager::sideAwayFromHero(eng::Vec2 point) const {
-    const Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
-    return hero && point.x < hero->getPositionX() ? -1.f : 1.f;
+    return scene_ && point.x < scene_->GetHeroPosition().x ? -1.f : 1.f;
 }
 
 void FoodManager::ShowDamageEffect(eng::Vec2 point, _damagetype type) {

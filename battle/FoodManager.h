@@ -10,8 +10,9 @@
 #include "core/BigInteger.h"
 #include "core/SceneManager.h"
 #include "engine/base/Types.h"
+#include "state/GameParts.h"
 
-class FoodManager : public SceneManager {
+class FoodManager : public CurrentManager<FoodManager>, public FieldFood {
   public:
     /// A reward below this is always one coin.
     static constexpr int kSplitRewardFrom = 15;
@@ -21,12 +22,14 @@ class FoodManager : public SceneManager {
     static constexpr int kArrowDotZ = 120;
     static constexpr int kFoodZ = 90;
 
-    static FoodManager* getInstance() { return sceneManagerInstance<FoodManager>(); }
-
     /// Keeps the scene and fills the blood pool.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
+    void End() override {
+        FieldFood::leave();
+        CurrentManager::End();
+    }
     /// Brings in the food of the day manager's current day and stage.
-    void AddFood();
+    void AddFood() override;
     /// Ticks the foods; a dead one bleeds, pays its coins (and cubes after a late boss) and goes.
     void Update(float dt) override;
     /// Drops every food (after a rebirth or a cloud load).
@@ -41,7 +44,8 @@ class FoodManager : public SceneManager {
     /// A damage present only makes sense while the food has more than a third of its hit points.
     bool IsDamagePresentPossible() const;
     /// Restores the saved hit points of the current food.
-    void LoadFoodHp(const BigInteger& hp);
+    void LoadFoodHp(const BigInteger& hp) override;
+    std::optional<BigInteger> GetCurrentFoodHp() const override;
 
     void ShowDamageEffect(eng::Vec2 point, _damagetype type);
     void showDeadEffect(eng::Vec2 point);

@@ -7,8 +7,8 @@
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
-#include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
+#include "state/GameParts.h"
 #include "state/PercentBonus.h"
 #include "world/DayManager.h"
 
@@ -22,8 +22,6 @@ constexpr int kBonusTable[kFriendCount][5] = {
     {1, 5, 10, 20, 40},      // air guy
 };
 }  // namespace
-
-int Friend::tapCount_ = 0;
 
 Friend* Friend::create(friendtype type) {
     auto* f = eng::autoreleased<Friend>();
@@ -99,7 +97,8 @@ BigInteger Friend::getCurrentDamage() const {
 }
 
 BigInteger Friend::getCurrentCoinGain() const {
-    BigInteger income = GoldBoxManager::getInstance()->GetCoinGainPerSecond();
+    const GoldBoxProgress* boxes = GoldBoxProgress::current();
+    BigInteger income = boxes ? boxes->GetCoinGainPerSecond() : BigInteger(0);
     if (income.isZero()) income = 1;
     return income * GetBonusValue(type_, level_);
 }

@@ -10,7 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "state/UpgradeTypes.h"
 
-class GameScene;
+class SceneStage;
 
 enum class friendanimation : int {
     friend_idle = 0,
@@ -37,10 +37,9 @@ class Friend : public eng::Sprite {
     /// The strength multiplier of a level: 0 outside 1..5, 1 for a type outside the five.
     static int GetBonusValue(friendtype type, int level);
     /// Taps on the field counted toward the mine guy's next payout (shared by all friends).
-    static int GetTapCount() { return tapCount_; }
-    static void ResetTapCount() { tapCount_ = 0; }
+    int GetTapCount() const { return tapCount_; }
 
-    void setScene(GameScene* scene) { scene_ = scene; }
+    void setScene(SceneStage* scene) { scene_ = scene; }
     friendtype getType() const { return type_; }
     bool isCasting() const { return isCasting_; }
     /// Stores the level; shown above 0, hidden otherwise.
@@ -71,9 +70,9 @@ class Friend : public eng::Sprite {
     void updateAirGuy();
     void updateCowardGuy();
 
-    static int tapCount_;
+    int tapCount_ = 0;
 
-    GameScene* scene_ = nullptr;
+    SceneStage* scene_ = nullptr;
     friendtype type_ = friendtype::bow_guy;
     int level_ = 0;
     float actionTimer_ = 0.f;

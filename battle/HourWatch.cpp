@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "battle/HourWatch.h"
 
-HourWatch& HourWatch::shared() {
-    static HourWatch watch;
-    return watch;
-}
-
 bool HourWatch::check(const eng::CalendarTime& time) {
     if (!lastHour_) lastHour_ = time.hour;
     const bool newHour = time.hour != *lastHour_ && time.minute == 0 && time.second == 0;

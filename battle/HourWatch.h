@@ -5,20 +5,20 @@
 
 #include <optional>
 
+#include "core/CurrentInstance.h"
+
 #include "engine/time/Clock.h"
 
-class HourWatch {
+class HourWatch : public CurrentInstance<HourWatch> {
   public:
-    /// The one watch of the process: the hour seen last is shared, so a hero made again within
-    /// the same hour is not rewarded again.
-    static HourWatch& shared();
+    /// The watch of the game in play (each game keeps one, with its managers): the hour seen last
+    /// is shared, so a hero made again within the same hour is not rewarded again. nullptr when
+    /// no game lives.
+    static HourWatch* shared() { return current(); }
 
     /// One look at the clock. True when `time` lies in the first second (hh:00:00) of an hour
     /// other than the one seen last. The first look only records its hour.
     bool check(const eng::CalendarTime& time);
-
-    /// As a new process starts: no hour seen.
-    void forget() { lastHour_.reset(); }
 
     /// The hour of the last look; none before the first.
     std::optional<int> lastHourSeen() const { return lastHour_; }

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Fails when a header includes a folder above its own, or when peer folders include one another
-# in a loop. Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
+# Fails when a source file (header or .cpp) includes a folder above its own, or when peer folders
+# include one another in a loop. Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
 # Prints every offending line as FILE:LINE: includes HIGHER
 
 cmake_minimum_required(VERSION 3.25)
@@ -10,7 +10,7 @@ if(NOT ROOT)
 endif()
 
 # Lowest first; folders on one rank are peers.
-set(ranks "engine" "core" "platform" "state" "battle|world|rewards" "ui" "app" "sim")
+set(ranks "engine" "core" "platform" "state" "battle|world|rewards" "ui" "app" "sim" "program|web")
 
 function(rank_of folder out)
     set(r 0)
@@ -27,14 +27,14 @@ endfunction()
 
 set(failures 0)
 set(peer_edges "")
-file(GLOB_RECURSE headers RELATIVE "${ROOT}" "${ROOT}/*.h")
-foreach(header IN LISTS headers)
-    string(REGEX MATCH "^[^/]+" folder "${header}")
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/*.h" "${ROOT}/*.cpp")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" folder "${source}")
     rank_of("${folder}" own)
     if(own LESS 0)
         continue()
     endif()
-    file(STRINGS "${ROOT}/${header}" lines)
+    file(STRINGS "${ROOT}/${source}" lines)
     set(line_no 0)
     foreach(line IN LISTS lines)
         math(EXPR line_no "${line_no} + 1")
@@ -47,15 +47,15 @@ foreach(header IN LISTS headers)
             continue()
         endif()
         if(other GREATER own)
-            message("${header}:${line_no}: includes ${target}")
+            message("${source}:${line_no}: includes ${target}")
             math(EXPR failures "${failures} + 1")
         elseif(other EQUAL own)
-            list(APPEND peer_edges "${folder}>${target}@${header}:${line_no}")
+            list(APPEND peer_edges "${folder}>${target}@${source}:${line_no}")
         endif()
     endforeach()
 endforeach()
 
-# A peer may use a peer's header only while the peers' include graph stays free of loops.
+# A peer may use a peer only while the peers' include graph stays free of loops.
 set(peer_folders "")
 foreach(edge IN LISTS peer_edges)
     string(REGEX MATCH "^([^>]+)>([^@]+)@" _ "${edge}")
@@ -95,6 +95,6 @@ endforeach()
 
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} include(s) break the layers (lowest first: engine < core < "
-                        "platform < state < battle | world | rewards < ui < app < sim)")
+                        "platform < state < battle | world | rewards < ui < app < sim < program | web)")
 endif()
-message("layers: every header includes its own or a lower layer")
+message("layers: every source file includes its own or a lower layer")

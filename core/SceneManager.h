@@ -1,30 +1,46 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Base of the manager singletons the game scene drives. They are engine nodes, so they can
-// dispatch events and run actions, live for the whole process, and are never destroyed.
+// Base of the managers the game scene drives. They are engine nodes, so they can dispatch events
+// and run actions. Each lives as long as the game that made it: `getInstance()` returns the
+// current one, set when it is made and cleared when it ends, and it forgets its scene when the
+// scene goes.
 
+#include "core/CurrentInstance.h"
 #include "engine/scene/Node.h"
 
-class GameScene;
+class SceneStage;
 
 class SceneManager : public eng::Node {
   public:
-    /// Keeps the scene; called once, in the scene's fixed order.
-    virtual void Init(GameScene* scene);
+    /// Keeps the scene; called once, in the scene's fixed order. nullptr runs it without one.
+    virtual void Init(SceneStage* scene);
     /// Once a frame, from the scene's tick; dt in seconds.
     virtual void Update(float dt) {}
     /// After a rebirth or a cloud load rewrote the saved data.
     virtual void OnDataReload() {}
 
-    GameScene* getScene() const { return scene_; }
+    SceneStage* getScene() const { return scene_; }
+    /// `scene` is going: nothing of it is kept (a manager already on a newer scene keeps that).
+    void LeaveScene(const SceneStage* scene) {
+        if (scene_ == scene) scene_ = nullptr;
+    }
+    /// Its game ends: it stops being current, its actions and timers stop and it leaves the
+    /// scene tree, so that nothing reaches it once its owner lets it go.
+    virtual void End();
 
   protected:
-    GameScene* scene_ = nullptr;
+    SceneStage* scene_ = nullptr;
 };
 
-/// The one instance of a manager, made on first use and kept for the life of the process.
+/// A manager of kind T: the current one is `T::getInstance()`.
 template <class T>
-T* sceneManagerInstance() {
-    static T* const instance = new T();
-    return instance;
-}
+class CurrentManager : public SceneManager, public CurrentInstance<T> {
+  public:
+    /// The manager of the game in play; nullptr when no game lives.
+    static T* getInstance() { return CurrentInstance<T>::current(); }
+
+    void End() override {
+        CurrentInstance<T>::leave();
+        SceneManager::End();
+    }
+};

@@ -37,10 +37,6 @@ constexpr std::array<std::string_view, 6> kColumns{"category1", "category2", "ke
 
 }  // namespace
 
-TextManager* TextManager::getInstance() {
-    return sceneManagerInstance<TextManager>();
-}
-
 int TextManager::LanguageOfDevice(std::string_view code) {
     std::string prefix;
     for (char c : code.substr(0, 2)) {
@@ -57,7 +53,7 @@ int TextManager::UsableLanguage(int language, int deviceLanguage) {
     return language;
 }
 
-void TextManager::Init(GameScene* scene) {
+void TextManager::Init(SceneStage* scene) {
     deviceLanguage_ = LanguageOfDevice(eng::host::deviceLanguage());
     SceneManager::Init(scene);
     const int stored = eng::SettingsStore::shared().getInt(kLanguageKey, deviceLanguage_);

@@ -21,17 +21,15 @@ class Label;
 /// Language index, as saved under "vux_LanguageData".
 enum langs : int { lang_english = 0, lang_korean = 1, lang_japanese = 2 };
 
-class TextManager : public SceneManager {
+class TextManager : public CurrentManager<TextManager> {
   public:
     static constexpr int kLanguageCount = 3;
     /// The saved key of the chosen language (the text layer reads it before the saved game loads).
     static constexpr const char* kLanguageKey = "vux_LanguageData";
     static constexpr std::string_view kTableFile = "Yarvel Data - Text.vux";
 
-    static TextManager* getInstance();
-
     /// Picks the language (the saved choice, else the device's) and loads the text table.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// Empties the stores and fills them from the text table; a missing table leaves them empty.
     void readCsvFile();
     /// Entries loaded (rows of the table that were kept).

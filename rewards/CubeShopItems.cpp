@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The cube shop's items: prices, titles, descriptions and the size of the coin bag.
-#include "app/GameScene.h"
 #include "core/BigNum.h"
 #include "core/FillText.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "rewards/CubeShopManager.h"
 #include "rewards/GoldBoxManager.h"
@@ -32,7 +32,7 @@ int boostValue(bufftype type, buffeffect effect) {
 
 }  // namespace
 
-void CubeShopManager::Init(GameScene* scene) {
+void CubeShopManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     visibleWidth_ = scene ? scene->getVisibleWidth() : 0.f;
     visibleHeight_ = scene ? scene->getVisibleHeight() : 0.f;

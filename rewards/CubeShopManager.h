@@ -10,7 +10,7 @@
 #include "rewards/CubeShopItem.h"
 #include "state/BuffTypes.h"
 
-class CubeShopManager : public SceneManager {
+class CubeShopManager : public CurrentManager<CubeShopManager> {
   public:
     /// The items the shop sells.
     static constexpr int kItemCount = 4;
@@ -21,10 +21,8 @@ class CubeShopManager : public SceneManager {
     /// Seconds a boost adds to its buff.
     static constexpr float kBoostSeconds = 300.f;
 
-    static CubeShopManager* getInstance() { return sceneManagerInstance<CubeShopManager>(); }
-
     /// Keeps the scene and the visible size, where the coin bag bursts.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
 
     /// The same four for every kind of shop.
     int GetShopItemCount(shopitemtype) const { return kItemCount; }

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Buying from the cube shop: the item's effect, then the cubes, then the menu closes.
-#include "app/GameScene.h"
+// Buying from the cube shop: the cubes, then, once paid, the item's effect; then the menu closes.
 #include "battle/CoinManager.h"
-#include "battle/Daddy.h"
 #include "battle/Food.h"
 #include "battle/FoodManager.h"
+#include "core/SceneStage.h"
 #include "platform/Analytics.h"
 #include "rewards/CubeShopManager.h"
 #include "state/BuffTypes.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
-#include "ui/MenuManager.h"
+#include "state/HeroBuffs.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ void logBuy(const char* label) {
 void CubeShopManager::RewardCubeItem(cubeshopitem item) {
     // The menu lets only an affordable row be tapped; the shop still pays out nothing it is not
     // paid for.
-    BigInteger price(GetCubeItemPrice(item));
-    if (DataManager::getInstance()->GetCube() < price) return;
+    if (!DataManager::getInstance()->Pay(paytype::pay_cube, BigInteger(GetCubeItemPrice(item))))
+        return;
     switch (item) {
         case cubeshopitem::cubeitem_coin:
             rewardCoinBag();
@@ -43,9 +42,8 @@ void CubeShopManager::RewardCubeItem(cubeshopitem item) {
             logBuy("[cube] buy doo doong!");
             break;
     }
-    gameevent::dispatch(gameevent::kCubeUse, price);
     Analytics::get().dispatchHits();
-    MenuManager::getInstance()->CloseMenu();
+    if (scene_) scene_->CloseMenu();
 }
 
 void CubeShopManager::rewardCoinBag() {
@@ -60,7 +58,7 @@ void CubeShopManager::rewardCoinBag() {
 }
 
 void CubeShopManager::rewardBoost(bufftype type) {
-    Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
+    HeroBuffs* hero = DataManager::getInstance()->GetHero();
     if (!hero) return;
     // The new buff replaces the running one, so it carries the time that one had left.
     const float left = DataManager::getInstance()->GetBuffRemainTime(type);

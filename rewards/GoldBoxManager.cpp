@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/GameScene.h"
 #include "battle/CoinManager.h"
 #include "core/LookUp.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "core/SplitAmount.h"
 #include "engine/base/Log.h"
 #include "state/DataManager.h"
@@ -38,7 +38,7 @@ std::array<float, GoldBoxManager::kBoxCount> GoldBoxManager::fullTimers() {
     return timers;
 }
 
-void GoldBoxManager::Init(GameScene* scene) {
+void GoldBoxManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     InitData(false);
 }

@@ -10,25 +10,26 @@
 #include "core/SceneManager.h"
 #include "rewards/GoldBoxTable.h"
 #include "state/BuyAmount.h"
+#include "state/GameParts.h"
 
-class GoldBoxManager : public SceneManager {
+class GoldBoxManager : public CurrentManager<GoldBoxManager>, public GoldBoxProgress {
   public:
-    static constexpr int kBoxCount = goldbox::kBoxCount;
-    static constexpr int kMaxLevel = goldbox::kMaxLevel;
     /// Levels and timers are written to the store this often, in seconds of play.
     static constexpr float kSaveInterval = 10.f;
     /// The gold-box button of the HUD's menu bar, where the flying coins start.
     static constexpr int kGoldBoxMenu = 2;
 
-    static GoldBoxManager* getInstance() { return sceneManagerInstance<GoldBoxManager>(); }
-
     /// Keeps the scene; saved data already loaded survives.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
+    void End() override {
+        GoldBoxProgress::leave();
+        CurrentManager::End();
+    }
     /// Restarts the save timer; with `force` (rebirth) every box goes back to level 0 with a full
     /// timer.
     void InitData(bool force);
     /// Copies saved levels and times in; the caller hands one entry per box.
-    void LoadSavedData(std::span<const int> levels, std::span<const float> remaining);
+    void LoadSavedData(std::span<const int> levels, std::span<const float> remaining) override;
     /// Counts every owned box down (faster under the gold-box speed buff) and pays the ones that
     /// ran out; saves every 10 s.
     void Update(float dt) override;
@@ -36,11 +37,11 @@ class GoldBoxManager : public SceneManager {
     // --- Levels and timers ---------------------------------------------------------------------
     int GetMaxCount() const { return kBoxCount; }
     /// The box's level, 0 when not owned. A box outside 0..30 is a range error.
-    int GetGoldBoxLevel(int box) const;
+    int GetGoldBoxLevel(int box) const override;
     /// Seconds left until the box pays. A box outside 0..30 is a range error.
-    float GetRemainingTime(int box) const;
+    float GetRemainingTime(int box) const override;
     /// The box's cycle time T in seconds. A box outside 0..30 is a range error.
-    float GetMaxTime(int box) const;
+    float GetMaxTime(int box) const override;
     /// Remaining time / T: 1 just after a payout, falling toward 0.
     float GetPercent(int box) const;
     /// The highest box owned, or -1.
@@ -56,7 +57,7 @@ class GoldBoxManager : public SceneManager {
     BigInteger GetGoldBoxMaxPrice(int box, int level) const;
     /// The level buy-max reaches from `level` with the current balance, never above 500.
     int GetMaxPossibleLevel(int box, int level) const;
-    /// One level, when affordable and below 500; pays through "CoinUseEvent".
+    /// One level, when the wallet pays for it and it is below 500.
     void Buy(int box);
     /// As many levels as the balance pays for, in one payment.
     void BuyMax(int box);
@@ -70,7 +71,7 @@ class GoldBoxManager : public SceneManager {
     /// One payout of the box at `level`: level × B × T; 0 for level 0.
     BigInteger GetGoldBoxReward(int box, int level) const;
     /// The income figure other rewards are based on: for each owned box B + (B / 2) × (level − 1).
-    BigInteger GetCoinGainPerSecond() const;
+    BigInteger GetCoinGainPerSecond() const override;
     /// What the owned boxes pay out in a second at their own pace (level × B each), before any
     /// buff.
     BigInteger GetPayoutPerSecond() const;
@@ -90,8 +91,8 @@ class GoldBoxManager : public SceneManager {
         BigInteger cost;
     };
     BuyMaxWalk walkBuyMax(int box, int level) const;
-    /// Takes the price and sets the new level; the level is saved with the payment.
-    void purchase(int box, int newLevel, BigInteger cost);
+    /// Pays the price and, once paid, sets the new level; the level is saved with the payment.
+    void purchase(int box, int newLevel, const BigInteger& cost);
     /// Pays one cycle of the box, as coins that fly from the gold-box button or straight in.
     void pay(int box, const BigInteger& reward, bool straight);
 

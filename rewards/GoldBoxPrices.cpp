@@ -50,9 +50,7 @@ void GoldBoxManager::Buy(int box) {
     if (!isEntryOf("the gold boxes", box, kBoxCount)) return;
     const int level = GetGoldBoxLevel(box);
     if (level >= kMaxLevel) return;
-    BigInteger price = GetGoldBoxPrice(box, level);
-    if (DataManager::getInstance()->GetCoin() < price) return;
-    purchase(box, level + 1, std::move(price));
+    purchase(box, level + 1, GetGoldBoxPrice(box, level));
 }
 
 void GoldBoxManager::BuyMax(int box) {
@@ -83,19 +81,18 @@ bool GoldBoxManager::BuyLevels(int box, BuyAmount amount) {
     } else {
         const PurchasePlan plan = PlanLevels(box, amount);
         if (!plan.affordable) return false;
+        // One payment of the exact sum; the levels only once it went through.
         const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
-        if (!DataManager::getInstance()->UseCoin(plan.cost)) return false;
-        boxLevels_[static_cast<std::size_t>(box)] = plan.to;
-        DataManager::getInstance()->SaveGoldBoxData();
-        if (scene_) scene_->refreshCoinUILabel();
+        purchase(box, plan.to, plan.cost);
     }
     return GetGoldBoxLevel(box) != before;
 }
 
-void GoldBoxManager::purchase(int box, int newLevel, BigInteger cost) {
+void GoldBoxManager::purchase(int box, int newLevel, const BigInteger& cost) {
+    DataManager& data = *DataManager::getInstance();
+    if (!data.Pay(paytype::pay_coin, cost)) return;
     boxLevels_[static_cast<std::size_t>(box)] = newLevel;
-    gameevent::dispatch(gameevent::kCoinUse, cost);
     // The wallet saves the payment at once; the level goes with it, so a kill right after a
     // purchase cannot lose what was paid for.
-    DataManager::getInstance()->SaveGoldBoxData();
+    data.SaveGoldBoxData();
 }

@@ -4,11 +4,12 @@
 // time, and the price factor of every level.
 
 #include "core/BigInteger.h"
+#include "state/GameParts.h"
 
 namespace goldbox {
 
-inline constexpr int kBoxCount = 31;
-inline constexpr int kMaxLevel = 500;
+inline constexpr int kBoxCount = GoldBoxProgress::kBoxCount;
+inline constexpr int kMaxLevel = GoldBoxProgress::kMaxLevel;
 
 /// A, the price of the box's first level. A box outside 0..30 (or a level outside 0..500 below)
 /// is logged and answers 0.

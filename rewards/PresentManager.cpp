@@ -4,14 +4,13 @@
 
 #include <algorithm>
 
-#include "app/GameScene.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "platform/Adverts.h"
-#include "ui/MenuManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -67,7 +66,7 @@ eng::Sprite* barSprite(eng::Color3B colour) {
 
 }  // namespace
 
-void PresentManager::Init(GameScene* scene) {
+void PresentManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     type_ = ePresentType::present_coin_normal;
     tappable_ = holding_ = showing_ = false;
@@ -131,7 +130,7 @@ void PresentManager::Update(float dt) {
 
 void PresentManager::waitForNextBox(float dt) {
     // The wait stands still while a menu covers the field, and no box comes in the first two days.
-    if (MenuManager::getInstance()->CoversTheField()) return;
+    if (scene_ && scene_->MenuCoversTheField()) return;
     if (DayManager::getInstance()->GetDayNumber() <= kLastDayWithout) return;
     waitTime_ += dt;
     if (waitTime_ > nextPresentTime_) addPresentBox();

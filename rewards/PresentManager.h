@@ -45,7 +45,7 @@ struct PresentSituation {
     bool hasDamageBuff = false;
 };
 
-class PresentManager : public SceneManager {
+class PresentManager : public CurrentManager<PresentManager> {
   public:
     /// Seconds a hold takes to open the box.
     static constexpr float kOpenSeconds = 0.65f;
@@ -64,10 +64,8 @@ class PresentManager : public SceneManager {
     static constexpr int kBarTag = 38;
     static constexpr int kVideoIconTag = 22;
 
-    static PresentManager* getInstance() { return sceneManagerInstance<PresentManager>(); }
-
     /// Resets the state, builds the hold text and the hold bar, and draws the first wait.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// The wait for the next box, the fly-in, the hold and the leaving.
     void Update(float dt) override;
 

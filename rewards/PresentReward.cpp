@@ -3,9 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/GameScene.h"
 #include "battle/CoinManager.h"
-#include "battle/Daddy.h"
 #include "battle/FoodManager.h"
 #include "core/Random.h"
 #include "engine/base/Log.h"
@@ -13,7 +11,8 @@
 #include "rewards/PresentManager.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
-#include "ui/SoundManager.h"
+#include "state/HeroBuffs.h"
+#include "state/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -96,7 +95,7 @@ PresentChances PresentManager::chancesFor(const PresentSituation& s) {
 }
 
 ePresentType PresentManager::pickPresentType() const {
-    const Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
+    const HeroBuffs* hero = DataManager::getInstance()->GetHero();
     PresentSituation s;
     s.day = DayManager::getInstance()->GetDayNumber();
     s.dooDoongPossible = FoodManager::getInstance()->IsDamagePresentPossible() &&
@@ -145,7 +144,7 @@ void PresentManager::reward(eng::Vec2 position) {
                 type_ == ePresentType::present_autoattack_buff ? bufftype::autoattack
                 : type_ == ePresentType::present_damage_buff   ? bufftype::present_damage
                                                                : bufftype::present_coin;
-            if (Daddy* hero = scene_ ? scene_->getDaddy() : nullptr)
+            if (HeroBuffs* hero = DataManager::getInstance()->GetHero())
                 hero->AddBuff({static_cast<std::int32_t>(buff), -1, static_cast<float>(amount)});
             playOpenSound();
             break;

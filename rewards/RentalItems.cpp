@@ -17,7 +17,7 @@ constexpr std::string_view kColumns[] = {"index",          "name",           "ef
 
 }  // namespace
 
-void RentalManager::Init(GameScene* scene) {
+void RentalManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     refreshTimer_ = 0.f;
     readCSV();

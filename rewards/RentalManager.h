@@ -9,16 +9,19 @@
 
 #include "core/SceneManager.h"
 #include "rewards/RentalItem.h"
+#include "state/GameParts.h"
 
-class RentalManager : public SceneManager {
+class RentalManager : public CurrentManager<RentalManager>, public RentalProgress {
   public:
     /// Seconds of play between two offers.
     static constexpr float kRefreshSeconds = 180.f;
 
-    static RentalManager* getInstance() { return sceneManagerInstance<RentalManager>(); }
-
     /// Keeps the scene, reads the item table and makes the first offer.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
+    void End() override {
+        RentalProgress::leave();
+        CurrentManager::End();
+    }
     /// Counts toward the next offer; one due while a menu is open comes as the menus close, with
     /// a notice.
     void Update(float dt) override;
@@ -40,12 +43,16 @@ class RentalManager : public SceneManager {
 
     // --- The items -------------------------------------------------------------------------------
     /// True when an item with that index is in the table.
-    bool isValidIndex(int item) const;
+    bool isValidIndex(int item) const override;
     /// The item's fields; 0 for an item that is not valid.
-    int GetBuffEffect1(int item) const { return fieldOf(item, &itemdata::effectIndex1); }
-    int GetBuffEffectValue1(int item) const { return fieldOf(item, &itemdata::effectValue1); }
-    int GetBuffEffect2(int item) const { return fieldOf(item, &itemdata::effectIndex2); }
-    int GetBuffEffectValue2(int item) const { return fieldOf(item, &itemdata::effectValue2); }
+    int GetBuffEffect1(int item) const override { return fieldOf(item, &itemdata::effectIndex1); }
+    int GetBuffEffectValue1(int item) const override {
+        return fieldOf(item, &itemdata::effectValue1);
+    }
+    int GetBuffEffect2(int item) const override { return fieldOf(item, &itemdata::effectIndex2); }
+    int GetBuffEffectValue2(int item) const override {
+        return fieldOf(item, &itemdata::effectValue2);
+    }
     int GetItemCategory(int item) const { return fieldOf(item, &itemdata::category); }
     /// Minutes the item's buff runs, by its category: 40, 30, 20, 10; 40 for any other.
     int GetItemDurationTimeInMinute(int item) const;
@@ -55,12 +62,12 @@ class RentalManager : public SceneManager {
     static std::string GetFileName(int item) { return "rental_" + std::to_string(item) + ".png"; }
 
     // --- Renting ---------------------------------------------------------------------------------
-    /// Rents the item the rental menu selected: the hero gets its buff for the item's time, in
-    /// place of any rental buff running.
-    void Reward();
+    /// Rents `item` (the one the rental menu selected): the hero gets its buff for the item's
+    /// time, in place of any rental buff running.
+    void Reward(int item);
     /// The item whose buff runs now, or -1.
     int GetCurrentItemIndex() const { return currentItem_; }
-    void SetCurrentItemIndex(int item) { currentItem_ = item; }
+    void SetCurrentItemIndex(int item) override { currentItem_ = item; }
 
   private:
     /// The item with that index, or nullptr.

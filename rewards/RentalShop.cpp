@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/GameScene.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/base/Log.h"
 #include "engine/time/RandomEngine.h"
 #include "rewards/RentalManager.h"
-#include "ui/MenuManager.h"
-#include "ui/MenuTypes.h"
 #include "world/DayManager.h"
 
 void RentalManager::shuffleCategoryList() {
@@ -20,7 +18,7 @@ void RentalManager::shuffleCategoryList() {
                  [day](const itemdata& item) { return item.offeredOn(day); });
     // The shared engine: random from the device, repeatable under a chosen seed.
     std::shuffle(offer_.begin(), offer_.end(), eng::randomEngine());
-    MenuManager::getInstance()->RefreshPurchaseItems(menu_rental, -1);
+    if (scene_) scene_->RefreshRentalMenu();
 }
 
 bool RentalManager::isCategoryListValid() const {
@@ -38,7 +36,7 @@ void RentalManager::Update(float dt) {
     refreshTimer_ += dt;
     if (refreshTimer_ <= kRefreshSeconds) return;
     // Not under the player's fingers: the new offer comes in the first frame after the menus close.
-    if (MenuManager::getInstance()->IsMenuOn()) return;
+    if (scene_ && scene_->IsMenuOn()) return;
     refreshTimer_ = 0.f;
     eng::logDebug("rental", "😜item refresh time");
     if (scene_) {

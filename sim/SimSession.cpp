@@ -5,8 +5,6 @@
 
 #include "app/AppShell.h"
 #include "app/GameScene.h"
-#include "battle/Friend.h"
-#include "battle/HourWatch.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Object.h"
@@ -20,7 +18,6 @@
 #include "platform/Analytics.h"
 #include "platform/GameService.h"
 #include "platform/LocalGameService.h"
-#include "rewards/GoldBoxManager.h"
 
 SimSession::SimSession(const std::filesystem::path& dataDir, std::uint32_t seed, double clockStart)
     : dataDir_(dataDir), seed_(seed) {
@@ -44,11 +41,7 @@ bool SimSession::open() {
     if (scene_) return true;
     // Every launch of a seeded run draws the same numbers, as the --seed flag makes the app do.
     eng::seedRandomEngine(seed_);
-    // A return is a new process: what singletons remember of an earlier scene is gone, and
-    // only the store carries over.
-    GoldBoxManager::getInstance()->InitData(true);
-    HourWatch::shared().forget();
-    Friend::ResetTapCount();
+    // A return is a new process: the scene makes a fresh game, and only the store carries over.
     const std::string folder = eng::host::dataDir();
     GameService::install(std::make_unique<LocalGameService>(folder + "cloud"));
     Analytics::install(std::make_unique<NoAnalytics>());

@@ -6,12 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
 #include "core/FillText.h"
 #include "core/TextManager.h"
-#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
+#include "state/GameParts.h"
 
 namespace {
 constexpr int kNoBuffType = 11;
@@ -22,18 +20,15 @@ int effectNumber(buffeffect e) {
 }  // namespace
 
 int DataManager::GetBuffType(int slot) const {
-    const Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
-    return hero ? hero->GetBuffType(slot) : kNoBuffType;
+    return hero_ ? hero_->GetBuffType(slot) : kNoBuffType;
 }
 
 float DataManager::GetBuffRemainTime(int slot) const {
-    const Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
-    return hero ? hero->GetBuffRemainTime(slot) : 0.f;
+    return hero_ ? hero_->GetBuffRemainTime(slot) : 0.f;
 }
 
 float DataManager::GetBuffRemainTime(bufftype type) const {
-    const Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
-    return hero ? hero->GetBuffRemainTime(type) : 0.f;
+    return hero_ ? hero_->GetBuffRemainTime(type) : 0.f;
 }
 
 int DataManager::GetBuffEffectValue(const buffdata& buff, buffeffect effect) const {
@@ -41,17 +36,17 @@ int DataManager::GetBuffEffectValue(const buffdata& buff, buffeffect effect) con
     const int rebirthLevel = GetDaddyLevel(daddy_button_type::rebirth);
     switch (static_cast<bufftype>(buff.type)) {
         case bufftype::rental_item: {
-            const RentalManager& rental = *RentalManager::getInstance();
-            if (e == rental.GetBuffEffect1(buff.index))
-                return rental.GetBuffEffectValue1(buff.index);
-            if (e == rental.GetBuffEffect2(buff.index))
-                return rental.GetBuffEffectValue2(buff.index);
+            const RentalProgress* rental = RentalProgress::current();
+            if (!rental) return 0;
+            if (e == rental->GetBuffEffect1(buff.index))
+                return rental->GetBuffEffectValue1(buff.index);
+            if (e == rental->GetBuffEffect2(buff.index))
+                return rental->GetBuffEffectValue2(buff.index);
             return 0;
         }
         case bufftype::time_buff: {
-            const Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
-            if (!hero || e != effectNumber(hero->GetCurrentTimeBuffEffect())) return 0;
-            return hero->GetCurrentTimeBuffValue();
+            if (!hero_ || e != effectNumber(hero_->GetCurrentTimeBuffEffect())) return 0;
+            return hero_->GetCurrentTimeBuffValue();
         }
         case bufftype::autoattack:
         case bufftype::cube_autoattack:
@@ -74,11 +69,10 @@ int DataManager::GetBuffEffectValue(const buffdata& buff, buffeffect effect) con
 }
 
 int DataManager::GetTotalBuffEffectValue(buffeffect effect) const {
-    const Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
-    if (!hero) return 0;
+    if (!hero_) return 0;
     // Summed wide and held to 32 bits, so that a damaged save full of bonuses cannot overflow.
     std::int64_t total = 0;
-    for (const buffdata& b : hero->GetBuffs()) total += GetBuffEffectValue(b, effect);
+    for (const buffdata& b : hero_->GetBuffs()) total += GetBuffEffectValue(b, effect);
     return static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
 }

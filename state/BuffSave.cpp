@@ -2,12 +2,10 @@
 // The hero's buffs in the saved game: 12-byte records of type, index and time left.
 #include <cmath>
 
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
-#include "rewards/RentalManager.h"
 #include "state/DataManager.h"
+#include "state/GameParts.h"
 #include "state/SaveKeys.h"
 #include "state/SavedBlobs.h"
 
@@ -26,7 +24,8 @@ const char* damageOf(const buffdata& b) {
     if (!IsValidBuffType(b.type)) return "an unknown type";
     if (!std::isfinite(b.remaining)) return "a time that is no number";
     if (b.remaining <= 0.f) return "a time already over";
-    if (IsItemTypeBuff(b.type) && !RentalManager::getInstance()->isValidIndex(b.index))
+    const RentalProgress* rental = RentalProgress::current();
+    if (IsItemTypeBuff(b.type) && !(rental && rental->isValidIndex(b.index)))
         return "a rental item the table does not have";
     if (b.type == static_cast<std::int32_t>(bufftype::time_buff) &&
         (b.index < 0 || b.index >= kHoursOfDay))
@@ -43,8 +42,7 @@ void DataManager::SaveBuffData(const std::vector<buffdata>& buffs) const {
 }
 
 void DataManager::LoadBuffData() const {
-    Daddy* hero = scene_ ? scene_->getDaddy() : nullptr;
-    if (!hero) return;
+    if (!hero_) return;
     std::vector<buffdata> buffs;
     for (const buffdata& b :
          savedblob::unpackBuffs(eng::SettingsStore::shared().getBytes(savekey::kBuffInfo))) {
@@ -60,8 +58,9 @@ void DataManager::LoadBuffData() const {
             kept.remaining = kLongestBuffSeconds;
         }
         if (IsItemTypeBuff(kept.type))
-            RentalManager::getInstance()->SetCurrentItemIndex(kept.index);
+            if (RentalProgress* rental = RentalProgress::current())
+                rental->SetCurrentItemIndex(kept.index);
         buffs.push_back(kept);
     }
-    hero->LoadSavedBuffData(std::move(buffs));
+    hero_->LoadSavedBuffData(std::move(buffs));
 }

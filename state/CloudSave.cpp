@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The cloud copy of the saved game: sending both documents to the game service, asking for them
-// back, and restoring a document into the store and the running game.
+// back, and restoring a document into the store.
 #include <string>
 
-#include "app/GameScene.h"
-#include "battle/CoinManager.h"
-#include "battle/FoodManager.h"
 #include "core/TextManager.h"
 #include "engine/store/SettingsStore.h"
 #include "platform/Analytics.h"
 #include "platform/GameService.h"
 #include "state/DataManager.h"
+#include "state/GameParts.h"
 #include "state/SaveBackups.h"
 #include "state/SaveDocument.h"
 #include "state/SaveKeys.h"
-#include "ui/SoundManager.h"
-#include "world/DayManager.h"
 
 namespace {
 
@@ -28,7 +24,8 @@ eng::SettingsStore& store() {
 }
 
 void logAtDay(const char* category, const char* action, const char* label) {
-    const int day = DayManager::getInstance()->GetDayNumber();
+    const DayProgress* days = DayProgress::current();
+    const int day = days ? days->GetDayNumber() : 1;
     Analytics::get().logEvent(category, action, label + std::to_string(day), day);
 }
 
@@ -64,24 +61,6 @@ bool DataManager::parseJson(std::string_view text) {
     if (!BackupSavedGame()) return false;
     WriteSavedValues(store(), *values);
     return true;
-}
-
-void DataManager::OnCloudLoadDone(std::string_view text) {
-    parseJson(text);
-    LoadAllData();
-    FoodManager::getInstance()->OnDataReload();
-    DayManager::getInstance()->OnDataReload();
-    CoinManager::getInstance()->OnDataReload();
-    if (scene_) scene_->OnDataReload();
-    // The copy's last play time is the moment it was made; the game is being played now, and a
-    // restart must not pay for the time in between as time away.
-    SaveLastPlayTimeData();
-
-    TextManager& texts = *TextManager::getInstance();
-    texts.SetLanguage(store().getInt(savekey::kLanguage, texts.GetCurrentLanguage()));
-    SoundManager& sound = *SoundManager::getInstance();
-    if (store().getBool(savekey::kBgmMute)) sound.SetMusicMuted(true);
-    if (store().getBool(savekey::kSfxMute)) sound.SetEffectsMuted(true);
 }
 
 void DataManager::OnSaveTimeLoadDone(std::string_view text) {

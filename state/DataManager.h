@@ -16,17 +16,16 @@
 #include "state/BuyAmount.h"
 #include "state/FoodData.h"
 #include "state/GameStats.h"
+#include "state/HeroBuffs.h"
 #include "state/PayType.h"
 #include "state/QuestType.h"
 #include "state/UpgradeTypes.h"
 
-class DataManager : public SceneManager {
+class DataManager : public CurrentManager<DataManager> {
   public:
-    static DataManager* getInstance() { return sceneManagerInstance<DataManager>(); }
-
     /// Resets the wallet and levels, reads the food table, builds the level tables, empties the
     /// quest counts and loads the saved game.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// Everything from the store; damaged values are mended with a log line naming the key.
     void LoadAllData();
     /// Every group to the store, each flushed.
@@ -35,9 +34,14 @@ class DataManager : public SceneManager {
     // --- Wallet: each change is saved at once -------------------------------------------------
     void AddCoin(const BigInteger& amount);
     /// False, changing nothing, when the amount is more than the balance.
-    bool UseCoin(const BigInteger& amount);
+    [[nodiscard]] bool UseCoin(const BigInteger& amount);
     void AddCube(const BigInteger& amount);
-    bool UseCube(const BigInteger& amount);
+    [[nodiscard]] bool UseCube(const BigInteger& amount);
+    /// The one way a purchase pays: `price` taken in `currency` (coins or cubes; the other kinds
+    /// cost nothing here), then "CoinUseEvent" or "CubeUseEvent" with what was paid. False,
+    /// changing nothing and telling no one, when the balance is short: the seller then hands out
+    /// nothing.
+    [[nodiscard]] bool Pay(paytype currency, const BigInteger& price);
     const BigInteger& GetCoin() const { return coins_; }
     const BigInteger& GetCube() const { return cubes_; }
     /// The coin balance in the short display form ("1.234A").
@@ -66,10 +70,10 @@ class DataManager : public SceneManager {
     /// Cubes paid at `level` to reach the next one; 0 from level 5 on.
     BigInteger GetFriendLevelupPrice(friendtype who, int level) const;
 
-    /// One level up when affordable and not at the maximum: saves, pays through the use event,
-    /// logs the analytics and shows the hero's level-up effect.
+    /// One level up when paid for and not at the maximum: pays, saves the level with the
+    /// payment, logs the analytics and tells the scene ("DaddyLevelUpEvent").
     void DaddyLevelUp(daddy_button_type row);
-    /// Hires or levels up a friend when the cubes suffice and the friend is below 5.
+    /// Hires or levels up a friend when the cubes pay for it and the friend is below 5.
     void FriendLevelUp(friendtype who);
     /// Where `amount` would take the row and what it would cost, against the row's currency.
     PurchasePlan PlanDaddyLevels(daddy_button_type row, BuyAmount amount) const;
@@ -87,7 +91,10 @@ class DataManager : public SceneManager {
     std::size_t GetFoodTableSize() const { return foodTable_.size(); }
 
     // --- Buffs ---------------------------------------------------------------------------------
-    /// Forwarded to the scene's hero: 11 when `slot` is out of range (or there is no hero).
+    /// The hero whose buffs count, handed in by the scene that holds him; nullptr when none.
+    void SetHero(HeroBuffs* hero) { hero_ = hero; }
+    HeroBuffs* GetHero() const { return hero_; }
+    /// Forwarded to the hero: 11 when `slot` is out of range (or there is no hero).
     int GetBuffType(int slot) const;
     /// 0 when `slot` is out of range.
     float GetBuffRemainTime(int slot) const;
@@ -100,7 +107,7 @@ class DataManager : public SceneManager {
     /// The popup line for one effect of a buff ("first" picks the frame); empty for effect 0.
     std::string GetBuffDescription(int effect, int value, bool first) const;
     void SaveBuffData(const std::vector<buffdata>& buffs) const;
-    /// Reads the saved buffs onto the scene's hero, dropping damaged records.
+    /// Reads the saved buffs onto the hero, dropping damaged records.
     void LoadBuffData() const;
 
     // --- Savers: each writes its keys, then flushes --------------------------------------------
@@ -124,10 +131,9 @@ class DataManager : public SceneManager {
     double GetSecondsAway() const;
 
     // --- Rebirth --------------------------------------------------------------------------------
-    /// Starts the run over at day 1: coins, the two coin rows, the gold boxes, the buffs and the
-    /// day go; cubes, the cube rows and the friends stay; the rebirth level rises by one and its
-    /// lasting bonus is the one buff left. Saved in one flush.
-    void Rebirth();
+    /// The wallet's share of a rebirth: no coins, and the two coin rows back at level 1 (saved by
+    /// the rebirth, with the rest, in one flush).
+    void ResetCoinSide();
 
     // --- Cloud save document ------------------------------------------------------------------
     /// Stamps the cloud save time and sends the save-time and all-data documents to the game
@@ -137,13 +143,11 @@ class DataManager : public SceneManager {
     void CloudSaveLastSaveTime() const;
     /// Every saved key as one compact JSON object.
     std::string getAllDataInJsonFormat() const;
-    /// Asks the game service for the "gamedata" slot; the answer comes to OnCloudLoadDone.
+    /// Asks the game service for the "gamedata" slot; the answer comes to the scene, which restores
+    /// it.
     void CloudLoad();
     /// Asks the game service for the "savetime" slot; the answer comes to OnSaveTimeLoadDone.
     void CloudLoadLastSaveTime() const;
-    /// Restores a cloud document and reloads the game from it; a text that is no document
-    /// changes nothing, and the game is still reloaded.
-    void OnCloudLoadDone(std::string_view text);
     /// Takes the cloud copy's save time, and nothing else, from a save-time document.
     void OnSaveTimeLoadDone(std::string_view text);
     /// Restores the game's own keys from a save document, each only from its own JSON kind
@@ -192,4 +196,5 @@ class DataManager : public SceneManager {
     /// What the store holds of them, and the play since they were last written.
     mutable GameStats savedStats_;
     float unsavedPlaySeconds_ = 0.f;
+    HeroBuffs* hero_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "core/BigInteger.h"
 #include "engine/events/EventDispatcher.h"
 #include "state/DamageEventData.h"
+#include "state/OfflineEarning.h"
 #include "state/PopupType.h"
 
 namespace gameevent {
@@ -21,6 +22,7 @@ struct Event {
 };
 
 inline constexpr Event<BigInteger> kCoinGain{"CoinGainEvent"};
+/// Coins or cubes were paid (the wallet already holds what is left): the listeners only show it.
 inline constexpr Event<BigInteger> kCoinUse{"CoinUseEvent"};
 inline constexpr Event<BigInteger> kCubeGain{"CubeGainEvent"};
 inline constexpr Event<BigInteger> kCubeUse{"CubeUseEvent"};
@@ -30,6 +32,12 @@ inline constexpr Event<DamageEventData> kDamage{"DamageEvent"};
 inline constexpr Event<void> kAppActive{"AppActiveEvent"};
 inline constexpr Event<void> kOfflinePopupClose{"OfflinePopupCloseEvent"};
 inline constexpr Event<popuptype> kPopupClose{"PopupCloseEvent"};
+/// A hero row rose a level (the hero shows it); a friend, by index, was hired or rose a level.
+inline constexpr Event<void> kDaddyLevelUp{"DaddyLevelUpEvent"};
+inline constexpr Event<int> kFriendLevelUp{"FriendLevelUpEvent"};
+/// The player confirmed a rebirth; the offline popup's OK asks for its payout.
+inline constexpr Event<void> kRebirth{"RebirthEvent"};
+inline constexpr Event<OfflinePayout> kOfflinePayout{"OfflinePayoutEvent"};
 
 /// Delivers `payload` to every listener, synchronously; listeners may change it in place (the
 /// coin-gain handler writes back the amount it credited).

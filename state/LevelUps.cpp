@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Buying a level: the hero's rows with coins or cubes, the friends with cubes.
+// Buying a level: the hero's rows with coins or cubes, the friends with cubes; the coin rows
+// going back at a rebirth.
 #include <string>
 
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
-#include "battle/Friend.h"
 #include "engine/store/SettingsStore.h"
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
@@ -12,10 +10,6 @@
 #include "state/UpgradeLimits.h"
 
 namespace {
-
-void dispatchAmount(const gameevent::Event<BigInteger>& event, BigInteger amount) {
-    gameevent::dispatch(event, amount);
-}
 
 // The cube rows report their new level; the coin rows and rebirth report nothing here.
 void logCubeRowLevel(daddy_button_type row, int level) {
@@ -64,22 +58,15 @@ void DataManager::DaddyLevelUp(daddy_button_type row) {
     const int level = daddyLevels_[index];
     const paytype pay = GetDaddyPayType(row);
     const BigInteger price = GetDaddyLevelUpPrice(row, level);
-    if (pay == paytype::pay_coin && coins_ < price) return;
-    if (pay == paytype::pay_cube && cubes_ < price) return;
 
     // The level and its price reach the store together: a kill between two flushes would give
     // the level for nothing.
     const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
+    if (!Pay(pay, price)) return;
     daddyLevels_[index] = level + 1;
     SaveDaddyLevelsData();
-    if (pay == paytype::pay_coin) dispatchAmount(gameevent::kCoinUse, price);
-    if (pay == paytype::pay_cube) {
-        dispatchAmount(gameevent::kCubeUse, price);
-        logCubeRowLevel(row, level + 1);
-    }
-    if (scene_) {
-        if (Daddy* hero = scene_->getDaddy()) hero->ShowLevelUpEffect();
-    }
+    if (pay == paytype::pay_cube) logCubeRowLevel(row, level + 1);
+    gameevent::dispatch(gameevent::kDaddyLevelUp);
 }
 
 void DataManager::FriendLevelUp(friendtype who) {
@@ -88,19 +75,26 @@ void DataManager::FriendLevelUp(friendtype who) {
     const int level = friendLevels_[index];
     if (level >= kMaxFriendLevel) return;
     const BigInteger price = GetFriendLevelupPrice(who, level);
-    if (price.isZero() || cubes_ < price) return;
+    if (price.isZero()) return;
 
     {
         const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
+        if (!Pay(paytype::pay_cube, price)) return;
         friendLevels_[index] = level + 1;
         SaveFriendLevelsData();
-        dispatchAmount(gameevent::kCubeUse, price);
     }
-    if (scene_) {
-        if (Friend* helper = scene_->getFriend(index)) helper->SetLevel(level + 1);
-    }
+    int hired = index;
+    gameevent::dispatch(gameevent::kFriendLevelUp, hired);
     const std::string name = friendName(who);
     Analytics::get().logEvent("friend level up", "level up " + name,
                               name + " level = " + std::to_string(level + 1), level + 1);
     Analytics::get().dispatchHits();
+}
+
+void DataManager::ResetCoinSide() {
+    coins_ = 0;
+    stats_.startNewLife();
+    SaveStatsData();
+    daddyLevels_[static_cast<int>(daddy_button_type::basic_damage)] = 1;
+    daddyLevels_[static_cast<int>(daddy_button_type::cri_chance)] = 1;
 }

@@ -30,6 +30,10 @@ TimeUnits LocalTimeUnits();
 /// How many coins carry the payout: `draw` (15 to 20) plus one per whole hour away.
 int GetOfflineCoinCount(int draw, int seconds);
 
-/// The offline popup's OK: 15 to 20 coins plus one per hour fly out of `position` (design units)
-/// worth `amount` together, then "OfflinePopupCloseEvent". The caller closes the popup.
-void PayOfflineEarning(const BigInteger& amount, int seconds, eng::Vec2 position);
+/// What the offline popup's OK pays: `amount` for `seconds` away, flying out of `position`
+/// (design units).
+struct OfflinePayout {
+    BigInteger amount;
+    int seconds = 0;
+    eng::Vec2 position;
+};

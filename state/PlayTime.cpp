@@ -4,12 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/Food.h"
-#include "battle/FoodManager.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "state/DataManager.h"
+#include "state/GameParts.h"
 #include "state/SaveKeys.h"
 
 namespace {
@@ -38,10 +37,11 @@ void DataManager::SaveLastCloudSaveTime() const {
 }
 
 void DataManager::SaveLastFoodHP() const {
-    const Food* food = FoodManager::getInstance()->GetCurrentFood();
-    if (!food) return;
+    const FieldFood* foods = FieldFood::current();
+    const std::optional<BigInteger> hp = foods ? foods->GetCurrentFoodHp() : std::nullopt;
+    if (!hp) return;
     eng::SettingsStore& store = eng::SettingsStore::shared();
-    store.setText(savekey::kLastFoodHP, food->GetHp().toString());
+    store.setText(savekey::kLastFoodHP, hp->toString());
     store.flush();
 }
 

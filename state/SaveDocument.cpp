@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "rewards/GoldBoxManager.h"
 #include "state/ExactJson.h"
+#include "state/GameParts.h"
 #include "state/SavedBlobs.h"
 
 namespace {
@@ -97,7 +97,7 @@ bool fitsFloat(const Json& v) {
 }
 
 std::optional<eng::SettingValue> goldBoxLevelsFrom(const Json& v) {
-    if (!v.IsArray() || v.Size() > GoldBoxManager::kBoxCount) return std::nullopt;
+    if (!v.IsArray() || v.Size() > GoldBoxProgress::kBoxCount) return std::nullopt;
     std::vector<std::int32_t> levels;
     for (const Json& e : v.GetArray()) {
         if (!e.IsInt()) return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<eng::SettingValue> goldBoxLevelsFrom(const Json& v) {
 }
 
 std::optional<eng::SettingValue> goldBoxTimesFrom(const Json& v) {
-    if (!v.IsArray() || v.Size() > GoldBoxManager::kBoxCount) return std::nullopt;
+    if (!v.IsArray() || v.Size() > GoldBoxProgress::kBoxCount) return std::nullopt;
     std::vector<float> times;
     for (const Json& e : v.GetArray()) {
         if (!fitsFloat(e)) return std::nullopt;

@@ -5,16 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
-#include "rewards/GoldBoxManager.h"
 #include "state/DataManager.h"
+#include "state/GameParts.h"
 #include "state/SaveKeys.h"
 #include "state/SavedBlobs.h"
 #include "state/SavedRanges.h"
-#include "world/DayManager.h"
 
 namespace {
 
@@ -39,9 +36,9 @@ BigInteger savedAmount(const char* key) {
 
 // One entry per box, whatever the blob held: boxes it lacks stay fresh, extra entries go, and
 // each level and time is brought into its range.
-void mendGoldBoxes(std::vector<int>& levels, std::vector<float>& remaining) {
-    const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
-    const auto count = static_cast<std::size_t>(boxes.GetMaxCount());
+void mendGoldBoxes(const GoldBoxProgress& boxes, std::vector<int>& levels,
+                   std::vector<float>& remaining) {
+    const auto count = static_cast<std::size_t>(GoldBoxProgress::kBoxCount);
     if (levels.size() != count || remaining.size() != count)
         eng::logWarn(kTag, savekey::kGoldBoxLevel, " holds ", levels.size(), " boxes and ",
                      savekey::kGoldBoxRemain, " ", remaining.size(), "; using ", count);
@@ -50,7 +47,7 @@ void mendGoldBoxes(std::vector<int>& levels, std::vector<float>& remaining) {
     bool levelMended = false;
     bool timeMended = false;
     for (std::size_t i = 0; i < count; ++i) {
-        const int level = std::clamp(levels[i], 0, GoldBoxManager::kMaxLevel);
+        const int level = std::clamp(levels[i], 0, GoldBoxProgress::kMaxLevel);
         levelMended |= level != levels[i];
         levels[i] = level;
         // A time at or below zero is the box's full period; a time that is no number, or is
@@ -71,7 +68,7 @@ void mendGoldBoxes(std::vector<int>& levels, std::vector<float>& remaining) {
 
 }  // namespace
 
-void DataManager::Init(GameScene* scene) {
+void DataManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     coins_ = 0;
     cubes_ = 0;
@@ -92,7 +89,7 @@ void DataManager::LoadAllData() {
     loadGoldBoxes();
     eng::logDebug(kTag, "gold box!!!");
     loadStats();
-    if (scene_ && scene_->getDaddy()) {
+    if (hero_) {
         LoadBuffData();
         eng::logDebug(kTag, "daddy buff!!!");
     }
@@ -119,10 +116,11 @@ void DataManager::loadGoldBoxes() const {
     std::vector<int> levels = savedblob::unpackInts(store().getBytes(savekey::kGoldBoxLevel));
     std::vector<float> remaining =
         savedblob::unpackFloats(store().getBytes(savekey::kGoldBoxRemain));
+    GoldBoxProgress* boxes = GoldBoxProgress::current();
     // Either list missing: the boxes keep their fresh state.
-    if (levels.empty() || remaining.empty()) return;
-    mendGoldBoxes(levels, remaining);
-    GoldBoxManager::getInstance()->LoadSavedData(levels, remaining);
+    if (!boxes || levels.empty() || remaining.empty()) return;
+    mendGoldBoxes(*boxes, levels, remaining);
+    boxes->LoadSavedData(levels, remaining);
 }
 
 void DataManager::SaveAllData() const {
@@ -130,10 +128,7 @@ void DataManager::SaveAllData() const {
     SaveCubeData();
     SaveDaddyLevelsData();
     SaveFriendLevelsData();
-    if (scene_ && scene_->getDaddy()) {
-        const std::vector<buffdata> buffs = scene_->getDaddy()->GetBuffs();
-        SaveBuffData(buffs);
-    }
+    if (hero_) SaveBuffData(hero_->GetBuffs());
     SaveGoldBoxData();
     SaveDayData();
     SaveStatsData();
@@ -153,22 +148,24 @@ void DataManager::SaveFriendLevelsData() const {
 }
 
 void DataManager::SaveDayData() const {
-    const DayManager& days = *DayManager::getInstance();
-    store().setInt(savekey::kDayNumber, days.GetDayNumber());
-    store().setInt(savekey::kDayLevel, days.GetDayLevel());
-    store().setInt(savekey::kDooDoongCount, days.GetDooDoongCount());
+    const DayProgress* days = DayProgress::current();
+    if (!days) return;
+    store().setInt(savekey::kDayNumber, days->GetDayNumber());
+    store().setInt(savekey::kDayLevel, days->GetDayLevel());
+    store().setInt(savekey::kDooDoongCount, days->GetDooDoongCount());
     // Counted with the day; written with the other figures.
-    stats_.bestDay = std::max(stats_.bestDay, days.GetDayNumber());
+    stats_.bestDay = std::max(stats_.bestDay, days->GetDayNumber());
     store().flush();
 }
 
 void DataManager::SaveGoldBoxData() const {
-    const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+    const GoldBoxProgress* boxes = GoldBoxProgress::current();
+    if (!boxes) return;
     std::vector<std::int32_t> levels;
     std::vector<float> remaining;
-    for (int i = 0; i < boxes.GetMaxCount(); ++i) {
-        levels.push_back(boxes.GetGoldBoxLevel(i));
-        remaining.push_back(boxes.GetRemainingTime(i));
+    for (int i = 0; i < GoldBoxProgress::kBoxCount; ++i) {
+        levels.push_back(boxes->GetGoldBoxLevel(i));
+        remaining.push_back(boxes->GetRemainingTime(i));
     }
     store().setBytes(savekey::kGoldBoxLevel, savedblob::packInts(levels));
     store().setBytes(savekey::kGoldBoxRemain, savedblob::packFloats(remaining));

@@ -7,10 +7,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "state/GameParts.h"
 #include "state/SaveKeys.h"
 #include "state/UpgradeLimits.h"
 #include "state/UpgradeTypes.h"
-#include "world/DayManager.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::function<double(const eng::SettingsStore&)> upTo(double high) {
 
 double lastStageOf(const eng::SettingsStore& store) {
     const int day = store.getInt(savekey::kDayNumber, savekey::kDefaultDayNumber);
-    return day >= DayManager::kLastDay ? kLastDayMostStages : DayManager::kStagesPerDay;
+    return day >= DayProgress::kLastDay ? kLastDayMostStages : DayProgress::kStagesPerDay;
 }
 
 std::vector<Range> ranges() {
@@ -45,13 +45,13 @@ std::vector<Range> ranges() {
         table.push_back({key, SettingType::Int, 0, 0, upTo(kMaxFriendLevel)});
     // The day first: the stage's range follows from it.
     table.push_back({savekey::kDayNumber, SettingType::Int, savekey::kDefaultDayNumber, 1,
-                     upTo(DayManager::kLastDay)});
+                     upTo(DayProgress::kLastDay)});
     table.push_back(
         {savekey::kDayLevel, SettingType::Int, savekey::kDefaultDayLevel, 1, lastStageOf});
     table.push_back(
-        {savekey::kDooDoongCount, SettingType::Int, 0, 0, upTo(DayManager::kMaxDooDoongPerDay)});
+        {savekey::kDooDoongCount, SettingType::Int, 0, 0, upTo(DayProgress::kMaxDooDoongPerDay)});
     table.push_back({savekey::kSnowTime, SettingType::Float, savekey::kDefaultSnowTime, 0,
-                     upTo(DayManager::kSnowInterval)});
+                     upTo(DayProgress::kSnowInterval)});
     for (const char* key : {savekey::kLastPlayTime, savekey::kCloudSaveTime})
         table.push_back({key, SettingType::Double, 0, 0, upTo(savekey::kLatestTime), false});
     return table;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The wallet: the four balance operations, each saved at once, and the balance texts.
+// The wallet: the four balance operations, each saved at once, the one way a purchase pays, and
+// the balance texts.
 #include "core/BigNum.h"
 #include "engine/store/SettingsStore.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "state/SaveKeys.h"
 
 namespace {
@@ -45,6 +47,25 @@ void DataManager::AddCube(const BigInteger& amount) {
 
 bool DataManager::UseCube(const BigInteger& amount) {
     return use(cubes_, amount, savekey::kCube);
+}
+
+bool DataManager::Pay(paytype currency, const BigInteger& price) {
+    BigInteger paid = price;
+    switch (currency) {
+        case paytype::pay_coin:
+            if (!UseCoin(price)) return false;
+            gameevent::dispatch(gameevent::kCoinUse, paid);
+            return true;
+        case paytype::pay_cube:
+            if (!UseCube(price)) return false;
+            gameevent::dispatch(gameevent::kCubeUse, paid);
+            return true;
+        case paytype::pay_video:
+        case paytype::pay_day:
+        case paytype::pay_none:
+            return true;
+    }
+    return false;
 }
 
 std::string DataManager::GetCurrentCoinInFormatString() const {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/BuffInfoPopup.h"
 
-#include "app/GameScene.h"
+#include "core/SceneStage.h"
+#include "state/SoundManager.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
-#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 
-void showBuffInfoPopup(GameScene& scene, const buffdata& buff) {
+void showBuffInfoPopup(SceneStage& scene, const buffdata& buff) {
     const float side = IsItemTypeBuff(buff.type) ? 205.f : -205.f;
     PopupDialog* popup = PopupDialog::create(popuptype::popup_buff);
     popup->setAnchorPoint({0.f, 0.5f});

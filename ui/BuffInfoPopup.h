@@ -4,8 +4,8 @@
 
 #include "state/BuffTypes.h"
 
-class GameScene;
+class SceneStage;
 
 /// Opens the buff's information popup beside its icon (rental buffs on the right, the others on
 /// the left), closing any other popup, and plays the info sound.
-void showBuffInfoPopup(GameScene& scene, const buffdata& buff);
+void showBuffInfoPopup(SceneStage& scene, const buffdata& buff);

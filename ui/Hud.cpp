@@ -9,10 +9,10 @@
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "state/SoundManager.h"
 #include "ui/BuffIcons.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 
 namespace {
 

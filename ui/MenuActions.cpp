@@ -2,8 +2,8 @@
 // What a tap on each menu's rows does, and keeping the rows' prices and looks current.
 #include <optional>
 
-#include "app/GameScene.h"
 #include "core/FillText.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Label.h"
@@ -15,11 +15,11 @@
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
+#include "state/SoundManager.h"
 #include "ui/BackgroundOptions.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 #include "ui/WebPages.h"
 
 namespace {
@@ -78,7 +78,7 @@ void MenuManager::onButtonTapped(buttontype type, int index) {
         case menu_rental:
             selectedRentalItem_ =
                 RentalManager::getInstance()->GetRentalItemIndexFromPosition(index + 1);
-            RentalManager::getInstance()->Reward();
+            RentalManager::getInstance()->Reward(selectedRentalItem_);
             CloseMenu();
             return;
         case menu_goldbox:

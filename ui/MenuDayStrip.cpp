@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The strip of day markers under the menus' top band: the hero's day, the dog's and the cloud's
 // days and five boss silhouettes; and the snow that falls from the cloud marker.
-#include "app/GameScene.h"
 #include "battle/Dog.h"
 #include "core/FillText.h"
 #include "core/PixelSprite.h"

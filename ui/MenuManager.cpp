@@ -2,10 +2,10 @@
 // The menus' frame: building, opening and closing, the touches and the popups.
 #include "ui/MenuManager.h"
 
-#include "app/GameScene.h"
 #include "battle/Dog.h"
 #include "core/LookUp.h"
 #include "core/PixelSprite.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Screen.h"
@@ -14,10 +14,10 @@
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "state/SoundManager.h"
 #include "ui/BuyAmountSwitch.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -53,7 +53,7 @@ TextManager& texts() {
 
 }  // namespace
 
-void MenuManager::Init(GameScene* scene) {
+void MenuManager::Init(SceneStage* scene) {
     // A new scene gets a new set of menus; the old ones went with the old scene.
     removeFromParent();
     removeAllChildren();

@@ -28,7 +28,7 @@ class Label;
 class ScrollView;
 }  // namespace eng
 
-class MenuManager : public SceneManager {
+class MenuManager : public CurrentManager<MenuManager> {
   public:
     /// Menus 0..5 have a button on the menu bar.
     static constexpr int kMenuCount = 6;
@@ -46,10 +46,8 @@ class MenuManager : public SceneManager {
     static constexpr int kHintTag = 68;
     static constexpr int kHintZ = 5;
 
-    static MenuManager* getInstance() { return sceneManagerInstance<MenuManager>(); }
-
     /// Builds the common elements and the seven lists on the scene (z 200), all hidden.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// The refresh timer, the gold box bars, the held gold box row and the cloud's snow.
     void Update(float dt) override;
 

@@ -15,10 +15,10 @@
 #include "platform/GameService.h"
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
+#include "state/SoundManager.h"
 #include "ui/BackgroundOptions.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // What the OK of each kind of popup does, and the offline popup's amount and payout.
 #include <utility>
 
-#include "app/GameScene.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
@@ -10,6 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "platform/GameService.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "state/OfflineEarning.h"
 #include "state/SaveBackups.h"
 #include "ui/MenuManager.h"
@@ -42,7 +43,7 @@ void PopupDialog::onOk() {
             break;
         case popuptype::popup_rebirth_sure:
             MenuManager::getInstance()->CloseMenu();
-            DataManager::getInstance()->Rebirth();
+            gameevent::dispatch(gameevent::kRebirth);
             break;
         case popuptype::popup_really_exit:
             // Everything else is saved as it changes; the flush makes sure the last change is on
@@ -90,12 +91,13 @@ void PopupDialog::AddOfflineInfo(const BigInteger& amount, int seconds, double a
 }
 
 void PopupDialog::payOfflineEarning() {
-    GameScene* scene = MenuManager::getInstance()->getScene();
+    const SceneStage* scene = MenuManager::getInstance()->getScene();
     // Only the popup the scene shows pays; one taken off the scene pays nothing.
     if (!scene || getParent() != scene) return;
     // A second tap while it fades out pays nothing more.
     const BigInteger amount = std::exchange(offlineAmount_, BigInteger(0));
     if (amount.isZero()) return;
-    PayOfflineEarning(amount, offlineSeconds_, getPosition());
+    OfflinePayout payout{amount, offlineSeconds_, getPosition()};
+    gameevent::dispatch(gameevent::kOfflinePayout, payout);
     closeSelf();
 }

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The buff information popup: what a tapped buff icon stands for and what it does.
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
 #include "core/FillText.h"
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
@@ -9,6 +7,7 @@
 #include "rewards/PresentManager.h"
 #include "rewards/RentalManager.h"
 #include "state/DataManager.h"
+#include "state/HeroBuffs.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 
@@ -32,9 +31,8 @@ int rebirthsDone() {
     return DataManager::getInstance()->GetDaddyLevel(daddy_button_type::rebirth) - 1;
 }
 
-const Daddy* hero() {
-    GameScene* scene = MenuManager::getInstance()->getScene();
-    return scene ? scene->getDaddy() : nullptr;
+const HeroBuffs* hero() {
+    return DataManager::getInstance()->GetHero();
 }
 
 BuffEffects effectsOf(const buffdata& buff) {
@@ -44,7 +42,7 @@ BuffEffects effectsOf(const buffdata& buff) {
             return {rental.GetBuffEffect1(buff.index), rental.GetBuffEffectValue1(buff.index),
                     rental.GetBuffEffect2(buff.index), rental.GetBuffEffectValue2(buff.index)};
         case bufftype::time_buff:
-            if (const Daddy* daddy = hero())
+            if (const HeroBuffs* daddy = hero())
                 return {effectNumber(daddy->GetCurrentTimeBuffEffect()),
                         daddy->GetCurrentTimeBuffValue()};
             return {};
@@ -76,7 +74,7 @@ std::string titleOf(const buffdata& buff) {
         case bufftype::rebirth_buff:
             return fillText(title, {rebirthsDone()});
         case bufftype::time_buff: {
-            const Daddy* daddy = hero();
+            const HeroBuffs* daddy = hero();
             return fillText(title,
                             {static_cast<double>(daddy ? daddy->GetCurrentTimeBuffHour() : 0)});
         }

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/GameScene.h"
-#include "battle/CoinManager.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "engine/actions/Actions.h"
-#include "rewards/GoldBoxManager.h"
+#include "state/GameParts.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -72,9 +71,10 @@ void DayManager::updateBalloons() {
 }
 
 void DayManager::payBalloon(const eng::Node& balloon) const {
-    const BigInteger amount =
-        GoldBoxManager::getInstance()->GetCoinGainPerSecond() * kBalloonIncomeSeconds;
-    CoinManager::getInstance()->Show(coin_source::coin_food, balloon.getPosition(), amount);
+    const GoldBoxProgress* boxes = GoldBoxProgress::current();
+    if (!scene_ || !boxes) return;
+    scene_->ShowFieldCoin(balloon.getPosition(),
+                          boxes->GetCoinGainPerSecond() * kBalloonIncomeSeconds);
 }
 
 void DayManager::removeBalloons() {

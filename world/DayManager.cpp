@@ -4,12 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
-#include "battle/Dog.h"
-#include "battle/FoodManager.h"
 #include "core/BigInteger.h"
 #include "core/FillText.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Label.h"
@@ -18,9 +15,6 @@
 #include "platform/GameService.h"
 #include "state/DataManager.h"
 #include "state/SaveKeys.h"
-#include "ui/MenuManager.h"
-#include "ui/PopupDialog.h"
-#include "ui/WebPages.h"
 #include "world/DripManager.h"
 
 namespace {
@@ -37,7 +31,7 @@ float DayManager::HeightTuningFor(float visibleHeight) {
     return std::clamp(kTallestScreen - visibleHeight, 0.f, kMaxTuning);
 }
 
-void DayManager::Init(GameScene* scene) {
+void DayManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     const eng::Size visible = eng::Screen::instance().visibleSize();
     visibleWidth_ = visible.width;
@@ -66,8 +60,8 @@ void DayManager::Reset() {
     // A missing or unreadable save reads as 0, which the food ignores.
     const std::string savedHp = store.getText(savekey::kLastFoodHP);
     if (!savedHp.empty())
-        FoodManager::getInstance()->LoadFoodHp(
-            BigInteger::parseOr(savedHp, BigInteger(0), savekey::kLastFoodHP));
+        if (FieldFood* foods = FieldFood::current())
+            foods->LoadFoodHp(BigInteger::parseOr(savedHp, BigInteger(0), savekey::kLastFoodHP));
 }
 
 void DayManager::changeToDay(int day, int stage) {
@@ -83,9 +77,8 @@ void DayManager::changeToDay(int day, int stage) {
         resetSpace();
     }
     if (scene_) scene_->ShowFadeIn();
-    FoodManager::getInstance()->AddFood();
-    if (scene_ && scene_->getDaddy()) scene_->getDaddy()->setPositionX(kHeroEntryX);
-    if (scene_ && scene_->getDog()) scene_->getDog()->OnDayChange();
+    if (FieldFood* foods = FieldFood::current()) foods->AddFood();
+    if (scene_) scene_->OnDayChange(kHeroEntryX);
     submitDay(day, stage);
 }
 
@@ -112,7 +105,7 @@ void DayManager::AddDayLevel() {
         DripManager::getInstance()->display(Drip::drip_new_day);
     } else {
         UpdateDayText();
-        FoodManager::getInstance()->AddFood();
+        if (FieldFood* foods = FieldFood::current()) foods->AddFood();
     }
     checkEvent(dayNumber_, dayLevel_);
     checkDrip(dayNumber_, dayLevel_);
@@ -127,12 +120,12 @@ void DayManager::UpdateDayText() const {
     // Past the last day's boss the stages never end, so "(11/10)" would read as a count gone
     // wrong: the label shows the stage alone.
     if (dayNumber_ == kLastDay && dayLevel_ > kStagesPerDay) {
-        scene_->getHud().setDayText(
+        scene_->SetDayText(
             fillText(texts.GetString("generic", "generic", "DAY %d · %d"), {day, stage}));
         return;
     }
-    scene_->getHud().setDayText(fillText(texts.GetString("generic", "generic", "DAY %d (%d/%d)"),
-                                         {day, stage, std::to_string(kStagesPerDay)}));
+    scene_->SetDayText(fillText(texts.GetString("generic", "generic", "DAY %d (%d/%d)"),
+                                {day, stage, std::to_string(kStagesPerDay)}));
 }
 
 bool DayManager::IsDooDoongPossible() const {
@@ -177,15 +170,17 @@ void DayManager::checkEvent(int day, int stage) {
             for (int i = 0; i < balloons; ++i) showBalloon();
             break;
         case DayEvent::dog:
-            if (scene_) scene_->ShowDogOnTheGround();
-            MenuManager::getInstance()->EnableIndicatorDog();
+            if (scene_) {
+                scene_->ShowDogOnTheGround();
+                scene_->EnableIndicatorDog();
+            }
             DripManager::getInstance()->display(Drip::drip_dog);
             break;
         case DayEvent::review:
             showReviewRequest();
             break;
         case DayEvent::snow:
-            MenuManager::getInstance()->EnableIndicatorCloud();
+            if (scene_) scene_->EnableIndicatorCloud();
             LetItSnow();
             DripManager::getInstance()->display(Drip::drip_snow);
             break;
@@ -195,13 +190,7 @@ void DayManager::checkEvent(int day, int stage) {
 }
 
 void DayManager::showReviewRequest() {
-    // A build with no review page to open does not stop play to ask for one.
-    if (!scene_ || webpage::review().empty()) return;
-    PopupDialog* popup = PopupDialog::create(popuptype::popup_review);
-    if (!popup) return;
-    popup->setPosition(visibleWidth_ * 0.5f, visibleHeight_ * 0.5f + 50.f);
-    MenuManager::getInstance()->AddPopupDialog(popup);
-    scene_->addChild(popup);
+    if (scene_) scene_->ShowReviewRequest();
 }
 
 std::vector<Drip> DayManager::DripsFor(int day, int stage) {
@@ -233,8 +222,10 @@ void DayManager::OnDataReload() {
     Reset();
     // The fixed days' events do not run on a reload: what they brought comes from the day.
     if (dayNumber_ >= kDogDay) {
-        if (scene_) scene_->ShowDogOnTheGround();
-        MenuManager::getInstance()->EnableIndicatorDog();
+        if (scene_) {
+            scene_->ShowDogOnTheGround();
+            scene_->EnableIndicatorDog();
+        }
     }
-    if (dayNumber_ >= kFirstSnowDay) MenuManager::getInstance()->EnableIndicatorCloud();
+    if (dayNumber_ >= kFirstSnowDay && scene_) scene_->EnableIndicatorCloud();
 }

@@ -10,17 +10,15 @@
 #include "core/SceneManager.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Sprite.h"
+#include "state/GameParts.h"
 #include "world/Drip.h"
 
 /// What stage 1 of a fixed day brings.
 enum class DayEvent : int { none, balloons, dog, review, snow };
 
-class DayManager : public SceneManager {
+class DayManager : public CurrentManager<DayManager>, public DayProgress {
   public:
-    static constexpr int kLastDay = 299;
-    static constexpr int kStagesPerDay = 10;
     static constexpr int kLastDaytimeDay = 100;
-    static constexpr int kMaxDooDoongPerDay = 5;
     static constexpr int kStarAttempts = 375;
     static constexpr int kStarLayers = 15;
 
@@ -40,7 +38,6 @@ class DayManager : public SceneManager {
 
     static constexpr int kDogDay = 26;
     static constexpr int kFirstSnowDay = 51;
-    static constexpr float kSnowInterval = 300.f;  // seconds of play between snowfalls
     static constexpr float kSnowSeconds = 30.f;
     static constexpr int kBalloonZ = 35;
     /// A balloon pays this many seconds of the gold boxes' income.
@@ -53,10 +50,12 @@ class DayManager : public SceneManager {
     static constexpr eng::Color3B kSnowLand{180, 180, 180};
     static constexpr eng::Color3B kSnowCloud{200, 200, 200};
 
-    static DayManager* getInstance() { return sceneManagerInstance<DayManager>(); }
-
     /// Reads the visible size, then loads the saved day and builds it.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
+    void End() override {
+        DayProgress::leave();
+        CurrentManager::End();
+    }
     /// Loads the saved day, stage, snow time and present count, and builds the day.
     void Reset();
     void changeToDay(int day, int stage);
@@ -70,13 +69,13 @@ class DayManager : public SceneManager {
     /// clamp(1700 - visible height, 0, 200): every y position of the field is lowered by it.
     float GetHeightTuningValue() const { return heightTuning_; }
     static float HeightTuningFor(float visibleHeight);
-    int GetDayNumber() const { return dayNumber_; }
-    int GetDayLevel() const { return dayLevel_; }
+    int GetDayNumber() const override { return dayNumber_; }
+    int GetDayLevel() const override { return dayLevel_; }
 
     // --- Damage presents: at most five a day, from day 10 on ---------------------------------
     bool IsDooDoongPossible() const;
     void OnDooDoongPresentOpen();
-    int GetDooDoongCount() const { return dooDoongCount_; }
+    int GetDooDoongCount() const override { return dooDoongCount_; }
 
     // --- Fixed days ------------------------------------------------------------------------
     void checkEvent(int day, int stage);

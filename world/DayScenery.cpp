@@ -6,9 +6,9 @@
 #include <numeric>
 #include <vector>
 
-#include "app/GameScene.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/time/RandomEngine.h"
 #include "world/DayManager.h"

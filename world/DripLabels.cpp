@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // How a flavour text looks and moves: its size, place, colour, timing and animation.
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
 #include "core/BackingPlate.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
@@ -89,8 +88,7 @@ eng::Vec2 DripManager::getTextPosition(Drip occasion) const {
     if (!scene_) return {};
     switch (occasion) {
         case Drip::drip_stage3: {
-            const Daddy* hero = scene_->getDaddy();
-            return (hero ? hero->getPosition() : eng::Vec2()) + eng::Vec2(0.f, 30.f);
+            return scene_->GetHeroPosition() + eng::Vec2(0.f, 30.f);
         }
         case Drip::drip_menu_upgrade:
             return scene_->GetMenuButtonPosition(0) + eng::Vec2(-30.f, -255.f);

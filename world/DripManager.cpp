@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/GameScene.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "core/ScrambledTable.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
@@ -40,7 +40,7 @@ int index(Drip occasion) {
 
 }  // namespace
 
-void DripManager::Init(GameScene* scene) {
+void DripManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     // Texts of an earlier scene do not follow the manager into this one.
     removeAllChildren();

@@ -27,7 +27,7 @@ struct dripdata {
     std::string text;
 };
 
-class DripManager : public SceneManager {
+class DripManager : public CurrentManager<DripManager> {
   public:
     static constexpr int kZOrder = 45;
     static constexpr int kOccasionCount = 13;
@@ -35,10 +35,8 @@ class DripManager : public SceneManager {
     static constexpr float kNeverShown = 9999.f;
     static constexpr const char* kTableFile = "Yarvel Data - Drip.vux";
 
-    static DripManager* getInstance() { return sceneManagerInstance<DripManager>(); }
-
     /// Joins the scene at its z-order, reads the table and lets every occasion show at once.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// Reads the Drip table; a missing file leaves no rows.
     void readCsvFile();
     /// Counts the time since each occasion last showed.

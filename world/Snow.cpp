@@ -2,12 +2,12 @@
 // Snow on days 51 to 100: 30 s of it in every 5 minutes of play. The snowfall is the hero's snow
 // buff; while it lasts the daytime scenery turns grey and blue and flakes fall from the clouds and
 // from the top of the screen.
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
 #include "state/DataManager.h"
+#include "state/HeroBuffs.h"
 #include "state/SaveKeys.h"
 #include "world/DayManager.h"
 
@@ -48,8 +48,8 @@ bool DayManager::IsSnowingNow() const {
 void DayManager::LetItSnow() {
     snowTimer_ = kSnowInterval;
     isSnowing_ = true;
-    if (scene_ && scene_->getDaddy())
-        scene_->getDaddy()->AddBuff({static_cast<std::int32_t>(bufftype::snow), -1, kSnowSeconds});
+    if (HeroBuffs* hero = DataManager::getInstance()->GetHero())
+        hero->AddBuff({static_cast<std::int32_t>(bufftype::snow), -1, kSnowSeconds});
     showSnowBGEffect(kFirstSnowTint);
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/GameScene.h"
 #include "core/MathUtil.h"
 #include "core/PixelSprite.h"
 #include "core/Random.h"
+#include "core/SceneStage.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/FramesSeen.h"

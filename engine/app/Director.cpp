@@ -109,6 +109,7 @@ void Director::shutdown() {
         s->reset();
     }
     view_.reset();
+    ended_ = false;
 }
 
 }  // namespace eng

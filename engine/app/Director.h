@@ -62,7 +62,8 @@ class Director {
     void beginFrame(Renderer& renderer) const;
     /// Draws the scene on screen and the fade over it.
     void draw(Renderer& renderer);
-    /// Lets the scenes go and closes the view (the app is ending).
+    /// Lets the scenes go and closes the view (the app is ending); the director is then as new,
+    /// not ended, for a run that may follow in the same process.
     void shutdown();
 
   private:

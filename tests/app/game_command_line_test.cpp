@@ -2,7 +2,7 @@
 // The yarvel executable's own command line, read without running anything: every command, both
 // spellings of a flag's value, flags before and after the command word, bad values, unknown
 // flags and help.
-#include "app/GameCommandLine.h"
+#include "program/GameCommandLine.h"
 
 #include <gtest/gtest.h>
 

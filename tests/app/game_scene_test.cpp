@@ -21,12 +21,12 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveKeys.h"
+#include "state/SoundManager.h"
 #include "tests/battle/daddy_coin_fixture.h"
 #include "tests/ui/HudFixture.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -223,17 +223,27 @@ TEST_F(SceneFixture, UpsideDownIsStrictlyAbove0925) {
     EXPECT_FALSE(hero->AlreadyHaveThisBuffType(bufftype::upsidedown));
 }
 
-TEST_F(SceneFixture, BalanceEventsMoveTheWalletAndAreSaved) {
+TEST_F(SceneFixture, GainsAndPaymentsMoveTheWalletOnceAndAreSaved) {
     startGame();
+    std::vector<BigInteger> paid;
+    const auto record = [&paid](BigInteger& amount) { paid.push_back(amount); };
+    gameevent::listen<BigInteger>(gameevent::kCoinUse, record, 2);
+    gameevent::listen<BigInteger>(gameevent::kCubeUse, record, 2);
+    DataManager& data = *DataManager::getInstance();
+
     BigInteger gain = 7;
     gameevent::dispatch(gameevent::kCoinGain, gain);
-    BigInteger spend = 3;
-    gameevent::dispatch(gameevent::kCoinUse, spend);
+    EXPECT_TRUE(data.Pay(paytype::pay_coin, 3));
+    EXPECT_FALSE(data.Pay(paytype::pay_coin, 5)) << "four coins do not pay five";
+    EXPECT_FALSE(data.Pay(paytype::pay_cube, 1)) << "no cubes yet";
     BigInteger cubes = 2;
     gameevent::dispatch(gameevent::kCubeGain, cubes);
-    EXPECT_EQ(DataManager::getInstance()->GetCoin(), BigInteger(4));
-    EXPECT_EQ(DataManager::getInstance()->GetCube(), BigInteger(2));
+    EXPECT_TRUE(data.Pay(paytype::pay_cube, 2));
+
+    EXPECT_EQ(data.GetCoin(), BigInteger(4));
+    EXPECT_EQ(data.GetCube(), BigInteger(0));
     EXPECT_EQ(eng::SettingsStore::shared().getText("vux_CoinData"), "4");
+    EXPECT_EQ(paid, (std::vector<BigInteger>{3, 2})) << "only what was paid is told, once";
 }
 
 TEST_F(SceneFixture, TheGameServiceCallbackUsesOnlySuccessfulLoads) {

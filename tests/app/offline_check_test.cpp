@@ -31,8 +31,6 @@ class OfflineCheckTest : public SceneFixture {
     void SetUp() override {
         SceneFixture::SetUp();
         eng::Clock::instance().useVirtualTime(kNow);
-        // The boxes are a singleton: none owned until a test buys them.
-        GoldBoxManager::getInstance()->InitData(true);
         Analytics::install(std::make_unique<RecordingAnalytics>(events_, dispatches_));
     }
     void TearDown() override {

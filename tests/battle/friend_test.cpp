@@ -13,11 +13,6 @@ namespace {
 
 class FriendScene : public BattleScene {
   protected:
-    void SetUp() override {
-        BattleScene::SetUp();
-        Friend::ResetTapCount();
-    }
-
     static DayManager& days() { return *DayManager::getInstance(); }
     Friend& pal(friendtype type) { return *game_->getFriend(static_cast<int>(type)); }
 
@@ -178,7 +173,7 @@ TEST_F(FriendScene, TheAirGuyHitsTwentyTimesASecondOnlyWhileTheFoodIsUp) {
 TEST_F(FriendScene, TheMineGuyPaysOnEveryFifthTapAndCountsNoneWhileNotHired) {
     hireOnly(friendtype::mine_guy, 0);
     tapField(3);
-    EXPECT_EQ(Friend::GetTapCount(), 0) << "taps while not hired are not counted";
+    EXPECT_EQ(pal(friendtype::mine_guy).GetTapCount(), 0) << "taps while not hired are not counted";
     for (int level : {1, 5}) {
         hireOnly(friendtype::mine_guy, level);
         tapField(4);
@@ -188,7 +183,7 @@ TEST_F(FriendScene, TheMineGuyPaysOnEveryFifthTapAndCountsNoneWhileNotHired) {
         EXPECT_EQ(gainsOver(3.f),
                   (std::vector<BigInteger>{Friend::GetBonusValue(friendtype::mine_guy, level)}))
             << "level " << level;
-        EXPECT_EQ(Friend::GetTapCount(), 0);
+        EXPECT_EQ(pal(friendtype::mine_guy).GetTapCount(), 0);
     }
 }
 

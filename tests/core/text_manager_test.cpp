@@ -47,13 +47,13 @@ class TextManagerTest : public ::testing::Test {
     TextManager& start(const char* device, const int* saved = nullptr) {
         eng::host::setLanguageOverride(device);
         if (saved) eng::SettingsStore::shared().setInt(kLanguageKey, *saved);
-        TextManager& text = *TextManager::getInstance();
-        text.Init(nullptr);
-        return text;
+        text_->Init(nullptr);
+        return *text_;
     }
 
     TempFolder data_;
     ScopedAssetRoot assets_;
+    const eng::Ref<TextManager> text_ = eng::make<TextManager>();
 };
 
 TEST_F(TextManagerTest, TheDeviceLanguagePicksTheStartingLanguage) {
@@ -182,12 +182,13 @@ TEST(TextManagerFont, ChangeFontKeepsTheSizeTheTextAndTheShadow) {
     def.size = 31.f;
     def.shadow = true;
     const eng::Ref<eng::Label> label = eng::make<eng::Label>(def);
-    TextManager::getInstance()->ChangeFont(label.get(), "dohyun.ttf");
+    const eng::Ref<TextManager> texts = eng::make<TextManager>();
+    texts->ChangeFont(label.get(), "dohyun.ttf");
     EXPECT_EQ(label->getFont(), "dohyun.ttf");
     EXPECT_TRUE(label->hasShadow()) << "a language change keeps the shadow";
     EXPECT_FLOAT_EQ(label->getFontSize(), 31.f);
     EXPECT_EQ(label->getString(), "DAY 1 (1/10)");
-    TextManager::getInstance()->ChangeFont(nullptr, "dohyun.ttf");  // no label, no harm
+    texts->ChangeFont(nullptr, "dohyun.ttf");  // no label, no harm
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ Outcome launchWith(StoreWritingApp& app, std::vector<std::string> words) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     CommandLine flags;
+    // A launch starts a process: no store is open yet (an earlier test may have left one open).
+    SettingsStore::closeShared();
     testing::internal::CaptureStderr();
     Outcome run;
     run.status = launch(static_cast<int>(argv.size()), argv.data(), 1, app, flags);

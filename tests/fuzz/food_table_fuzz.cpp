@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::preparePlayer();
     const ParsedTable table = fuzz::putTable("Yarvel Data - Food.vux", fuzz::textOf(data, size));
-    DataManager& manager = *DataManager::getInstance();
+    const eng::Ref<DataManager> own = eng::make<DataManager>();
+    DataManager& manager = *own;
     manager.readFoodCSV();
     std::size_t asked = 0;
     for (const TableRow& row : table.rows) {

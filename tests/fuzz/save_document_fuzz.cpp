@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameFlow.h"
 #include "app/GameScene.h"
 #include "core/TextManager.h"
 #include "engine/store/SettingsStore.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::preparePlayer();
     GameScene& scene = fuzz::gameScene();
     fuzz::forgetSavedGame();
-    DataManager::getInstance()->OnCloudLoadDone(fuzz::textOf(data, size));
+    OnCloudLoadDone(fuzz::textOf(data, size));
     for (int frame = 0; frame < 3; ++frame) scene.update(1.f / 60.f);
 
     eng::SettingsStore& store = eng::SettingsStore::shared();

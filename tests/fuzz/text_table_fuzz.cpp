@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::preparePlayer();
     const ParsedTable table = fuzz::putTable(TextManager::kTableFile, fuzz::textOf(data, size));
-    TextManager& texts = *TextManager::getInstance();
+    const eng::Ref<TextManager> own = eng::make<TextManager>();
+    TextManager& texts = *own;
     texts.readCsvFile();
     std::size_t asked = 0;
     for (const TableRow& row : table.rows) {

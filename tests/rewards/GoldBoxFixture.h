@@ -21,7 +21,6 @@ class GoldBoxFixture : public SceneFixture {
 
     void SetUp() override {
         SceneFixture::SetUp();
-        boxes().InitData(true);
         game_ = startGame();
         ASSERT_TRUE(game_);
         // Priority 2: after the scene's listeners, so the amounts are the ones credited.
@@ -45,7 +44,7 @@ class GoldBoxFixture : public SceneFixture {
 
     /// Exactly `coins` in the wallet.
     static void setBalance(const BigInteger& coins) {
-        data().UseCoin(data().GetCoin());
+        ASSERT_TRUE(data().UseCoin(data().GetCoin()));
         data().AddCoin(coins);
     }
 

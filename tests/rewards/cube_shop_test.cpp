@@ -32,7 +32,7 @@ class CubeShop : public ShopScene {
 
     static void setCubes(int cubes) {
         DataManager& data = *DataManager::getInstance();
-        data.UseCube(data.GetCube());
+        ASSERT_TRUE(data.UseCube(data.GetCube()));
         data.AddCube(BigInteger(cubes));
     }
     static BigInteger cubes() { return DataManager::getInstance()->GetCube(); }

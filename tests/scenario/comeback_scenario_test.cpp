@@ -107,9 +107,9 @@ TEST(ComebackScenario, TheOfflinePopupOpensAtStartAndItsOkPaysHalfTheIncomeOfThe
     levels[0] = 5;
     levels[4] = 1;
     const std::vector<float> times(31, 20.f);
-    GoldBoxManager& boxes = *GoldBoxManager::getInstance();
-    boxes.LoadSavedData(levels, times);
-    const BigInteger perSecond = boxes.GetCoinGainPerSecond();
+    const eng::Ref<GoldBoxManager> boxes = eng::make<GoldBoxManager>();
+    boxes->LoadSavedData(levels, times);
+    const BigInteger perSecond = boxes->GetCoinGainPerSecond();
 
     const auto prepare = [&](Player& p, long long lastPlay) {
         ASSERT_EQ(p.set(savekey::kGoldBoxLevel, "bytes", hex(savedblob::packInts(levels))), 0);

@@ -21,8 +21,9 @@ constexpr const char* kBuyDamage = "65.0 tap 170 1387\n";
 constexpr const char* kCloseMenu = "66.0 tap 880 1657\n";
 
 BigInteger firstDamagePrice() {
-    DataManager::getInstance()->initDaddyData();
-    return DataManager::getInstance()->GetDaddyLevelUpPrice(daddy_button_type::basic_damage, 1);
+    const eng::Ref<DataManager> data = eng::make<DataManager>();
+    data->initDaddyData();
+    return data->GetDaddyLevelUpPrice(daddy_button_type::basic_damage, 1);
 }
 
 TEST(MenuScenario, ANewPlayerBuysTheFirstDamageLevelByTapsAloneAndTheSameScriptPlaysTheSame) {

@@ -65,7 +65,7 @@ TEST(WorldScenario, DaySeventeensBalloonsComeInPopAndPayTheWallet) {
     std::vector<std::int32_t> levels(GoldBoxManager::kBoxCount, 0);
     levels[kBox] = 1;
     std::vector<float> remaining(GoldBoxManager::kBoxCount, 0.f);
-    remaining[kBox] = GoldBoxManager::getInstance()->GetMaxTime(kBox);
+    remaining[kBox] = eng::make<GoldBoxManager>()->GetMaxTime(kBox);
     ASSERT_EQ(player.set(savekey::kGoldBoxLevel, "bytes", hexOf(savedblob::packInts(levels))), 0);
     ASSERT_EQ(player.set(savekey::kGoldBoxRemain, "bytes", hexOf(savedblob::packFloats(remaining))),
               0);
@@ -83,8 +83,9 @@ TEST(WorldScenario, DaySeventeensBalloonsComeInPopAndPayTheWallet) {
     ASSERT_EQ(reached.day, 17) << "at " << reached;
 
     const std::vector<int> owned(levels.begin(), levels.end());
-    GoldBoxManager::getInstance()->LoadSavedData(owned, remaining);
-    const BigInteger perBalloon = GoldBoxManager::getInstance()->GetCoinGainPerSecond() * 120;
+    const eng::Ref<GoldBoxManager> boxes = eng::make<GoldBoxManager>();
+    boxes->LoadSavedData(owned, remaining);
+    const BigInteger perBalloon = boxes->GetCoinGainPerSecond() * 120;
     ASSERT_GT(perBalloon, 0);
     const BigInteger food = rewardsBetween({16, 10}, reached);
     EXPECT_EQ(storedAmount(store, savekey::kCoin), food + perBalloon * 10)

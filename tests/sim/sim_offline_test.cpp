@@ -20,10 +20,9 @@ namespace {
 /// A rental item whose buff only strengthens the hero's hits, which fell nothing on a day far
 /// beyond the first sword: while it runs the bot rents nothing that could add to coins, speed
 /// the boxes or attack.
-std::optional<int> rentalThatLeavesCoinsAlone() {
+std::optional<int> rentalThatLeavesCoinsAlone(RentalManager& rental) {
     eng::FileUtils::instance().clearSearchFolders();
     AppShell::addSearchFolders();
-    RentalManager& rental = *RentalManager::getInstance();
     rental.readCSV();
     auto onHits = [](int effect) {
         switch (static_cast<buffeffect>(effect)) {
@@ -54,10 +53,11 @@ TEST_F(SimOfflineTest, TheReturnAfterEightHoursClosedPaysTheGamesOfflineEarnings
     constexpr int kBox = 9;
     std::vector<int> levels = allBoxLevels({});
     levels[kBox] = 1;
-    const std::optional<int> item = rentalThatLeavesCoinsAlone();
+    const eng::Ref<RentalManager> rental = eng::make<RentalManager>();
+    const std::optional<int> item = rentalThatLeavesCoinsAlone(*rental);
     ASSERT_TRUE(item);
     const float rentalSeconds =
-        60.f * static_cast<float>(RentalManager::getInstance()->GetItemDurationTimeInMinute(*item));
+        60.f * static_cast<float>(rental->GetItemDurationTimeInMinute(*item));
     PreparedStore store;
     store.boxLevels = levels;
     store.buffs = {{static_cast<std::int32_t>(bufftype::rental_item), *item, rentalSeconds}};
@@ -88,16 +88,19 @@ TEST_F(SimOfflineTest, TheReturnAfterEightHoursClosedPaysTheGamesOfflineEarnings
     const std::vector<std::int32_t> bought =
         savedblob::unpackInts(eng::SettingsStore::shared().getBytes(savekey::kGoldBoxLevel));
     ASSERT_EQ(bought.size(), levels.size());
-    GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+    // The game has ended; its prices and its payout are asked of boxes of the test's own.
+    const eng::Ref<GoldBoxManager> own = eng::make<GoldBoxManager>();
+    GoldBoxManager& boxes = *own;
     BigInteger paid = 0;
     for (int box = 0; box < GoldBoxManager::kBoxCount; ++box)
         for (int level = levels[box]; level < bought[box]; ++level)
             paid += boxes.GetGoldBoxPrice(box, level);
     EXPECT_EQ(bought[kBox], 1) << "box 9 was not bought";
     const int sword = eng::SettingsStore::shared().getInt(savekey::kDaddyLevels[0], 1);
+    const eng::Ref<DataManager> prices = eng::make<DataManager>();
+    prices->initDaddyData();
     for (int level = 1; level < sword; ++level)
-        paid += DataManager::getInstance()->GetDaddyLevelUpPrice(daddy_button_type::basic_damage,
-                                                                 level);
+        paid += prices->GetDaddyLevelUpPrice(daddy_button_type::basic_damage, level);
 
     // The game's own payout for the boxes as they were when the game closed.
     boxes.LoadSavedData(levels, std::vector<float>(levels.size(), 1.f));

@@ -190,7 +190,8 @@ TEST_F(SimShopperTest, ABetterRowOneCoinOutOfReachLeavesTheNextBestToBeBought) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A price depends only on the box and its level, so it is known before the game starts.
-        const BigInteger price = boxes().GetGoldBoxPrice(c.out, allBoxLevels(c.levels)[c.out]);
+        const BigInteger price =
+            eng::make<GoldBoxManager>()->GetGoldBoxPrice(c.out, allBoxLevels(c.levels)[c.out]);
         PreparedStore store;
         store.coins = (price - 1).toString();
         store.boxLevels = c.levels;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "app/GameFlow.h"
 #include "battle/Daddy.h"
 #include "core/TextManager.h"
 #include "engine/store/StoreBackup.h"
@@ -18,10 +19,10 @@
 #include "rewards/GoldBoxManager.h"
 #include "state/SaveBackups.h"
 #include "state/SaveDocument.h"
+#include "state/SoundManager.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/state/FullSave.h"
 #include "tests/state/StateFixture.h"
-#include "ui/SoundManager.h"
 #include "world/DayManager.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST_F(CloudSaveTest, ASaveThenALoadGivesBackTheWholeGameAndKeepsWhatItReplaced)
     eng::SettingValues saved = valuesOf(store());
 
     // Play on: a rebirth changes nearly everything, and the settings change too.
-    data().Rebirth();
+    Rebirth();
     store().setInt(savekey::kLanguage, 0);
     store().setBool(savekey::kBgmMute, false);
     store().flush();
@@ -269,7 +270,7 @@ TEST_F(CloudSaveTest, DamagedAndHostileDocumentsNeitherCrashNorPlantWrongTypes) 
         SCOPED_TRACE(c.name);
         const eng::SettingValues before = valuesOf(store());
         warnings_.clear();
-        data().OnCloudLoadDone(c.text);
+        OnCloudLoadDone(c.text);
         expectOnlyTheGamesKeysOfTheirTypes(c.name);
         const eng::SettingValues after = valuesOf(store());
         for (const auto& [name, value] : before) {
@@ -292,7 +293,7 @@ TEST_F(CloudSaveTest, DamagedAndHostileDocumentsNeitherCrashNorPlantWrongTypes) 
 TEST_F(CloudSaveTest, EachSkippedMemberIsOneLogLineAndAFloodIsSummed) {
     writeFullSave(store());
     ASSERT_NE(startGame(), nullptr);
-    data().OnCloudLoadDone(R"({"vux_CoinData":5,"not-ours":1,"vux_CubeData":"8"})");
+    OnCloudLoadDone(R"({"vux_CoinData":5,"not-ours":1,"vux_CubeData":"8"})");
     EXPECT_EQ(warningsMentioning("vux_CoinData"), 1);
     EXPECT_EQ(warningsMentioning("not-ours"), 1);
     EXPECT_EQ(data().GetCube(), 8) << "the good member of the same document is taken";
@@ -302,7 +303,7 @@ TEST_F(CloudSaveTest, EachSkippedMemberIsOneLogLineAndAFloodIsSummed) {
         flood += (i ? "," : "") + (std::string("\"k").append(std::to_string(i)).append("\":1"));
     flood += "}";
     warnings_.clear();
-    data().OnCloudLoadDone(flood);
+    OnCloudLoadDone(flood);
     EXPECT_LE(warnings_.size(), 20u);
     EXPECT_EQ(warningsMentioning("4984 more members skipped"), 1);
 }

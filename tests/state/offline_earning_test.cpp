@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "app/GameFlow.h"
 #include "battle/CoinManager.h"
 #include "core/TextManager.h"
 #include "state/DataManager.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameFlow.h"
 #include "battle/CoinManager.h"
 #include "battle/Daddy.h"
 #include "battle/FoodManager.h"
@@ -96,7 +97,7 @@ int damageBonus() {
 TEST_F(RebirthTest, KeepsTheCubeSideAndResetsTheCoinSide) {
     DataManager& d = startLateGame();
     ASSERT_EQ(DayManager::getInstance()->GetDayNumber(), 120);
-    d.Rebirth();
+    Rebirth();
 
     const auto checkGame = [&](const DataManager& g, const char* when) {
         SCOPED_TRACE(when);
@@ -147,7 +148,7 @@ TEST_F(RebirthTest, TheGameDiesBeforeOrAfterTheWholeRebirthNeverInside) {
     analytics_->setOnEvent([&](const LoggedEvent& e) {
         if (e.category == "day change" || e.category == "daddy level up") killHere();
     });
-    data().Rebirth();
+    Rebirth();
     analytics_->setOnEvent({});
     ASSERT_EQ(midway.size(), 3u);
     for (const eng::SettingValues& mid : midway) {
@@ -172,7 +173,7 @@ TEST_F(RebirthTest, TheGameDiesBeforeOrAfterTheWholeRebirthNeverInside) {
 TEST_F(RebirthTest, EachLifeAddsThreeHundredPercentAndIsLogged) {
     startLateGame();
     EXPECT_EQ(damageBonus(), 900) << "the power present's, which the rebirth takes";
-    data().Rebirth();
+    Rebirth();
     EXPECT_EQ(damageBonus(), 300);
     const std::vector<LoggedEvent> first{{"rebirth", "at day  120", "rebirth count 0", 0},
                                          {"daddy level up", "rebirth", "rebirth count 0", 0}};
@@ -180,7 +181,7 @@ TEST_F(RebirthTest, EachLifeAddsThreeHundredPercentAndIsLogged) {
     EXPECT_GE(dispatches_, 1);
 
     events_.clear();
-    data().Rebirth();
+    Rebirth();
     EXPECT_EQ(damageBonus(), 600);
     EXPECT_EQ(data().GetDaddyLevel(daddy_button_type::rebirth), 3);
     ASSERT_EQ(scene_->getDaddy()->GetBuffs().size(), 1u)

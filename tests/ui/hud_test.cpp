@@ -20,12 +20,13 @@
 #include "state/DamageEventData.h"
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
+#include "state/SoundManager.h"
 #include "ui/BuffIcons.h"
 #include "ui/HitDisplay.h"
+#include "ui/Hud.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(HudTest, TheCountersShowCoinsShortAndCubesInFull) {
         const char* text;
     };
     for (const Case c : {Case{5, "5"}, Case{12345, "12345"}, Case{1234567, "1234567"}}) {
-        DataManager::getInstance()->UseCube(DataManager::getInstance()->GetCube());
+        ASSERT_TRUE(DataManager::getInstance()->UseCube(DataManager::getInstance()->GetCube()));
         DataManager::getInstance()->AddCube(BigInteger(c.cubes));
         scene_->refreshCubeUILabel();
         const std::string text = labelByTag(*scene_, Hud::kCubeLabelTag)->getString();
@@ -99,8 +100,7 @@ TEST_F(HudTest, TheBalanceEventsRefreshTheCountersAndCubesRiseOnScreen) {
     BigInteger coins = 1500;
     gameevent::dispatch(gameevent::kCoinGain, coins);
     EXPECT_EQ(labelByTag(*scene_, Hud::kCoinLabelTag)->getString(), "1.500A");
-    BigInteger spend = 500;
-    gameevent::dispatch(gameevent::kCoinUse, spend);
+    ASSERT_TRUE(DataManager::getInstance()->Pay(paytype::pay_coin, 500));
     EXPECT_EQ(labelByTag(*scene_, Hud::kCoinLabelTag)->getString(), "1.000A");
 
     BigInteger cubes = 37;

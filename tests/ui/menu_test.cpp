@@ -19,11 +19,11 @@
 #include "state/DataManager.h"
 #include "state/GameEvents.h"
 #include "state/SaveKeys.h"
+#include "state/SoundManager.h"
 #include "ui/BuyAmountSwitch.h"
-#include "ui/Hud.h"
 #include "ui/BackgroundOptions.h"
+#include "ui/Hud.h"
 #include "ui/PopupDialog.h"
-#include "ui/SoundManager.h"
 
 namespace {
 

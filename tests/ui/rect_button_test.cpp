@@ -119,7 +119,7 @@ TEST_F(RectButtonTest, PressAndTapFlashOnlyWhenPressable) {
     advance(0.6f);
     EXPECT_EQ(scene_->getChildrenCount(), before) << "the flashes remove themselves";
 
-    DataManager::getInstance()->UseCoin(DataManager::getInstance()->GetCoin());
+    ASSERT_TRUE(DataManager::getInstance()->UseCoin(DataManager::getInstance()->GetCoin()));
     button->SetPurchaseValue(paytype::pay_coin, 1000);
     button->CheckCanAfford();
     ASSERT_FALSE(button->isPressable());
@@ -164,7 +164,7 @@ TEST_F(RectButtonTest, AnAffordableRowShrinksTheBarToAStripUnderThePrice) {
     EXPECT_EQ(row->getChildByTag(RectButton::kPayIconTag)->getColor(), eng::Color3B::white());
 
     // The coins spent: the row darkens, and is new again once they are back.
-    DataManager::getInstance()->UseCoin(BigInteger(5000));
+    ASSERT_TRUE(DataManager::getInstance()->UseCoin(BigInteger(5000)));
     row->CheckCanAfford();
     EXPECT_FALSE(row->isAffordable());
     EXPECT_FALSE(row->IsNewItem());
@@ -181,7 +181,7 @@ TEST_F(RectButtonTest, AnAffordableRowShrinksTheBarToAStripUnderThePrice) {
 }
 
 TEST_F(RectButtonTest, AVideoRowIsAlwaysAffordableAndWithoutAdvertsFreeWithNoVideoIcon) {
-    DataManager::getInstance()->UseCoin(DataManager::getInstance()->GetCoin());
+    ASSERT_TRUE(DataManager::getInstance()->UseCoin(DataManager::getInstance()->GetCoin()));
     RectButton* row = addButton(buttontype::btn_cube);
     row->SetPurchaseValue(paytype::pay_video, BigInteger(1000000));
     row->CheckCanAfford();

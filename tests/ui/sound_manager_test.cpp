@@ -9,8 +9,8 @@
 #include "core/Random.h"
 #include "engine/audio/SilentAudio.h"
 #include "state/SaveKeys.h"
+#include "state/SoundManager.h"
 #include "tests/app/SceneFixture.h"
-#include "ui/SoundManager.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ class SoundManagerTest : public SceneFixture {
         auto backend = std::make_unique<eng::SilentAudio>();
         audio_ = backend.get();
         eng::Audio::install(std::move(backend));
-        sound().SetMusicMuted(false);
-        sound().SetEffectsMuted(false);
         sound().Preload();
         sound().Init(nullptr);
     }

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Label.h"
 #include "platform/LocalGameService.h"
+#include "ui/Hud.h"
 
 namespace {
 

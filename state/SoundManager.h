@@ -6,7 +6,7 @@
 
 #include "core/SceneManager.h"
 
-class SoundManager : public SceneManager {
+class SoundManager : public CurrentManager<SoundManager> {
   public:
     static constexpr const char* kTrackA = "audiostock_68002.mp3";
     static constexpr const char* kTrackB = "audiostock_75828.mp3";
@@ -16,12 +16,10 @@ class SoundManager : public SceneManager {
     /// The attack, dash and coin sounds play at most once in this many seconds.
     static constexpr float kMinEffectGap = 0.01f;
 
-    static SoundManager* getInstance() { return sceneManagerInstance<SoundManager>(); }
-
     /// Loads every track and effect ahead of use (once, at launch).
     void Preload();
     /// Target volume 0.4, timers and track count back to 0; the mute flags stay.
-    void Init(GameScene* scene) override;
+    void Init(SceneStage* scene) override;
     /// Glides the music volume and keeps a track playing unless muted.
     void Update(float dt) override;
     /// Starts the next track (fading in), unless the saved music mute is on.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/SoundManager.h"
+#include "state/SoundManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,7 +30,7 @@ void SoundManager::Preload() {
     for (const char* effect : kEffects) audio().preloadEffect(effect);
 }
 
-void SoundManager::Init(GameScene* scene) {
+void SoundManager::Init(SceneStage* scene) {
     SceneManager::Init(scene);
     targetVolume_ = kMusicVolume;
     attackTimer_ = 0.f;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/GameCommandLine.h"
+#include "program/GameCommandLine.h"
 
 #include "app/BackupCommand.h"
 #include "app/CloudCommand.h"

@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "app/AppShell.h"
-#include "app/GameCommandLine.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Launcher.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/testscene/TestSceneApp.h"
+#include "program/GameCommandLine.h"
 
 namespace {
 
