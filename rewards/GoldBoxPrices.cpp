@@ -2,7 +2,6 @@
 // Gold box prices and purchases: one level, or as many as the balance pays for.
 #include <utility>
 
-#include "app/GameScene.h"
 #include "core/BigNum.h"
 #include "core/LookUp.h"
 #include "engine/base/Log.h"

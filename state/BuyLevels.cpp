@@ -3,12 +3,10 @@
 // levels only once it has gone through.
 #include <string>
 
-#include "app/GameScene.h"
-#include "battle/Daddy.h"
-#include "battle/Friend.h"
 #include "engine/store/SettingsStore.h"
 #include "platform/Analytics.h"
 #include "state/DataManager.h"
+#include "state/GameEvents.h"
 #include "state/UpgradeLimits.h"
 
 namespace {
@@ -46,18 +44,14 @@ bool DataManager::BuyDaddyLevels(daddy_button_type row, BuyAmount amount) {
     {
         // The payment and the levels reach the store in one transaction.
         const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
-        if (!(pay == paytype::pay_coin ? UseCoin(plan.cost) : UseCube(plan.cost))) return false;
+        if (!Pay(pay, plan.cost)) return false;
         daddyLevels_[index] = plan.to;
         SaveDaddyLevelsData();
     }
     if (pay == paytype::pay_cube)
         Analytics::get().logEvent("daddy level up", "level up several",
                                   "level = " + std::to_string(plan.to), plan.to);
-    if (scene_) {
-        scene_->refreshCoinUILabel();
-        scene_->refreshCubeUILabel();
-        if (Daddy* hero = scene_->getDaddy()) hero->ShowLevelUpEffect();
-    }
+    gameevent::dispatch(gameevent::kDaddyLevelUp);
     return true;
 }
 
@@ -73,14 +67,12 @@ bool DataManager::BuyFriendLevels(friendtype who, BuyAmount amount) {
     if (!plan.affordable) return false;
     {
         const eng::SettingsStore::FlushGroup oneFlush(eng::SettingsStore::shared());
-        if (!UseCube(plan.cost)) return false;
+        if (!Pay(paytype::pay_cube, plan.cost)) return false;
         friendLevels_[index] = plan.to;
         SaveFriendLevelsData();
     }
-    if (scene_) {
-        scene_->refreshCubeUILabel();
-        if (Friend* helper = scene_->getFriend(index)) helper->SetLevel(plan.to);
-    }
+    int hired = index;
+    gameevent::dispatch(gameevent::kFriendLevelUp, hired);
     Analytics::get().logEvent(
         "friend level up", "level up several",
         "friend " + std::to_string(index + 1) + " level = " + std::to_string(plan.to), plan.to);

@@ -11,7 +11,7 @@
 #include "ui/BuyAmountSwitch.h"
 #include "ui/MenuManager.h"
 #include "ui/RectButton.h"
-#include "ui/SoundManager.h"
+#include "state/SoundManager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // screen follows at once.
 #include <string>
 
-#include "app/GameScene.h"
 #include "core/BigNum.h"
 #include "core/FillText.h"
+#include "core/SceneStage.h"
 #include "core/TextManager.h"
 #include "engine/store/SettingsStore.h"
 #include "state/SaveKeys.h"

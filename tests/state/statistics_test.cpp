@@ -4,6 +4,7 @@
 // start on this version (and saying so), and the figures carried in the saved document.
 #include <gtest/gtest.h>
 
+#include "app/GameFlow.h"
 #include "core/BigNum.h"
 #include "engine/time/Clock.h"
 #include "state/SaveDocument.h"
@@ -87,7 +88,7 @@ TEST_F(StatisticsTest, ARebirthStartsTheLifeOverAndKeepsTheAllTimeFigures) {
     DataManager& d = data();
     play(d);
     d.SaveDayData();
-    d.Rebirth();
+    Rebirth();
     auto check = [](const GameStats& s, const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(s.tapsLife, 0);
