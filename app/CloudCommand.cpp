@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/DataFolderLock.h"
+#include "app/GameManagers.h"
 #include "app/SaveSummary.h"
 #include "core/TextManager.h"
 #include "engine/cli/Command.h"
@@ -141,6 +142,8 @@ int push(bool replace, std::ostream& out, std::ostream& err) {
         err << kCommand << " push: nothing is saved in " << eng::host::dataDir() << "\n";
         return unreachable;
     }
+    // The game's parts, for this command: the text and data managers make the document.
+    const GameManagers game;
     TextManager::getInstance()->SetLanguage(
         TextManager::LanguageOfDevice(eng::host::deviceLanguage()));
     DataManager& data = *DataManager::getInstance();
@@ -192,6 +195,7 @@ int pull(std::ostream& out, std::ostream& err) {
         err << kCommand << " pull: the cloud copy holds no saved game; nothing changed\n";
         return damaged;
     }
+    const GameManagers game;
     if (!DataManager::getInstance()->parseJson(document)) {
         err << kCommand << " pull: the current save could not be backed up; nothing changed\n";
         return unreachable;
