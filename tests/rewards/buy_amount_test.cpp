@@ -87,7 +87,7 @@ class BuyAmountTest : public GoldBoxFixture {
     }
     void setWallet(const Row& row, const BigInteger& amount) {
         if (row.cubes) {
-            data().UseCube(data().GetCube());
+            ASSERT_TRUE(data().UseCube(data().GetCube()));
             data().AddCube(amount);
         } else {
             setBalance(amount);
