@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -246,21 +247,29 @@ TEST_F(SceneFixture, GainsAndPaymentsMoveTheWalletOnceAndAreSaved) {
     EXPECT_EQ(paid, (std::vector<BigInteger>{3, 2})) << "only what was paid is told, once";
 }
 
-TEST_F(SceneFixture, TheGameServiceCallbackUsesOnlySuccessfulLoads) {
-    GameScene* scene = startGame();
+// The scene's log lines while `act` runs.
+std::vector<std::string> sceneLogOf(const std::function<void()>& act) {
     std::vector<std::string> received;
     const eng::LogLevel level = eng::logLevel();
     eng::setLogLevel(eng::LogLevel::Info);
     eng::setLogSink([&](eng::LogLevel, std::string_view tag, std::string_view message) {
         if (tag == "scene") received.emplace_back(message);
     });
-    scene->onGameData("load", "gamedata", "{}", "network down");
-    scene->onGameData("save", "gamedata", "", "");
-    scene->onGameData("load", "other", "x", "");
-    scene->onGameData("load", "gamedata", "{}", "");
-    scene->onGameData("load", "savetime", "1", "");
+    act();
     eng::setLogSink({});
     eng::setLogLevel(level);
+    return received;
+}
+
+TEST_F(SceneFixture, TheGameServiceCallbackUsesOnlySuccessfulLoads) {
+    GameScene* scene = startGame();
+    const std::vector<std::string> received = sceneLogOf([scene] {
+        scene->onGameData("load", "gamedata", "{}", "network down");
+        scene->onGameData("save", "gamedata", "", "");
+        scene->onGameData("load", "other", "x", "");
+        scene->onGameData("load", "gamedata", "{}", "");
+        scene->onGameData("load", "savetime", "1", "");
+    });
     EXPECT_EQ(received, (std::vector<std::string>{"cloud gamedata received (2 bytes)",
                                                   "cloud savetime received (1 bytes)"}));
 }
@@ -297,17 +306,11 @@ TEST_F(SceneFixture, ACloudConflictWaitsUntilTheOpenQuestionIsAnswered) {
 
 TEST_F(SceneFixture, ACloudNoticeIsShownAndOtherFailuresAreNot) {
     GameScene* scene = startGame();
-    std::vector<std::string> received;
-    const eng::LogLevel level = eng::logLevel();
-    eng::setLogLevel(eng::LogLevel::Info);
-    eng::setLogSink([&](eng::LogLevel, std::string_view tag, std::string_view message) {
-        if (tag == "scene") received.emplace_back(message);
+    const std::vector<std::string> received = sceneLogOf([scene] {
+        scene->onGameData("save", "gamedata", "", "the server cannot be reached");
+        scene->onGameData("notice", "gamedata", "", "the server cannot be reached");
+        scene->onGameData("conflict", "gamedata", "{}", "some error");
     });
-    scene->onGameData("save", "gamedata", "", "the server cannot be reached");
-    scene->onGameData("notice", "gamedata", "", "the server cannot be reached");
-    scene->onGameData("conflict", "gamedata", "{}", "some error");
-    eng::setLogSink({});
-    eng::setLogLevel(level);
     EXPECT_EQ(received, (std::vector<std::string>{"cloud: the server cannot be reached"}));
 }
 
