@@ -7,6 +7,7 @@
 #include "core/PixelSprite.h"
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/scene/Label.h"
 
 namespace {
@@ -243,7 +244,7 @@ void RectButton::PressEnd(bool cancelled) {
 
 void RectButton::tapEffect() {
     eng::Node* parent = getParent();
-    if (!parent || !edge_) return;
+    if (!parent || !edge_ || !eng::framesSeen()) return;
     eng::Sprite* flash = createPixelSprite(kOnePixel);
     flash->setScale(edge_->getScaleX(), edge_->getScaleY());
     flash->setColor(kTapFlashColour);

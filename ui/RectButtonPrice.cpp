@@ -2,6 +2,7 @@
 // A shop row's price: the bar, the currency icon, the price text, the affordable look, the row
 // texts of every kind of row and the "NEW" mark.
 #include <algorithm>
+#include <cmath>
 
 #include "core/BigNum.h"
 #include "core/FillText.h"
@@ -179,8 +180,10 @@ void RectButton::showPriceLook(const PriceLook& look) {
     eng::Node* text = getChildByTag(kPriceTextTag);
     eng::Node* icon = getChildByTag(kPayIconTag);
     eng::Node* bar = getChildByTag(kPriceBarTag);
-    // The same look already under way is left to finish.
-    if (bar->getActionByTag(look.actionTag)) return;
+    // The same look already under way is left to finish, and one already shown is left alone:
+    // rows are asked on every coin change, and restarting a finished look would keep every row
+    // animating towards where it already is.
+    if (bar->getActionByTag(look.actionTag) || showsPriceLook(look)) return;
     for (eng::Node* node : {text, icon, bar}) node->stopAllActions();
     icon->runAction(eng::TintTo::create(look.seconds, look.iconColour));
     text->runAction(eng::FadeTo::create(look.seconds, look.textOpacity));
@@ -191,6 +194,18 @@ void RectButton::showPriceLook(const PriceLook& look) {
              2.f)});
     cover->setTag(look.actionTag);
     bar->runAction(cover);
+}
+
+bool RectButton::showsPriceLook(const PriceLook& look) const {
+    const eng::Node* text = getChildByTag(kPriceTextTag);
+    const eng::Node* icon = getChildByTag(kPayIconTag);
+    const eng::Node* bar = getChildByTag(kPriceBarTag);
+    // A finished scale lands within rounding of its end.
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f * std::fabs(b); };
+    return text->getOpacity() == look.textOpacity && icon->getColor() == look.iconColour &&
+           bar->getOpacity() == look.barOpacity &&
+           near(bar->getScaleX(), background_->getScaleX()) &&
+           near(bar->getScaleY(), height_ * look.barHeightShare);
 }
 
 void RectButton::setRowText(int tag, std::string_view text) {

@@ -116,7 +116,7 @@ void DayManager::resetCloud() {
         scene_->addChild(cloud, kCloudZ, kCloudTag);
         float bob = vuxrandfloat(20.f, 30.f);
         if (vuxrandbool(50)) bob = -bob;
-        cloud->runAction(bobForever(bob, 3.f, 6.f));
+        bobWhenSeen(cloud, bob, 3.f, 6.f);
         clouds_.push_back(cloud);
     }
 }

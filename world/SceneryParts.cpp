@@ -3,6 +3,10 @@
 
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
+#include "engine/scene/Node.h"
+
+namespace {
 
 eng::Action* bobForever(float distance, float shortest, float longest) {
     using namespace eng;
@@ -13,4 +17,11 @@ eng::Action* bobForever(float distance, float shortest, float longest) {
     Action* up = leg(distance);
     Action* down = leg(-distance);
     return RepeatForever::create(Sequence::create({up, down}));
+}
+
+}  // namespace
+
+void bobWhenSeen(eng::Node* node, float distance, float shortest, float longest) {
+    eng::Action* bob = bobForever(distance, shortest, longest);
+    if (eng::framesSeen()) node->runAction(bob);
 }

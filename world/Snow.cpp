@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "core/SceneStage.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/store/SettingsStore.h"
 #include "state/DataManager.h"
 #include "state/HeroBuffs.h"
@@ -76,6 +77,8 @@ void DayManager::OnSnowEnd() {
 }
 
 void DayManager::shedFlakes() {
+    // Flakes only show: in a run no one sees, none falls.
+    if (!eng::framesSeen()) return;
     for (const eng::Sprite* cloud : clouds_) {
         if (vuxfxbool(kNoFlakeChance)) continue;
         const eng::Size size = cloud->getBoundingBox().size;
@@ -96,7 +99,7 @@ void DayManager::shedFlakes() {
 }
 
 void DayManager::ShowSnowEffect(eng::Vec2 from, eng::Vec2 to, bool behind, bool ui) {
-    if (!scene_) return;
+    if (!scene_ || !eng::framesSeen()) return;
     using namespace eng;
     Sprite* flake = Sprite::create("onepixel.png");
     flake->setPosition(from);

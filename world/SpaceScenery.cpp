@@ -63,7 +63,7 @@ void DayManager::resetSpace() {
         scene_->addChild(fresh, kMoonZ, kMoonTag);
         float bob = vuxrandfloat(22.f, 25.f);
         if (vuxrandbool(50)) bob = -bob;
-        fresh->runAction(bobForever(bob, 5.f, 7.f));
+        bobWhenSeen(fresh, bob, 5.f, 7.f);
     }
 
     if (!scene_->getChildByTag(kUpperGroundTag))

@@ -32,6 +32,15 @@ std::string whyTooLarge(ImageSize size) {
            " a side, " + std::to_string(kMaxImagePixels) + " in all)";
 }
 
+std::optional<ImageSize> pngFileSize(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!readFileAt(path, bytes, kMaxFileBytes, nullptr)) return std::nullopt;
+    const auto size = pngSize(bytes);
+    if (!size || size->width <= 0 || size->height <= 0 || !whyTooLarge(*size).empty())
+        return std::nullopt;
+    return size;
+}
+
 SDL_Surface* decodeImageFile(const std::string& path, std::string& why) {
     std::vector<std::uint8_t> bytes;
     if (!readFileAt(path, bytes, kMaxFileBytes, &why)) return nullptr;

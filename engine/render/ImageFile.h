@@ -28,6 +28,10 @@ std::optional<ImageSize> pngSize(std::span<const std::uint8_t> bytes);
 /// it may be.
 std::string whyTooLarge(ImageSize size);
 
+/// The size in the header of the PNG file at `path`, when it claims a size it may be decoded at;
+/// nullopt otherwise (decodeImageFile then says why).
+std::optional<ImageSize> pngFileSize(const std::string& path);
+
 /// The pixels of the image file at `path` (free them with SDL_FreeSurface); null with the reason
 /// in `why` when it cannot be read, claims too many pixels or cannot be decoded.
 SDL_Surface* decodeImageFile(const std::string& path, std::string& why);

@@ -113,9 +113,10 @@ void SdlRenderer::beginFrame(const Affine& designToPixels, Color4B clear) {
 
 SDL_Texture* SdlRenderer::uploaded(const Texture& texture) {
     TextureImpl& t = texture.impl();
-    if (!t.surface) return nullptr;
+    SDL_Surface* pixels = t.pixels();
+    if (!pixels) return nullptr;
     if (!t.uploaded || t.uploadedBy != serial_) {
-        t.uploaded = SDL_CreateTextureFromSurface(renderer_, t.surface);
+        t.uploaded = SDL_CreateTextureFromSurface(renderer_, pixels);
         t.uploadedBy = serial_;
         if (!t.uploaded) {
             logWarn("render", "cannot upload a texture: ", SDL_GetError());

@@ -2,8 +2,10 @@
 #include "engine/render/Texture.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/TextureImpl.h"
 
@@ -20,32 +22,62 @@ void setLiveRendererSerial(std::uint64_t serial) {
     gLiveRenderer = serial;
 }
 
-TextureImpl::TextureImpl(SDL_Surface* pixels) : surface(pixels) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
+TextureImpl::TextureImpl(SDL_Surface* pixels) {
+    take(pixels);
 }
+
+TextureImpl::TextureImpl(std::string path, int w, int h)
+    : width(w), height(h), deferredPath_(std::move(path)) {}
 
 TextureImpl::~TextureImpl() {
     if (uploaded && uploadedBy == liveRendererSerial()) SDL_DestroyTexture(uploaded);
-    SDL_FreeSurface(surface);
+    SDL_FreeSurface(surface_);
+}
+
+void TextureImpl::take(SDL_Surface* pixels) {
+    surface_ = pixels;
+    if (surface_ && surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface_);
+        surface_ = converted;
+    }
+    width = surface_ ? surface_->w : 0;
+    height = surface_ ? surface_->h : 0;
+}
+
+SDL_Surface* TextureImpl::pixels() {
+    if (deferredPath_.empty()) return surface_;
+    const std::string path = std::exchange(deferredPath_, {});
+    std::string why;
+    SDL_Surface* decoded = decodeImageFile(path, why);
+    if (!decoded) {
+        logWarn("render", "cannot read the image ", path, ": ", why);
+        return nullptr;
+    }
+    // Drawn at the size the header gave, whatever the decoder made of the rest.
+    const int w = width, h = height;
+    take(decoded);
+    if (!surface_) logWarn("render", "cannot convert the image ", path, ": ", SDL_GetError());
+    width = w;
+    height = h;
+    return surface_;
 }
 
 Ref<Texture> Texture::loadFile(const std::string& path) {
+    // In a run no one sees, an image is only placed and measured: its header is all it needs.
+    if (!framesSeen()) {
+        if (const auto size = pngFileSize(path))
+            return make<Texture>(std::make_unique<TextureImpl>(path, static_cast<int>(size->width),
+                                                               static_cast<int>(size->height)));
+    }
     std::string why;
-    SDL_Surface* pixels = decodeImageFile(path, why);
-    if (!pixels) {
-        logWarn("render", "cannot read the image ", path, ": ", why);
-        return {};
+    if (SDL_Surface* pixels = decodeImageFile(path, why)) {
+        auto impl = std::make_unique<TextureImpl>(pixels);
+        if (impl->pixels()) return make<Texture>(std::move(impl));
+        why = SDL_GetError();
     }
-    auto impl = std::make_unique<TextureImpl>(pixels);
-    if (!impl->surface) {
-        logWarn("render", "cannot convert the image ", path, ": ", SDL_GetError());
-        return {};
-    }
-    return make<Texture>(std::move(impl));
+    logWarn("render", "cannot read the image ", path, ": ", why);
+    return {};
 }
 
 Ref<Texture> Texture::fromPixels(int width, int height, const std::vector<std::uint32_t>& argb) {
@@ -65,11 +97,11 @@ Texture::Texture(std::unique_ptr<TextureImpl> impl) : impl_(std::move(impl)) {}
 Texture::~Texture() = default;
 
 int Texture::pixelWidth() const {
-    return impl_->surface ? impl_->surface->w : 0;
+    return impl_->width;
 }
 
 int Texture::pixelHeight() const {
-    return impl_->surface ? impl_->surface->h : 0;
+    return impl_->height;
 }
 
 void Texture::setNearestFilter(bool nearest) {

@@ -14,6 +14,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FramesSeen.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/QuadPlacement.h"
 #include "engine/render/Screen.h"
@@ -354,6 +355,48 @@ TEST_F(TextureCacheTest, AnImageClaimingHugeSizesIsNotDecoded) {
               std::string::npos)
         << warnings[0];
     TextureCache::instance().clear();
+}
+
+// In a run no one sees, an image is measured from its header and decoded only when first drawn;
+// one whose pixels turn out damaged keeps the size it was placed at and draws nothing.
+TEST_F(SurfaceDrawing, AnUnseenRunDecodesAnImageOnlyWhenItIsFirstDrawn) {
+    TempFolder dir;
+    const std::string path = dir / "red.png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFFFF0000u);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    std::string damaged = claimingPng(3, 2);
+    const std::string damagedPath = dir / "damaged.png";
+    writeTestFile(damagedPath, damaged);
+
+    setFramesSeen(false);
+    const Ref<Texture> red = Texture::loadFile(path);
+    const Ref<Texture> broken = Texture::loadFile(damagedPath);
+    setFramesSeen(true);
+    ASSERT_TRUE(red && broken);
+    EXPECT_EQ(red->pixelWidth(), 3);
+    EXPECT_EQ(red->pixelHeight(), 2);
+    renderer->drawTexture(quad(red.get(), Vec2(0.f, 0.f), Size(6.f, 4.f)));
+    EXPECT_EQ(at(1, 1), Color4B(255, 0, 0, 255));
+
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel, std::string_view, std::string_view m) { warnings.emplace_back(m); });
+    renderer->drawTexture(quad(broken.get(), Vec2(10.f, 0.f), Size(6.f, 4.f)));
+    renderer->drawTexture(quad(broken.get(), Vec2(10.f, 0.f), Size(6.f, 4.f)));
+    setLogSink({});
+    EXPECT_EQ(at(11, 1), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(broken->pixelWidth(), 3) << "still laid out at its header's size";
+    ASSERT_EQ(warnings.size(), 1u) << "said once, not at every draw";
+    EXPECT_NE(warnings[0].find("damaged.png"), std::string::npos) << warnings[0];
+
+    // A file that is no PNG at all is refused when it is loaded, seen or not.
+    writeTestFile(dir / "text.png", "not an image");
+    setLogSink([](LogLevel, std::string_view, std::string_view) {});
+    setFramesSeen(false);
+    EXPECT_FALSE(Texture::loadFile(dir / "text.png"));
+    setFramesSeen(true);
+    setLogSink({});
 }
 
 // A font that is a pipe would have blocked the first label for ever; each failure says why.

@@ -163,6 +163,11 @@ TEST_F(RectButtonTest, AnAffordableRowShrinksTheBarToAStripUnderThePrice) {
     EXPECT_EQ(bar->getOpacity(), 195);
     EXPECT_EQ(row->getChildByTag(RectButton::kPayIconTag)->getColor(), eng::Color3B::white());
 
+    // Asked again on the next coin change, a row already showing its look starts nothing.
+    row->CheckCanAfford();
+    for (int tag : {RectButton::kPriceBarTag, RectButton::kPriceTextTag, RectButton::kPayIconTag})
+        EXPECT_EQ(row->getChildByTag(tag)->getNumberOfRunningActions(), 0u) << tag;
+
     // The coins spent: the row darkens, and is new again once they are back.
     ASSERT_TRUE(DataManager::getInstance()->UseCoin(BigInteger(5000)));
     row->CheckCanAfford();

@@ -3,7 +3,11 @@
 // its flakes, and its time kept across a restart.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "../battle/RunningGame.h"
+#include "core/Random.h"
+#include "engine/render/FramesSeen.h"
 #include "state/DataManager.h"
 
 namespace {
@@ -87,6 +91,34 @@ TEST_F(SnowTest, ASnowfallLastsThirtySecondsAndTheNextComesFiveMinutesLater) {
     EXPECT_FALSE(days().IsSnowingNow());
     play(1.5f, 0.25f);
     EXPECT_TRUE(days().IsSnowingNow());
+}
+
+// Flakes and the clouds' bobbing only show: in a run no one sees, no flake falls and no cloud
+// moves, and the game's own draws come out the same as in a run that is watched.
+TEST_F(SnowTest, AnUnseenRunShedsNoFlakesAndMovesNoCloudYetDrawsAlike) {
+    std::vector<int> nextDraws;
+    for (bool seen : {true, false}) {
+        SCOPED_TRACE(seen ? "seen" : "unseen");
+        eng::setFramesSeen(seen);
+        const std::shared_ptr<void> seenAgain(nullptr, [](void*) { eng::setFramesSeen(true); });
+        launchOn(60, 2);
+        vuxutil::Random::seedWith(5);
+        std::vector<eng::Vec2> clouds;
+        for (const auto& child : game_->getChildren())
+            if (child->getTag() == DayManager::kCloudTag) clouds.push_back(child->getPosition());
+        ASSERT_FALSE(clouds.empty());
+        days().LetItSnow();
+        play(7.f, 0.05f);
+        EXPECT_EQ(flakes() > 0, seen);
+        std::size_t moved = 0, i = 0;
+        for (const auto& child : game_->getChildren())
+            if (child->getTag() == DayManager::kCloudTag)
+                moved += child->getPosition() != clouds[i++];
+        EXPECT_EQ(moved > 0, seen);
+        nextDraws.push_back(vuxutil::Random::getInt(0, 1 << 30));
+        quit();
+    }
+    EXPECT_EQ(nextDraws[0], nextDraws[1]);
 }
 
 TEST_F(SnowTest, TheSnowTimeSurvivesARestart) {
