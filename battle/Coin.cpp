@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/FramesSeen.h"
 #include "state/GameEvents.h"
 #include "state/SoundManager.h"
 
@@ -137,9 +138,12 @@ void Coin::startFinalMove() {
     path.control2.x = vuxfxfloat(0.f, 1.2f * visibleWidth_);
     path.control2.y = visibleHeight_ * vuxfxfloat(0.5f, 0.9f);
     path.end = scene_ ? scene_->GetCoinUIPosition() : eng::Vec2(0.f, visibleHeight_);
-    auto* fly =
-        eng::Spawn::create({eng::EaseInOut::create(eng::BezierTo::create(t, path), 1.5f),
-                            eng::EaseIn::create(eng::FadeTo::create(t, kArrivalOpacity), 2.f)});
+    // Where the coin flies only shows; when it arrives is what counts.
+    eng::Action* fly = eng::DelayTime::create(t);
+    if (eng::framesSeen())
+        fly =
+            eng::Spawn::create({eng::EaseInOut::create(eng::BezierTo::create(t, path), 1.5f),
+                                eng::EaseIn::create(eng::FadeTo::create(t, kArrivalOpacity), 2.f)});
     // The listener may raise the amount in place; it stays valid until Hide, after the dispatch.
     auto* credit =
         eng::CallFunc::create([this] { gameevent::dispatch(gameevent::kCoinGain, amount_); });

@@ -6,6 +6,7 @@
 #include "core/MathUtil.h"
 #include "core/Random.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/FramesSeen.h"
 
 namespace {
 // Every burst drifts slowly upward while it waits.
@@ -18,6 +19,8 @@ eng::Action* drift() {
 }  // namespace
 
 void Coin::runPulse() {
+    // The pulse only shows; a coin is caught by where it is, whatever its size.
+    if (!eng::framesSeen()) return;
     auto* grow = eng::ScaleBy::create(0.35f, 1.2f);
     runAction(eng::RepeatForever::create(eng::Sequence::create({grow, grow->reverse()})));
 }

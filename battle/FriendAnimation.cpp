@@ -7,6 +7,7 @@
 #include "core/PixelSprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
+#include "engine/render/FramesSeen.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ eng::Animation* buildAnimation(friendtype type, friendanimation animation) {
 
 void Friend::playAnimation(friendanimation animation, bool loop) {
     stopAllActionsByTag(kAnimationTag);
+    // Idling only shows: in a run no one sees, a friend stands still between casts.
+    if (!eng::framesSeen() && loop && animation == friendanimation::friend_idle) {
+        isCasting_ = false;
+        return;
+    }
     auto* frames = eng::Animate::create(buildAnimation(type_, animation));
     eng::Action* action = nullptr;
     if (loop) {

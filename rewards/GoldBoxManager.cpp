@@ -48,6 +48,7 @@ void GoldBoxManager::InitData(bool force) {
     saveTimer_ = 0.f;
     if (!force) return;
     boxLevels_.fill(0);
+    recountIncome();
     remainingTimes_ = fullTimers();
 }
 
@@ -55,6 +56,7 @@ void GoldBoxManager::LoadSavedData(std::span<const int> levels, std::span<const 
     const std::size_t levelCount = std::min<std::size_t>(levels.size(), kBoxCount);
     const std::size_t timeCount = std::min<std::size_t>(remaining.size(), kBoxCount);
     std::copy_n(levels.begin(), levelCount, boxLevels_.begin());
+    recountIncome();
     std::copy_n(remaining.begin(), timeCount, remainingTimes_.begin());
 }
 

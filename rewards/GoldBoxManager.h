@@ -97,8 +97,13 @@ class GoldBoxManager : public CurrentManager<GoldBoxManager>, public GoldBoxProg
     void pay(int box, const BigInteger& reward, bool straight);
 
     static std::array<float, kBoxCount> fullTimers();
+    /// Works out the income figures again after the levels changed: taps, friends and coin bags
+    /// ask for them far more often than the levels change.
+    void recountIncome();
 
     std::array<int, kBoxCount> boxLevels_{};
+    BigInteger coinGainPerSecond_ = 0;
+    BigInteger payoutPerSecond_ = 0;
     std::array<float, kBoxCount> remainingTimes_ = fullTimers();
     float saveTimer_ = 0.f;
 };

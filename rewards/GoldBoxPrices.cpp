@@ -91,6 +91,7 @@ void GoldBoxManager::purchase(int box, int newLevel, const BigInteger& cost) {
     DataManager& data = *DataManager::getInstance();
     if (!data.Pay(paytype::pay_coin, cost)) return;
     boxLevels_[static_cast<std::size_t>(box)] = newLevel;
+    recountIncome();
     // The wallet saves the payment at once; the level goes with it, so a kill right after a
     // purchase cannot lose what was paid for.
     data.SaveGoldBoxData();

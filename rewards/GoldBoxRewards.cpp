@@ -14,24 +14,26 @@ BigInteger GoldBoxManager::GetGoldBoxReward(int box, int level) const {
 }
 
 BigInteger GoldBoxManager::GetPayoutPerSecond() const {
-    // One cycle pays level × B × T, so a second of it is level × B.
-    BigInteger payout = 0;
-    for (int i = 0; i < kBoxCount; ++i)
-        if (boxLevels_[i] > 0) payout += goldbox::baseReward(i) * boxLevels_[i];
-    return payout;
+    return payoutPerSecond_;
 }
 
 BigInteger GoldBoxManager::GetCoinGainPerSecond() const {
-    // Half of B per level beyond the first: deliberately less than the payout per second, since
-    // taps, friends, presents and the time away all multiply it.
-    BigInteger income = 0;
+    return coinGainPerSecond_;
+}
+
+void GoldBoxManager::recountIncome() {
+    // One cycle pays level × B × T, so a second of it is level × B. The income figure is half of
+    // B per level beyond the first: deliberately less than the payout per second, since taps,
+    // friends, presents and the time away all multiply it.
+    payoutPerSecond_ = 0;
+    coinGainPerSecond_ = 0;
     for (int i = 0; i < kBoxCount; ++i) {
         const int level = boxLevels_[i];
         if (level < 1) continue;
         const BigInteger& base = goldbox::baseReward(i);
-        income += base + base / 2 * (level - 1);
+        payoutPerSecond_ += base * level;
+        coinGainPerSecond_ += base + base / 2 * (level - 1);
     }
-    return income;
 }
 
 std::string GoldBoxManager::GetGoldBoxName(int box) const {

@@ -93,6 +93,8 @@ void MenuFocus::buildFrame() {
     runAction(eng::RepeatForever::create(
         eng::Sequence::create({eng::FadeTo::create(0.4f, 150), eng::FadeTo::create(0.4f, 255)})));
     setCascadeOpacityEnabled(true);
+    // Mostly hidden (until a key is used): its blinking waits meanwhile.
+    setActionsSleepWhileHidden(true);
 }
 
 std::vector<RectButton*> MenuFocus::targets() const {

@@ -37,6 +37,9 @@ LaunchOptions gOptions;
 constexpr double kDue = 1e-9;  // rounding of the summed frame times
 // Without the focus a window draws one frame in this many steps (20 a second at 1/60 s).
 constexpr int kUnfocusedDrawEvery = 3;
+// A headless run, stepping far faster than real time, looks at the system's events (a quit) this
+// often in real time rather than at every step.
+constexpr double kHeadlessPollSeconds = 0.002;
 
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -72,7 +75,7 @@ class FrameLoop {
         }
         View* view = director.getView();
         if (!view) return false;
-        input_.pollEvents(*view);
+        pollEvents(*view);
         view->followSize();
         const double interval = director.getAnimationInterval();
         if (!director.isAnimating()) {
@@ -115,6 +118,15 @@ class FrameLoop {
     }
 
   private:
+    void pollEvents(View& view) {
+        if (view.isHeadless()) {
+            const double now = secondsNow();
+            if (now - lastPoll_ < kHeadlessPollSeconds) return;
+            lastPoll_ = now;
+        }
+        input_.pollEvents(view);
+    }
+
     /// One fixed step of the world.
     void step(double dt) {
         EventDispatcher& events = EventDispatcher::instance();
@@ -179,6 +191,7 @@ class FrameLoop {
     double time_ = 0.0;
     long frames_ = 0;
     std::vector<bool> shotTaken_;
+    double lastPoll_ = -kHeadlessPollSeconds;
     bool lastFrameShown_ = false;
     bool lastFrameSaved_ = false;
     bool ok_ = true;
