@@ -5,8 +5,9 @@
 // To make them again (say, after the design tables change):
 //   yarvel sim --strategy active --hours 3 --save-to /tmp/day150      (day 152 today)
 //   yarvel sim --strategy active --hours 14.4 --save-to /tmp/day250   (day 252 today)
-//   for i in 1 2 3 4 5; do yarvel store set vux_DaddyFriend${i}Data int 10 --data-dir /tmp/day250;
-//   done yarvel save export tests/data/saves/day150.json --data-dir /tmp/day150   (and day250)
+//   for i in 1 2 3 4 5; do                   (5: each friend's last level)
+//     yarvel store set vux_DaddyFriend${i}Data int 5 --data-dir /tmp/day250; done
+//   yarvel save export tests/data/saves/day150.json --data-dir /tmp/day150   (and day250)
 
 #include <filesystem>
 #include <string>
