@@ -2,6 +2,7 @@
 // Starting the saved game, and loading and saving it as a whole. A damaged value loads as the
 // nearest valid one (or the key's default) with one log line naming the key; nothing is fatal.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -161,11 +162,11 @@ void DataManager::SaveDayData() const {
 void DataManager::SaveGoldBoxData() const {
     const GoldBoxProgress* boxes = GoldBoxProgress::current();
     if (!boxes) return;
-    std::vector<std::int32_t> levels;
-    std::vector<float> remaining;
+    std::array<std::int32_t, GoldBoxProgress::kBoxCount> levels{};
+    std::array<float, GoldBoxProgress::kBoxCount> remaining{};
     for (int i = 0; i < GoldBoxProgress::kBoxCount; ++i) {
-        levels.push_back(boxes->GetGoldBoxLevel(i));
-        remaining.push_back(boxes->GetRemainingTime(i));
+        levels[static_cast<std::size_t>(i)] = boxes->GetGoldBoxLevel(i);
+        remaining[static_cast<std::size_t>(i)] = boxes->GetRemainingTime(i);
     }
     store().setBytes(savekey::kGoldBoxLevel, savedblob::packInts(levels));
     store().setBytes(savekey::kGoldBoxRemain, savedblob::packFloats(remaining));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/BigInteger.h"
 #include "engine/base/Types.h"
@@ -187,6 +188,9 @@ class RectButton : public eng::Node {
     bool affordable_ = false;
     bool disabled_ = false;
     float fullWidth_ = 0.f;
+    /// The level (or item) and language a gold-box (or rental) row's texts were last written for.
+    std::pair<int, int> goldBoxTextsShown_{-1, -1};
+    std::pair<int, int> rentalTextsShown_{-1, -1};
     std::uint8_t bgOpacity_ = 255;
     eng::Color3B edgeColour_;
     eng::Color3B bgColour_;

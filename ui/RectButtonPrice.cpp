@@ -219,12 +219,17 @@ void RectButton::refreshRentalTexts() {
     const RentalManager& rental = *RentalManager::getInstance();
     const DataManager& data = *DataManager::getInstance();
     const int item = rental.GetRentalItemIndexFromPosition(index_ + 1);
+    // The row's item changes with the day and its texts with the language; the shop asks far
+    // more often.
+    const std::pair shown{item, texts().GetCurrentLanguage()};
+    if (shown == rentalTextsShown_) return;
     SetSprite(RentalManager::GetFileName(item), 20.f, {0.f, 7.f});
     eng::Label* name = labelByTag(kRentalNameTag);
     eng::Label* first = labelByTag(kRentalEffect1Tag);
     eng::Label* second = labelByTag(kRentalEffect2Tag);
     eng::Label* time = labelByTag(kRentalTimeTag);
     if (!name || !first || !second || !time) return;
+    rentalTextsShown_ = shown;
     setRowText(kRentalNameTag, rental.GetItemName(item));
     name->setPositionY(10.f);
     setRowText(kRentalEffect1Tag, data.GetBuffDescription(rental.GetBuffEffect1(item),
@@ -257,6 +262,11 @@ void RectButton::RefreshDisplayInfo() {
         case buttontype::btn_goldbox: {
             if (!isGoldBox(index_)) break;
             const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
+            // Its texts change only with its level and the language, and the shop asks after
+            // every purchase.
+            const std::pair shown{boxes.GetGoldBoxLevel(index_), texts().GetCurrentLanguage()};
+            if (shown == goldBoxTextsShown_) break;
+            goldBoxTextsShown_ = shown;
             setRowText(kGoldBoxLevelTag, boxes.GetGoldBoxLevelText(index_));
             setRowText(kGoldBoxRewardTag, boxes.GetGoldBoxRewardText(index_));
             // A box not bought yet is dimmed, but its name, payout and price stay readable.

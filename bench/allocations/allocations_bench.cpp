@@ -14,6 +14,7 @@
 #include "bench/support/TappingPlay.h"
 #include "engine/render/FramesSeen.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/SqliteMemory.h"
 #include "sim/SimBot.h"
 #include "sim/SimSession.h"
 #include "sim/SimShopper.h"
@@ -21,6 +22,9 @@
 #include "tests/support/FreshPlayer.h"
 
 namespace {
+
+// As the game does when it starts, before any store is opened.
+const bool kSqliteMemoryRecycled = eng::recycleSqliteMemory();
 
 constexpr int kWarmUpFrames = 60 * 60;
 constexpr int kMeasuredFrames = 60 * 60;

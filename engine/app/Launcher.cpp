@@ -19,6 +19,7 @@
 #include "engine/files/TemporaryFolder.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/SqliteMemory.h"
 #include "engine/store/StoreLock.h"
 #include "engine/time/Clock.h"
 #include "engine/time/RandomEngine.h"
@@ -139,6 +140,7 @@ int play(AppDelegate& delegate, const CommandLine& commandLine) {
 }  // namespace
 
 int launch(int argc, char** argv, int first, AppDelegate& delegate, CommandLine& commandLine) {
+    recycleSqliteMemory();  // before any command opens a store
     commandLine.root().runs([&](const cli::Arguments&) { return play(delegate, commandLine); });
     const std::vector<std::string> words(argv + std::min(first, argc), argv + argc);
     return commandLine.root().execute(words, std::cout, std::cerr);

@@ -34,8 +34,8 @@ std::shared_ptr<const std::string> FontCache::pathFor(std::string_view fontFile)
 }
 
 TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
-    const auto key = std::make_pair(path, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(FontKeyOrder::View(path, pixelSize)); it != fonts_.end())
+        return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         logError("render", "cannot start the font renderer: ", TTF_GetError());
         return nullptr;
@@ -53,7 +53,8 @@ TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
                               pixelSize);
         if (!font) logWarn("render", "cannot open the font ", path, ": ", TTF_GetError());
     }
-    fonts_.emplace(key, font);  // a font that failed is remembered too, so it is logged once
+    fonts_.emplace(std::make_pair(path, pixelSize),
+                   font);  // a font that failed is remembered too, so it is logged once
     return font;
 }
 

@@ -30,7 +30,18 @@ class FontCache {
     void clear();
 
   private:
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    /// Fonts by path and size, found without copying the path.
+    struct FontKeyOrder {
+        using is_transparent = void;
+        using View = std::pair<std::string_view, int>;
+        static View view(const std::pair<std::string, int>& key) { return {key.first, key.second}; }
+        static View view(const View& key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
+    std::map<std::pair<std::string, int>, TTF_Font*, FontKeyOrder> fonts_;
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> paths_;
     std::set<std::string, std::less<>> missing_;
     /// Each font file read once, as a file (a pipe or a device among the fonts cannot block the

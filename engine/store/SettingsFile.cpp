@@ -125,6 +125,8 @@ int readRows(sqlite3* db, SettingValues& values) {
     return row;
 }
 
+// Values are bound without a copy (SQLITE_STATIC): step() resets every statement and clears its
+// bindings before returning, so SQLite never reads a bound string after its owner may be gone.
 void bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
     std::visit(
         [&](const auto& v) {
@@ -134,19 +136,19 @@ void bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
             } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
                 sqlite3_bind_double(statement, index, static_cast<double>(v));
             } else if constexpr (std::is_same_v<T, std::string>) {
-                sqlite3_bind_text64(statement, index, v.data(), v.size(), SQLITE_TRANSIENT,
+                sqlite3_bind_text64(statement, index, v.data(), v.size(), SQLITE_STATIC,
                                     SQLITE_UTF8);
             } else if (v.empty()) {
                 sqlite3_bind_zeroblob(statement, index, 0);  // a null pointer would bind NULL
             } else {
-                sqlite3_bind_blob64(statement, index, v.data(), v.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_blob64(statement, index, v.data(), v.size(), SQLITE_STATIC);
             }
         },
         value);
 }
 
 void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ SettingsStore::~SettingsStore() {
 
 void SettingsStore::dropUnflushedChanges() {
     if (pending_.empty()) return;
-    pending_.clear();
+    clearPending();
     flushDue_ = false;
     SettingValues stored;
     if (file_ && file_->readAll(stored)) values_ = std::move(stored);
@@ -151,10 +151,17 @@ SettingBytes SettingsStore::getBytes(std::string_view key, SettingBytes fallback
 void SettingsStore::set(std::string_view key, SettingValue value) {
     // Most keys are written again and again: their entries are found and reused, so a write
     // makes no new copy of the key's name.
-    if (const auto it = pending_.find(key); it != pending_.end())
+    if (const auto it = pending_.find(key); it != pending_.end()) {
         it->second = value;
-    else
+    } else if (!spareChanges_.empty()) {
+        SettingChanges::node_type entry = std::move(spareChanges_.back());
+        spareChanges_.pop_back();
+        entry.key().assign(key);
+        entry.mapped() = value;
+        pending_.insert(std::move(entry));
+    } else {
         pending_.emplace(std::string(key), value);
+    }
     if (const auto it = values_.find(key); it != values_.end())
         it->second = std::move(value);
     else
@@ -200,6 +207,10 @@ bool SettingsStore::flushesWaitForFrameEnd() const {
     return frameLoops() > 0 && sharedStore().get() == this;
 }
 
+void SettingsStore::clearPending() {
+    while (!pending_.empty()) spareChanges_.push_back(pending_.extract(pending_.begin()));
+}
+
 bool SettingsStore::write(int waitMs) {
     const SettingsFile::WriteResult result = file_->write(pending_, waitMs);
     if (result == SettingsFile::WriteResult::Written) {
@@ -209,7 +220,7 @@ bool SettingsStore::write(int waitMs) {
                     " is written again; every delayed change is in it");
         troubleLogged_ = false;
         writeError_.clear();
-        pending_.clear();
+        clearPending();
         flushDue_ = false;
         return true;
     }

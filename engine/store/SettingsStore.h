@@ -138,10 +138,15 @@ class SettingsStore {
     bool askForWrite(bool evenMidFrame);
     /// Writes the pending changes, waiting at most `waitMs` for another program's lock.
     bool write(int waitMs);
+    /// Empties the pending changes, keeping their entries for the next ones.
+    void clearPending();
 
     std::string path_;
     SettingValues values_;
     SettingChanges pending_;
+    /// Entries of written changes, reused by the next (a frame mostly changes the keys the one
+    /// before it did), so that a change asks the heap for nothing.
+    std::vector<SettingChanges::node_type> spareChanges_;
     std::unique_ptr<SettingsFile> file_;
     std::string problem_;
     StoreRescue rescue_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 
 #include "engine/host/Host.h"
 #include "tests/engine/TempFolder.h"
@@ -67,6 +68,37 @@ TEST(SettingsStore, EveryTypeSurvivesAFlushAndAReopen) {
     EXPECT_EQ(reopened.getDouble("vux_LastPlayTimeData"), 1766448000.123456);
     EXPECT_EQ(reopened.getText("vux_CoinData"), "123456789012345678901234567890");
     EXPECT_EQ(reopened.getBytes("vux_GoldBoxLevelData"), (SettingBytes{1, 0, 0, 0, 0, 255, 7, 0}));
+}
+
+// Written changes leave their entries to the next ones, whatever key and kind of value those
+// have: every flush must still write exactly what was set since the one before.
+TEST(SettingsStore, FlushAfterFlushWritesWhatWasSetWhateverItsKind) {
+    TempFolder dir;
+    std::map<std::string, SettingValue> expected;
+    {
+        SettingsStore store(dir / "settings.db");
+        const auto& values = everyType();
+        for (std::size_t round = 0; round < values.size(); ++round) {
+            // Each round sets keys in another order, with values that belonged to other keys.
+            for (std::size_t i = 0; i <= round; ++i) {
+                const std::string key = values[(round + i) % values.size()].first;
+                const SettingValue& value = values[(round * 3 + i) % values.size()].second;
+                store.set(key, value);
+                expected[key] = value;
+            }
+            if (round % 3 == 2) {
+                store.erase(values[round].first);
+                expected.erase(values[round].first);
+            }
+            ASSERT_TRUE(store.flush()) << round;
+        }
+    }
+    SettingsStore reopened(dir / "settings.db");
+    ASSERT_EQ(reopened.keys().size(), expected.size());
+    for (const auto& [key, value] : expected) {
+        ASSERT_NE(reopened.find(key), nullptr) << key;
+        EXPECT_EQ(*reopened.find(key), value) << key;
+    }
 }
 
 TEST(SettingsStore, MissingKeysAndOtherKindsGiveTheDefault) {
