@@ -337,6 +337,13 @@ TEST_F(RectButtonTest, AGoldBoxRowShowsItsLevelAndPayoutsDimmedButReadableUntilO
         EXPECT_EQ(reward->getOpacity(), c.opacity);
         EXPECT_EQ(level->getFont(), TextManager::getInstance()->GetCurrentFont());
     }
+    // Another language rewrites them though the level stayed.
+    TextManager::getInstance()->SetLanguage(lang_korean);
+    row->RefreshDisplayInfo();
+    EXPECT_NE(labelOf(*row, RectButton::kGoldBoxLevelTag)->getString(), "Coin Jar Lv 3");
+    EXPECT_EQ(labelOf(*row, RectButton::kGoldBoxLevelTag)->getFont(),
+              TextManager::getInstance()->GetCurrentFont());
+    TextManager::getInstance()->SetLanguage(lang_english);
 }
 
 TEST_F(RectButtonTest, TheGoldBoxBarFillsAsItsBoxCountsDown) {
