@@ -47,9 +47,14 @@ void CoinManager::OnDataReload() {
 
 std::vector<Coin*> CoinManager::GetActiveCoins() const {
     std::vector<Coin*> out;
-    for (const eng::Ref<Coin>& c : pool_)
-        if (c->isActive()) out.push_back(c.get());
+    GetActiveCoins(out);
     return out;
+}
+
+void CoinManager::GetActiveCoins(std::vector<Coin*>& coins) const {
+    coins.clear();
+    for (const eng::Ref<Coin>& c : pool_)
+        if (c->isActive()) coins.push_back(c.get());
 }
 
 std::size_t CoinManager::GetActiveCount() const {

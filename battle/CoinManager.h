@@ -31,6 +31,8 @@ class CoinManager : public CurrentManager<CoinManager> {
     std::size_t GetActiveCount() const;
     /// The coins now on the field or in flight.
     std::vector<Coin*> GetActiveCoins() const;
+    /// The same into `coins` (emptied first), for a caller that asks every frame.
+    void GetActiveCoins(std::vector<Coin*>& coins) const;
 
   private:
     // The scene draws the coins; the pool keeps them too, so it never points at a freed one.

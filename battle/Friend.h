@@ -4,9 +4,11 @@
 // earns coins in its own way: arrows, early-stage pokes, coins on taps, coins on a timer, hits in
 // the air. Its damage follows the hero's basic damage, its coins the gold boxes' income.
 
+#include <array>
 #include <string>
 
 #include "core/BigInteger.h"
+#include "engine/actions/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "state/UpgradeTypes.h"
 
@@ -71,6 +73,8 @@ class Friend : public eng::Sprite {
     void updateCowardGuy();
 
     int tapCount_ = 0;
+    /// The idle and cast frames, made once: a friend casts every few seconds all game long.
+    std::array<eng::Ref<eng::Animation>, 2> animations_;
 
     SceneStage* scene_ = nullptr;
     friendtype type_ = friendtype::bow_guy;

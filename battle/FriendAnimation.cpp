@@ -36,7 +36,9 @@ void Friend::playAnimation(friendanimation animation, bool loop) {
         isCasting_ = false;
         return;
     }
-    auto* frames = eng::Animate::create(buildAnimation(type_, animation));
+    eng::Ref<eng::Animation>& made = animations_[static_cast<std::size_t>(animation)];
+    if (!made) made = buildAnimation(type_, animation);
+    auto* frames = eng::Animate::create(made.get());
     eng::Action* action = nullptr;
     if (loop) {
         action = eng::RepeatForever::create(frames);

@@ -149,7 +149,9 @@ void SimBot::rebirthWhenStalled(double dt) {
 
 void SimBot::collectCoins() {
     // One finger down and lifted on each coin resting on the field.
-    for (const Coin* coin : CoinManager::getInstance()->GetActiveCoins()) {
+    // Listed first: a touch can make new coins, which grows the pool.
+    CoinManager::getInstance()->GetActiveCoins(coins_);
+    for (const Coin* coin : coins_) {
         if (coin->isFlying() || coin->getTimeAlive() < Coin::kTouchableAfter) continue;
         touch(eng::TouchPhase::Began, kCollectFinger, coin->getPosition());
         touch(eng::TouchPhase::Ended, kCollectFinger, coin->getPosition());

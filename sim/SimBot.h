@@ -3,8 +3,11 @@
 // The simulated player's hands: taps at the food, swipes toward it, picks up coins and spends,
 // all through the touch dispatch and the operations the menu rows use, never the store.
 
+#include <vector>
+
 #include "engine/base/Types.h"
 
+class Coin;
 class GameScene;
 class SimShopper;
 
@@ -45,6 +48,8 @@ class SimBot {
 
     SimShopper& shopper_;
     GameScene* scene_ = nullptr;
+    /// The coins to pick up this time, kept so that listing them makes nothing new.
+    std::vector<Coin*> coins_;
     bool active_ = false;
     double tapClock_ = 0.0;
     double swipeClock_ = 0.0;
