@@ -8,6 +8,8 @@
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSlice.h"
+#include "ui/PixelFrames.h"
 
 namespace {
 
@@ -80,6 +82,10 @@ void RectButton::initButton(buttontype type, std::uint8_t r, std::uint8_t g, std
     setLocalZOrder(kButtonZ);
     addChild(edge_);
     addChild(background_);
+    // Over the face, its picture and its price bar; the pay icon on its corner, added later,
+    // lies over it.
+    frame_ = frames::createButtonFrame(edge_->getBoundingBox().size);
+    addChild(frame_, getLocalZOrder() + 3);
 
     if (type_ == buttontype::btn_item_buff || type_ == buttontype::btn_buff) {
         bgColour_ = kBuffIconColour;
@@ -108,6 +114,7 @@ void RectButton::SetSize(float width, float height) {
     height_ = height;
     if (edge_) edge_->setScale(width + kEdgeMargin, height + kEdgeMargin);
     if (background_) background_->setScale(width, height);
+    if (frame_ && edge_) frame_->setContentSize(edge_->getBoundingBox().size);
 }
 
 void RectButton::SetEdgeColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -131,6 +138,7 @@ void RectButton::SetBgOpacity(std::uint8_t opacity) {
     bgOpacity_ = opacity;
     if (edge_) edge_->setOpacity(static_cast<std::uint8_t>(std::max(opacity - 20, 0)));
     if (background_) background_->setOpacity(opacity);
+    if (frame_) frame_->setOpacity(opacity);
 }
 
 void RectButton::placeCaption(eng::Label* label) {
@@ -229,6 +237,7 @@ void RectButton::PressBegin() {
                                      darkened(bgColour_.b)};
     background_->runAction(eng::TintTo::create(0.02f, pressedColour));
     background_->runAction(eng::FadeIn::create(0.01f));
+    if (frame_) frames::showPressed(*frame_, true);
     tapEffect();
 }
 
@@ -238,6 +247,7 @@ void RectButton::PressEnd(bool cancelled) {
     if (background_) background_->stopAllActions();
     SetBgColor(bgColour_.r, bgColour_.g, bgColour_.b);
     SetBgOpacity(bgOpacity_);
+    if (frame_) frames::showPressed(*frame_, false);
     if (!cancelled && isPressable()) tapEffect();
 }
 
