@@ -2,6 +2,8 @@
 // The popup's frame, its opening and closing, and its touches.
 #include "ui/PopupDialog.h"
 
+#include <algorithm>
+
 #include "core/PixelSprite.h"
 #include "engine/actions/Actions.h"
 #include "state/GameEvents.h"
@@ -72,11 +74,11 @@ void PopupDialog::initDialog(popuptype kind) {
     unitY_ = pixel.height > 0.f ? 1.f / pixel.height : 1.f;
     // It opens from a slit one unit wide; its rim reaches half the frame margin past the face.
     eng::NineSlice* panel = frames::createPanel({1.f, kSlitHeight});
-    panel->setOpacity(230);
 
     setCascadeOpacityEnabled(true);
     setLocalZOrder(kPopupZ);
     addChild(panel, 0, kPanelTag);
+    setBgOpacity(230);
     runOpening();
     addContent();
 }
@@ -107,7 +109,11 @@ void PopupDialog::showWithDelay(eng::Node* node, float delay) {
 }
 
 void PopupDialog::setBgOpacity(std::uint8_t opacity) {
-    if (eng::Node* panel = getChildByTag(kPanelTag)) panel->setOpacity(opacity);
+    // A kind's opacity was once that of a dark panel over a light frame 20 less opaque; the one
+    // panel hides what lies behind as much as the two did.
+    const int through = (255 - opacity) * (255 - std::max(opacity - 20, 0)) / 255;
+    if (eng::Node* panel = getChildByTag(kPanelTag))
+        panel->setOpacity(static_cast<std::uint8_t>(255 - through));
 }
 
 void PopupDialog::AddCustomText(std::string_view text) {

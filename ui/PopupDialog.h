@@ -46,7 +46,8 @@ class PopupDialog : public eng::Node {
     void closeSelf();
     /// The node starts transparent and fades in over 0.1 s after `delay` seconds.
     static void showWithDelay(eng::Node* node, float delay);
-    /// Panel and rim opacity `opacity`.
+    /// The panel hides what lies behind it as a dark panel of `opacity` over a light frame
+    /// 20 less would.
     void setBgOpacity(std::uint8_t opacity);
     /// A text of the creator's (the save-done and rebirth-sure texts).
     void AddCustomText(std::string_view text);
