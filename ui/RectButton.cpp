@@ -18,6 +18,8 @@ constexpr const char* kOnePixel = "onepixel.png";
 constexpr int kEdgeLift = 70;
 // A pressed background is this much darker in each channel.
 constexpr int kPressDarken = 35;
+// A held button's caption and picture sink this far (design units), as into the sunken rim.
+constexpr float kPressSink = 4.f;
 // Touches this close outside the edge (design units) still count.
 constexpr float kTapSlack = 10.f;
 constexpr eng::Color3B kBuffIconColour{79, 191, 249};
@@ -144,6 +146,16 @@ void RectButton::SetBgOpacity(std::uint8_t opacity) {
 void RectButton::placeCaption(eng::Label* label) {
     removeChildByTag(kTitleTag);
     addChild(label, getLocalZOrder() + 1, kTitleTag);
+    if (sunk_) label->setPositionY(label->getPositionY() - kPressSink);
+}
+
+void RectButton::sinkFace(bool sunk) {
+    if (sunk == sunk_) return;
+    sunk_ = sunk;
+    if (frame_) frames::showPressed(*frame_, sunk);
+    for (const int tag : {kTitleTag, kPictureTag})
+        if (eng::Node* face = getChildByTag(tag))
+            face->setPositionY(face->getPositionY() + (sunk ? -kPressSink : kPressSink));
 }
 
 void RectButton::SetTitle(std::string_view text, eng::Color3B colour) {
@@ -171,7 +183,7 @@ void RectButton::SetSprite(std::string_view file, float scale, eng::Vec2 positio
     removeChildByTag(kPictureTag);
     eng::Sprite* picture = createPixelSprite(file);
     picture->setScale(scale);
-    picture->setPosition(position);
+    picture->setPosition(position.x, position.y - (sunk_ ? kPressSink : 0.f));
     addChild(picture, getLocalZOrder() + 1, kPictureTag);
 }
 
@@ -237,7 +249,7 @@ void RectButton::PressBegin() {
                                      darkened(bgColour_.b)};
     background_->runAction(eng::TintTo::create(0.02f, pressedColour));
     background_->runAction(eng::FadeIn::create(0.01f));
-    if (frame_) frames::showPressed(*frame_, true);
+    sinkFace(true);
     tapEffect();
 }
 
@@ -247,7 +259,7 @@ void RectButton::PressEnd(bool cancelled) {
     if (background_) background_->stopAllActions();
     SetBgColor(bgColour_.r, bgColour_.g, bgColour_.b);
     SetBgOpacity(bgOpacity_);
-    if (frame_) frames::showPressed(*frame_, false);
+    sinkFace(false);
     if (!cancelled && isPressable()) tapEffect();
 }
 

@@ -104,6 +104,9 @@ TEST_F(RectButtonTest, AHeldButtonLooksPressedUntilReleasedOrSlidOff) {
     ASSERT_TRUE(raised && sunken);
     RectButton* button = addButton();
     button->SetSize(300.f, 120.f);
+    button->SetTitle("Go", eng::Color3B::white());
+    eng::Node* title = button->getChildByTag(RectButton::kTitleTag);
+    ASSERT_TRUE(title);
     eng::NineSlice* frame = button->getFrame();
     ASSERT_TRUE(frame);
     // The rim covers exactly the tap area, whatever its size.
@@ -125,6 +128,7 @@ TEST_F(RectButtonTest, AHeldButtonLooksPressedUntilReleasedOrSlidOff) {
         advance(0.05f);  // the face's darkening runs
         EXPECT_EQ(frame->getTexture(), sunken);
         EXPECT_LT(button->getBackground()->getColor().r, 100) << "a darker face";
+        EXPECT_LT(title->getPositionY(), 0.f) << "the caption sinks";
         touch->moveTo(c.liftedAt);
         if (c.slides)
             EXPECT_TRUE(button->CheckTapMove(*touch, {}));
@@ -133,6 +137,7 @@ TEST_F(RectButtonTest, AHeldButtonLooksPressedUntilReleasedOrSlidOff) {
         advance(0.05f);
         EXPECT_EQ(frame->getTexture(), raised);
         EXPECT_EQ(button->getBackground()->getColor(), (eng::Color3B{100, 100, 100}));
+        EXPECT_EQ(title->getPositionY(), 0.f);
     }
 
     // A row that cannot be paid does not look pressed.
