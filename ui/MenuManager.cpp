@@ -28,6 +28,7 @@ constexpr int kCommonZ = 4;
 constexpr eng::Color3B kCoverTint{10, 10, 0};
 constexpr eng::Color3B kCoinCounterColour{255, 255, 0};
 constexpr eng::Color3B kCubeCounterColour{224, 71, 224};
+constexpr eng::Color3B kCloseColour{180, 10, 20};
 
 const char* screenNameOf(_menu menu) {
     switch (menu) {
@@ -150,11 +151,11 @@ void MenuManager::initCommonItems() {
     cubeCounter_->setPosition(cubeIcon->getPositionX() + 14.f, cubeIcon->getPositionY());
     keep(cubeCounter_, kCommonZ, tag_cube_counter);
 
-    closeButton_ = RectButton::create(buttontype::btn_close, 230, 0, 0);
+    // A solid red, dark enough under its white mark and caption to read (7 : 1).
+    closeButton_ =
+        RectButton::create(buttontype::btn_close, kCloseColour.r, kCloseColour.g, kCloseColour.b);
     closeButton_->SetSize(1000.f, 1000.f);
     closeButton_->setPosition(w - 120.f, h - 120.f);
-    // Dark enough under its white mark and caption to read, yet plainly red.
-    closeButton_->SetBgOpacity(200);
     labelCloseButton(false);
     keep(closeButton_, kCommonZ, tag_close);
 
