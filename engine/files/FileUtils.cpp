@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "engine/files/FileUtils.h"
 
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "engine/files/AssetRoot.h"
 
 namespace eng {
-namespace fs = std::filesystem;
 
 FileUtils& FileUtils::instance() {
     static FileUtils utils;
@@ -25,22 +23,37 @@ void FileUtils::addSearchFolder(std::string folder) {
     folders_.push_back(std::move(folder));
 }
 
-std::string FileUtils::folderPath(const std::string& folder) const {
-    const fs::path p(folder);
-    return p.is_absolute() ? folder : (fs::path(root_) / p).string();
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
+
+/// `part` after `path`, with one slash between them.
+void appendPart(std::string& path, std::string_view part) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += part;
+}
+
+}  // namespace
 
 std::string FileUtils::fullPathFor(std::string_view fileName) const {
     if (fileName.empty()) return {};
-    std::error_code ec;
-    const fs::path name(fileName);
-    if (name.is_absolute()) return fs::is_regular_file(name, ec) ? name.string() : std::string();
+    std::string candidate(fileName);
+    if (fileName.front() == '/') return isRegularFile(candidate) ? candidate : std::string();
+    // Written into one string, tried folder after folder: a new day's pictures are looked for in
+    // every folder while the game plays.
     for (const std::string& folder : folders_) {
-        const fs::path candidate = fs::path(folderPath(folder)) / name;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+        candidate.clear();
+        if (folder.empty() || folder.front() != '/') candidate = root_;
+        appendPart(candidate, folder);
+        appendPart(candidate, fileName);
+        if (isRegularFile(candidate)) return candidate;
     }
-    const fs::path inRoot = fs::path(root_) / name;
-    return fs::is_regular_file(inRoot, ec) ? inRoot.string() : std::string();
+    candidate = root_;
+    appendPart(candidate, fileName);
+    return isRegularFile(candidate) ? candidate : std::string();
 }
 
 std::vector<std::uint8_t> FileUtils::readBytes(std::string_view fileName) const {

@@ -36,7 +36,6 @@ class FileUtils {
 
   private:
     FileUtils();
-    std::string folderPath(const std::string& folder) const;
 
     std::string root_;
     std::vector<std::string> folders_;
