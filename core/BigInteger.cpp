@@ -90,11 +90,16 @@ BigInteger BigInteger::pow(const BigInteger& base, unsigned long exponent) {
 }
 
 std::string BigInteger::toString() const {
+    std::string text;
+    toString(text);
+    return text;
+}
+
+void BigInteger::toString(std::string& text) const {
     // sizeinbase may count one digit too many; room for the sign and GMP's terminator.
-    std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
+    text.resize(mpz_sizeinbase(value_, 10) + 2);
     mpz_get_str(text.data(), 10, value_);
     text.resize(text.find('\0'));
-    return text;
 }
 
 int BigInteger::toInt() const {

@@ -52,6 +52,8 @@ class BigInteger {
 
     /// Plain decimal text, "-" for negatives, no grouping.
     std::string toString() const;
+    /// The same digits into `text`, in the room it has (for a caller that writes them often).
+    void toString(std::string& text) const;
     /// The value clamped to the int range (amounts past it read as INT_MAX / INT_MIN).
     int toInt() const;
     /// The value clamped to the long long range.

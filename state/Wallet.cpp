@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The wallet: the four balance operations, each saved at once, the one way a purchase pays, and
 // the balance texts.
+#include <string>
+
 #include "core/BigNum.h"
 #include "engine/store/SettingsStore.h"
 #include "state/DataManager.h"
@@ -9,8 +11,11 @@
 
 namespace {
 void saveAmount(const char* key, const BigInteger& amount) {
+    // Kept between saves: the coin total is written on almost every frame.
+    static std::string digits;
+    amount.toString(digits);
     eng::SettingsStore& store = eng::SettingsStore::shared();
-    store.setText(key, amount.toString());
+    store.setText(key, digits);
     store.flush();
 }
 

@@ -148,24 +148,48 @@ SettingBytes SettingsStore::getBytes(std::string_view key, SettingBytes fallback
     return v && typeOf(*v) == SettingType::Bytes ? std::get<SettingBytes>(*v) : fallback;
 }
 
-void SettingsStore::set(std::string_view key, SettingValue value) {
+std::optional<SettingValue>& SettingsStore::pendingChange(std::string_view key) {
     // Most keys are written again and again: their entries are found and reused, so a write
     // makes no new copy of the key's name.
-    if (const auto it = pending_.find(key); it != pending_.end()) {
-        it->second = value;
-    } else if (!spareChanges_.empty()) {
-        SettingChanges::node_type entry = std::move(spareChanges_.back());
-        spareChanges_.pop_back();
-        entry.key().assign(key);
-        entry.mapped() = value;
-        pending_.insert(std::move(entry));
-    } else {
-        pending_.emplace(std::string(key), value);
-    }
-    if (const auto it = values_.find(key); it != values_.end())
-        it->second = std::move(value);
-    else
-        values_.emplace(std::string(key), std::move(value));
+    if (const auto it = pending_.find(key); it != pending_.end()) return it->second;
+    if (spareChanges_.empty())
+        return pending_.emplace(std::string(key), std::nullopt).first->second;
+    SettingChanges::node_type entry = std::move(spareChanges_.back());
+    spareChanges_.pop_back();
+    entry.key().assign(key);
+    return pending_.insert(std::move(entry)).position->second;
+}
+
+template <class Write>
+void SettingsStore::put(std::string_view key, const Write& write) {
+    std::optional<SettingValue>& change = pendingChange(key);
+    if (!change) change.emplace();
+    write(*change);
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), SettingValue()).first;
+    write(it->second);
+}
+
+void SettingsStore::set(std::string_view key, SettingValue value) {
+    put(key, [&value](SettingValue& slot) { slot = value; });
+}
+
+void SettingsStore::setText(std::string_view key, std::string_view value) {
+    put(key, [value](SettingValue& slot) {
+        if (auto* held = std::get_if<std::string>(&slot))
+            held->assign(value);
+        else
+            slot = std::string(value);
+    });
+}
+
+void SettingsStore::setBytes(std::string_view key, std::span<const std::uint8_t> value) {
+    put(key, [value](SettingValue& slot) {
+        if (auto* held = std::get_if<SettingBytes>(&slot))
+            held->assign(value.begin(), value.end());
+        else
+            slot = SettingBytes(value.begin(), value.end());
+    });
 }
 
 void SettingsStore::erase(std::string_view key) {

@@ -56,12 +56,9 @@ class SettingsStore {
     void setInt(std::string_view key, std::int32_t value) { set(key, SettingValue(value)); }
     void setFloat(std::string_view key, float value) { set(key, SettingValue(value)); }
     void setDouble(std::string_view key, double value) { set(key, SettingValue(value)); }
-    void setText(std::string_view key, std::string_view value) {
-        set(key, SettingValue(std::string(value)));
-    }
-    void setBytes(std::string_view key, std::span<const std::uint8_t> value) {
-        set(key, SettingValue(SettingBytes(value.begin(), value.end())));
-    }
+    /// Texts and bytes are copied into the room the key's last value had, when it had one.
+    void setText(std::string_view key, std::string_view value);
+    void setBytes(std::string_view key, std::span<const std::uint8_t> value);
     void set(std::string_view key, SettingValue value);
 
     /// The stored value, or null.
@@ -140,6 +137,11 @@ class SettingsStore {
     bool write(int waitMs);
     /// Empties the pending changes, keeping their entries for the next ones.
     void clearPending();
+    /// The pending change of `key`, made (from a spare entry when there is one) if need be.
+    std::optional<SettingValue>& pendingChange(std::string_view key);
+    /// Sets `key` by `write(SettingValue&)` in the pending changes and the values alike.
+    template <class Write>
+    void put(std::string_view key, const Write& write);
 
     std::string path_;
     SettingValues values_;
