@@ -70,11 +70,10 @@ double SimShopper::coinsPerDamage() const {
     return food->GetReward().toDouble() / food->GetMaxHp().toDouble();
 }
 
-std::vector<SimShopper::Offer> SimShopper::heroOffers() const {
+void SimShopper::addHeroOffers(std::vector<Offer>& offers) const {
     using R = daddy_button_type;
-    std::vector<Offer> offers;
     const double perDamage = coinsPerDamage();
-    if (perDamage <= 0.0 || tapsPerSecond_ <= 0.0) return offers;
+    if (perDamage <= 0.0 || tapsPerSecond_ <= 0.0) return;
     const double d = value(R::basic_damage);
     const double chance = value(R::cri_chance);
     const double bonus = value(R::cri_damage);
@@ -97,12 +96,10 @@ std::vector<SimShopper::Offer> SimShopper::heroOffers() const {
                           perSecond * perDamage,
                           [i] { tapRow(menu_daddy, buttontype::btn_daddy, i); }});
     }
-    return offers;
 }
 
-std::vector<SimShopper::Offer> SimShopper::goldBoxOffers() const {
+void SimShopper::addGoldBoxOffers(std::vector<Offer>& offers) const {
     const GoldBoxManager& boxes = *GoldBoxManager::getInstance();
-    std::vector<Offer> offers;
     // The list shows the boxes bought and the next ones on offer; the rows are in box order.
     for (int box = 0; box < boxes.GetCurrentItemCount(); ++box) {
         const int level = boxes.GetGoldBoxLevel(box);
@@ -114,10 +111,9 @@ std::vector<SimShopper::Offer> SimShopper::goldBoxOffers() const {
                           boxes.GetGoldBoxPrice(box, level), more,
                           [box] { tapRow(menu_goldbox, buttontype::btn_goldbox, box); }});
     }
-    return offers;
 }
 
-std::vector<SimShopper::Offer> SimShopper::friendOffers() const {
+void SimShopper::addFriendOffers(std::vector<Offer>& offers) const {
     const double d = value(daddy_button_type::basic_damage) * coinsPerDamage();
     const double income =
         std::max(1.0, GoldBoxManager::getInstance()->GetCoinGainPerSecond().toDouble());
@@ -126,7 +122,6 @@ std::vector<SimShopper::Offer> SimShopper::friendOffers() const {
         d / kBowEvery,       d * kEarlyHitsPerSecond, income * tapsPerSecond_ / kMineTaps,
         income / kRichEvery, d * kAirShare / 0.04,
     };
-    std::vector<Offer> offers;
     for (int i = 0; i < kFriendCount; ++i) {
         const auto who = static_cast<friendtype>(i);
         const int level = data().GetFriendLevel(i);
@@ -137,15 +132,14 @@ std::vector<SimShopper::Offer> SimShopper::friendOffers() const {
                           more * perBonus[i],
                           [i] { tapRow(menu_friend, buttontype::btn_friend, i); }});
     }
-    return offers;
 }
 
-std::vector<SimShopper::Offer> SimShopper::cubeShopOffers() const {
+void SimShopper::addCubeShopOffers(std::vector<Offer>& offers) const {
     const CubeShopManager& shop = *CubeShopManager::getInstance();
     const auto bag = cubeshopitem::cubeitem_coin;
-    return {{"coin bag", true, BigInteger(shop.GetCubeItemPrice(bag)),
-             shop.GetCoinAmountByCubeNow().toDouble() / kOneOffSpread,
-             [] { tapRow(menu_cubeshop, buttontype::btn_cube, 0); }}};
+    offers.push_back({"coin bag", true, BigInteger(shop.GetCubeItemPrice(bag)),
+                      shop.GetCoinAmountByCubeNow().toDouble() / kOneOffSpread,
+                      [] { tapRow(menu_cubeshop, buttontype::btn_cube, 0); }});
 }
 
 bool SimShopper::rebirthPays() {
@@ -178,10 +172,14 @@ void SimShopper::rentWhenFree() const {
     MenuManager::getInstance()->CloseMenu();
 }
 
-std::vector<SimShopper::Offer> SimShopper::affordableOffers() const {
-    std::vector<Offer> offers = heroOffers();
-    for (auto more : {goldBoxOffers(), friendOffers(), cubeShopOffers()})
-        offers.insert(offers.end(), more.begin(), more.end());
+const std::vector<SimShopper::Offer>& SimShopper::affordableOffers() const {
+    // One list, kept: the bot looks a few times every two seconds.
+    std::vector<Offer>& offers = offers_;
+    offers.clear();
+    addHeroOffers(offers);
+    addGoldBoxOffers(offers);
+    addFriendOffers(offers);
+    addCubeShopOffers(offers);
     std::erase_if(offers, [](const Offer& o) {
         return o.price.sign() <= 0 || o.gain <= 0.0 || o.price > balance(o.paidInCubes);
     });
@@ -194,7 +192,7 @@ std::vector<SimShopper::Offer> SimShopper::affordableOffers() const {
 void SimShopper::spend() {
     bool bought = false;
     for (int i = 0; i < kBuysPerCall; ++i) {
-        const std::vector<Offer> offers = affordableOffers();
+        const std::vector<Offer>& offers = affordableOffers();
         if (offers.empty()) break;
         offers.front().buy();
         bought = true;

@@ -29,7 +29,7 @@ class SimShopper {
     /// Buys the best affordable offers (coins and cubes ranked together), a few per call.
     void spend();
     /// Every offer affordable now, best first.
-    std::vector<Offer> affordableOffers() const;
+    const std::vector<Offer>& affordableOffers() const;
 
     /// Whether a rebirth would pay now: it is open from day 101, the new life's bonus is a
     /// quarter or more above the old one's (+300 % a life: 4x, 1.75x, 1.43x, 1.3x, then less)
@@ -43,14 +43,15 @@ class SimShopper {
     void rentWhenFree() const;
 
   private:
-    std::vector<Offer> heroOffers() const;
-    std::vector<Offer> goldBoxOffers() const;
-    std::vector<Offer> friendOffers() const;
-    std::vector<Offer> cubeShopOffers() const;
+    void addHeroOffers(std::vector<Offer>& offers) const;
+    void addGoldBoxOffers(std::vector<Offer>& offers) const;
+    void addFriendOffers(std::vector<Offer>& offers) const;
+    void addCubeShopOffers(std::vector<Offer>& offers) const;
     /// Coins per second one hit point of damage a second earns on the current food.
     double coinsPerDamage() const;
 
     double tapsPerSecond_;
+    mutable std::vector<Offer> offers_;
     /// The day the last life was reborn on, learnt from the rebirth level once it rose.
     int lastRebirthDay_ = 0;
     int livesSeen_ = 1;
