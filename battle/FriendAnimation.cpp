@@ -31,11 +31,11 @@ eng::Animation* buildAnimation(friendtype type, friendanimation animation) {
 
 void Friend::playAnimation(friendanimation animation, bool loop) {
     stopAllActionsByTag(kAnimationTag);
-    // Idling only shows: in a run no one sees, a friend stands still between casts.
-    if (!eng::framesSeen() && loop && animation == friendanimation::friend_idle) {
-        isCasting_ = false;
-        return;
-    }
+    // Only the air guy's cast loops while the food is up; the others cast once.
+    isCasting_ = animation == friendanimation::friend_cast && type_ == friendtype::air_guy;
+    // Frames only show. In a run no one sees they are played only where their end counts: an
+    // air guy's single cast, whose end tells him he stopped casting.
+    if (!eng::framesSeen() && (loop || !isCasting_)) return;
     eng::Ref<eng::Animation>& made = animations_[static_cast<std::size_t>(animation)];
     if (!made) made = buildAnimation(type_, animation);
     auto* frames = eng::Animate::create(made.get());
@@ -49,6 +49,4 @@ void Friend::playAnimation(friendanimation animation, bool loop) {
     }
     action->setTag(kAnimationTag);
     runAction(action);
-    // Only the air guy's cast loops while the food is up; the others cast once.
-    isCasting_ = animation == friendanimation::friend_cast && type_ == friendtype::air_guy;
 }
