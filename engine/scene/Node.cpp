@@ -269,11 +269,14 @@ Action* Node::getActionByTag(int tag) const {
     return ActionManager::instance().getActionByTag(tag, this);
 }
 
-bool Node::actionsSleep() const {
-    if (!actionsSleepWhileHidden_) return false;
+bool Node::isShown() const {
     for (const Node* n = this; n; n = n->parent_)
-        if (!n->visible_) return true;
-    return false;
+        if (!n->visible_) return false;
+    return true;
+}
+
+bool Node::actionsSleep() const {
+    return actionsSleepWhileHidden_ && !isShown();
 }
 
 std::size_t Node::getNumberOfRunningActions() const {

@@ -91,6 +91,8 @@ class Node : public Object {
     // --- Look ------------------------------------------------------------------------------------
     void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    /// Visible, and so are all its ancestors.
+    bool isShown() const;
 
     void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
     std::uint8_t getOpacity() const { return opacity_; }

@@ -231,6 +231,9 @@ void ScrollView::touchCancelled(int id) {
 }
 
 void ScrollView::update(float dt) {
+    // A list no one can see (its menu closed) neither glides nor lays out its bar; it goes on
+    // from where it was once shown again.
+    if (!isShown()) return;
     time_ += dt;
     hideCountdown_ = std::max(0.f, hideCountdown_ - dt);
     while (!samples_.empty() && samples_.front().time < time_ - kVelocityWindow)

@@ -92,6 +92,21 @@ TEST_F(ScrollViewTest, AFlickGlidesOnAndComesToRestInsideTheBounds) {
     EXPECT_LE(innerY(), 0.f);
 }
 
+TEST_F(ScrollViewTest, AHiddenListWaitsMidGlideAndGoesOnOnceShown) {
+    eng::Ref<Node> menu = Node::create();
+    menu->addChild(view_.get());
+    drag({500.f, 300.f}, {500.f, 450.f}, 5);
+    frames(5);
+    const float shut = innerY();
+    menu->setVisible(false);  // the menu closed
+    frames(30);
+    EXPECT_EQ(innerY(), shut);
+    EXPECT_TRUE(view_->isAutoScrolling());
+    menu->setVisible(true);
+    frames(5);
+    EXPECT_GT(innerY(), shut);
+}
+
 TEST_F(ScrollViewTest, BounceLetsTheListPastTheTopAndSpringsBack) {
     view_->setBounceEnabled(true);
     drag({500.f, 600.f}, {500.f, 400.f}, 10, 12);  // pulling down at the top
