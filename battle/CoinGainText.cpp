@@ -53,7 +53,7 @@ SummedLabel* gainLabel(eng::Node* parent, const GainLook& look, const BigInteger
     const std::string format = texts->GetString("generic", "generic", look.key);
     eng::LabelDef def;
     def.font = texts->GetFontFor(format);
-    def.size = look.size;
+    def.size = TextManager::LegibleSize(look.size, def.font);
     def.color = look.colour;
     def.shadow = true;
     def.shadowColor = look.shadow;
@@ -87,6 +87,7 @@ void Coin::showGainText() {
     if (isNew) {
         gain->setPosition(getPosition());
         fitInsideTheField(*gain, kGainReach);
+        keepUnderTheTopBand(*gain, distance, kGainReach);
         rise(gain, t2, distance);
     }
 
@@ -100,6 +101,8 @@ void Coin::showGainText() {
     extra->setPosition(
         gain->getPosition() -
         eng::Vec2(0.f, gain->getContentSize().height * gain->getScaleY() / 2.f + 8.f));
+    const float extraRise = distance > 0.f ? distance : 225.f;
     fitInsideTheField(*extra, kGainReach);
-    rise(extra, t2 > 0.f ? t2 : 2.f, distance > 0.f ? distance : 225.f);
+    keepUnderTheTopBand(*extra, extraRise, kGainReach);
+    rise(extra, t2 > 0.f ? t2 : 2.f, extraRise);
 }

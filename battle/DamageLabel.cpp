@@ -14,9 +14,6 @@
 namespace {
 
 constexpr eng::Color3B kNormalRed{230, 0, 0};
-constexpr int kDamageFamily = 1;
-// More than this many numbers at once and the field is only numbers.
-constexpr int kMostDamageLabels = 5;
 
 /// How far a kind's label grows and drifts sideways at most while it rises.
 FieldReach damageReach(_damagetype type) {
@@ -28,7 +25,8 @@ FieldReach damageReach(_damagetype type) {
             return {1.6f, 0.f, 0.f};
         case _damagetype::dash:
         case _damagetype::friend_air:
-            return {1.2f, 0.f, type == _damagetype::friend_air ? 350.f : 0.f};
+            return type == _damagetype::friend_air ? FieldReach{1.2f, 0.f, 350.f, 30.f}
+                                                   : FieldReach{1.2f, 0.f, 0.f, 0.f};
         case _damagetype::dog:
             return {1.f, 0.f, 0.f};
         case _damagetype::friend_arrow:
@@ -111,12 +109,12 @@ void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amo
     if (!framesSeen()) return;
     const int source = static_cast<int>(type);
     // Hits of one kind in quick succession add up in the label already rising.
-    if (SummedLabel* same = SummedLabel::takingAmounts(parent, kDamageFamily, source)) {
+    if (SummedLabel* same = SummedLabel::takingAmounts(parent, kDamageLabelFamily, source)) {
         same->add(amount);
         fitInsideTheField(*same, damageReach(type));
         return;
     }
-    SummedLabel::makeRoom(parent, kDamageFamily, kMostDamageLabels);
+    SummedLabel::makeRoom(parent, kDamageLabelFamily, kMostDamageLabels);
     const TextManager& texts = *TextManager::getInstance();
     const DamageLabelStyle style = damageLabelStyle(type);
     const std::string format =
@@ -125,13 +123,15 @@ void showDamageLabel(eng::Node* parent, eng::Vec2 foodTop, const BigInteger& amo
     LabelDef def;
     def.font = texts.GetFontFor(format);
     def.size = style.fontSize;
-    SummedLabel* label = SummedLabel::create(def, kDamageFamily, source, format, amount);
+    SummedLabel* label = SummedLabel::create(def, kDamageLabelFamily, source, format, amount);
     label->setColor(style.colour);
     addContrastOutline(*label);
     label->setPosition(Vec2(foodTop.x + vuxfxfloat(-2.f, 2.f), foodTop.y) + style.offset);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     if (parent) parent->addChild(label, isFriendKind(type) ? kFriendFirstZ : style.zOrder);
-    fitInsideTheField(*label, damageReach(type));
+    const FieldReach reach = damageReach(type);
+    fitInsideTheField(*label, reach);
+    keepUnderTheTopBand(*label, style.rise, reach);
 
     const float d = style.duration;
     label->runAction(EaseInOut::create(MoveBy::create(d, Vec2(0.f, style.rise)), 1.1f));

@@ -8,6 +8,11 @@
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 
+/// The summed labels' family the damage numbers share their cap in.
+inline constexpr int kDamageLabelFamily = 1;
+/// More than this many numbers at once and the field is only numbers.
+inline constexpr int kMostDamageLabels = 5;
+
 /// How one kind of hit's label looks and moves (random parts already drawn).
 struct DamageLabelStyle {
     eng::Vec2 offset;

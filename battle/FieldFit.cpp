@@ -27,3 +27,17 @@ void fitInsideTheField(eng::Node& node, FieldReach reach) {
     const float highest = right.x - kEdgeRoom - reach.driftRight - half;
     node.setPositionX(std::clamp(node.getPositionX(), lowest, std::max(lowest, highest)));
 }
+
+void keepUnderTheTopBand(eng::Node& node, float rise, FieldReach reach) {
+    const eng::Rect visible = eng::Screen::instance().visibleRect();
+    eng::Vec2 bottom{0.f, visible.origin.y};
+    eng::Vec2 ceiling{0.f, visible.origin.y + visible.size.height - kTopBandHeight};
+    if (const eng::Node* parent = node.getParent()) {
+        bottom = parent->convertToNodeSpace(bottom);
+        ceiling = parent->convertToNodeSpace(ceiling);
+    }
+    const float half = node.getContentSize().height * node.getScaleY() * reach.growth / 2.f;
+    const float highest = ceiling.y - kEdgeRoom - rise - reach.driftUp - half;
+    const float lowest = bottom.y + kEdgeRoom + half;
+    if (node.getPositionY() > highest) node.setPositionY(std::max(highest, lowest));
+}

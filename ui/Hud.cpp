@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "battle/FieldFit.h"
 #include "core/BigNum.h"
 #include "core/FillText.h"
 #include "core/PixelSprite.h"
@@ -20,6 +21,10 @@ constexpr int kHudZ = 150;
 constexpr int kBandZ = 149;
 constexpr int kTapRateZ = 95;
 constexpr int kEffectZ = 250;
+// The least sizes whose capitals read at the small play area (TextManager::LegibleSize); the tap
+// rate grows further in a font whose capitals are smaller.
+constexpr float kIncomeSize = 25.f;
+constexpr float kTapRateSize = 25.f;
 constexpr eng::Color3B kCoinColour{255, 255, 85};
 // Lighter than the cube's own purple, to read on the dark band.
 constexpr eng::Color3B kCubeColour{240, 130, 240};
@@ -130,7 +135,7 @@ void Hud::build(eng::Node* layer, float width, float height) {
     band->setAnchorPoint({0.5f, 1.f});
     const eng::Size pixel = band->getContentSize();
     if (pixel.width > 0.f && pixel.height > 0.f)
-        band->setScale(w / pixel.width, 240.f / pixel.height);
+        band->setScale(w / pixel.width, kTopBandHeight / pixel.height);
     band->setPosition(w * 0.5f, h);
     add(band, kBandZ, eng::Node::kNoTag);
 
@@ -148,7 +153,8 @@ void Hud::build(eng::Node* layer, float width, float height) {
         menuButtons_[i] = button;
     }
     // The coins a second the idle income brings, just under the balance it feeds.
-    incomeLabel_ = shadowedLabel("", texts().GetPixelFont(), 20.f, kCoinColour, {0.3f, -0.3f});
+    incomeLabel_ =
+        shadowedLabel("", texts().GetPixelFont(), kIncomeSize, kCoinColour, {0.3f, -0.3f});
     incomeLabel_->setAnchorPoint({0.f, 0.5f});
     incomeLabel_->setPosition(coinLabel_->getPosition() + eng::Vec2(0.f, -34.f));
     add(incomeLabel_, kHudZ, kIncomeLabelTag);
@@ -156,8 +162,8 @@ void Hud::build(eng::Node* layer, float width, float height) {
     languageListener_ = texts().AddLanguageListener([this](int) { onLanguageChange(); },
                                                     TextManager::ListenerRank::scene);
 
-    tapRateLabel_ =
-        shadowedLabel("", texts().GetCurrentFont(), 25.f, eng::Color3B::white(), {0.3f, -0.3f});
+    tapRateLabel_ = shadowedLabel("", texts().GetCurrentFont(), kTapRateSize, eng::Color3B::white(),
+                                  {0.3f, -0.3f});
     tapRateLabel_->setOpacity(0);
     tapRateLabel_->setAnchorPoint({1.f, 0.5f});
     tapRateLabel_->setPosition(w - 40.f, h - 270.f);
@@ -262,7 +268,9 @@ void Hud::refreshTapRate(int rate) {
     if (!tapRateLabel_) return;
     const std::string text =
         fillText(texts().GetString("generic", "generic", "%d tap/s"), {std::to_string(rate)});
-    tapRateLabel_->setFont(texts().GetFontFor(text));
+    const std::string font = texts().GetFontFor(text);
+    tapRateLabel_->setFont(font);
+    tapRateLabel_->setFontSize(TextManager::LegibleSize(kTapRateSize, font));
     tapRateLabel_->setString(text);
     if (rate > 0 && tapRateLabel_->getOpacity() == 0) {
         tapRateLabel_->stopAllActions();

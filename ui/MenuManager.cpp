@@ -16,6 +16,7 @@
 #include "state/GameEvents.h"
 #include "state/SoundManager.h"
 #include "ui/BuyAmountSwitch.h"
+#include "ui/PixelFrames.h"
 #include "ui/PopupDialog.h"
 #include "ui/RectButton.h"
 #include "world/DayManager.h"
@@ -27,6 +28,7 @@ constexpr int kCommonZ = 4;
 constexpr eng::Color3B kCoverTint{10, 10, 0};
 constexpr eng::Color3B kCoinCounterColour{255, 255, 0};
 constexpr eng::Color3B kCubeCounterColour{224, 71, 224};
+constexpr eng::Color3B kCloseColour{180, 10, 20};
 
 const char* screenNameOf(_menu menu) {
     switch (menu) {
@@ -149,18 +151,34 @@ void MenuManager::initCommonItems() {
     cubeCounter_->setPosition(cubeIcon->getPositionX() + 14.f, cubeIcon->getPositionY());
     keep(cubeCounter_, kCommonZ, tag_cube_counter);
 
-    closeButton_ = RectButton::create(buttontype::btn_close, 230, 0, 0);
+    // A solid red, dark enough under its white mark and caption to read (7 : 1).
+    closeButton_ =
+        RectButton::create(buttontype::btn_close, kCloseColour.r, kCloseColour.g, kCloseColour.b);
     closeButton_->SetSize(1000.f, 1000.f);
     closeButton_->setPosition(w - 120.f, h - 120.f);
-    closeButton_->SetTitle("닫기", eng::Color3B::white());
-    closeButton_->SetBgOpacity(150);
+    labelCloseButton(false);
     keep(closeButton_, kCommonZ, tag_close);
+
+    // The list's rim, under the list so its rows and scroll bar pass over it.
+    eng::Node* rim = frames::createMenuFrame({w, h - 240.f});
+    rim->setPosition(w / 2.f, (h - 240.f) / 2.f);
+    keep(rim, 1);
 
     eng::Node* line = addBlackLine(this, {0.f, h - 240.f});
     line->setVisible(false);
     commonElements_.push_back(line);
 
     initDayStrip();
+}
+
+void MenuManager::labelCloseButton(bool isSubMenu) {
+    // A cross closes; the language list's button goes back to the options, and points there.
+    closeButton_->SetSprite(isSubMenu ? "arrow.png" : "icon_close.png", 20.f, {0.f, 35.f});
+    if (eng::Node* mark = closeButton_->getChildByTag(RectButton::kPictureTag))
+        mark->setFlippedX(isSubMenu);
+    closeButton_->SetOptionText(
+        texts().GetString("generic", "generic", isSubMenu ? "back" : "close"), 30.f,
+        eng::Color3B::white(), {0.f, -45.f}, "");
 }
 
 eng::Node* MenuManager::addBlackLine(eng::Node* parent, eng::Vec2 position) {
@@ -221,8 +239,7 @@ void MenuManager::showCommonItems(bool isSubMenu) {
     menuOn_ = true;
     if (scene_ && !beside_) scene_->HideMenuButtons();
     refreshCounters();
-    closeButton_->SetTitle(texts().GetString("generic", "generic", isSubMenu ? "back" : "close"),
-                           eng::Color3B::white());
+    labelCloseButton(isSubMenu);
     placeHeroMarker();
     for (eng::Node* node : commonElements_) node->setVisible(true);
     if (DayManager::getInstance()->GetDayNumber() > DayManager::kLastDaytimeDay) {

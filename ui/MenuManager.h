@@ -164,6 +164,9 @@ class MenuManager : public CurrentManager<MenuManager> {
     std::vector<RectButton*> openMenuRows() const;
     /// A black line that grows across the screen.
     eng::Node* addBlackLine(eng::Node* parent, eng::Vec2 position);
+    /// The close button's mark and caption: a cross and "Close", or in a submenu an arrow back
+    /// and "Back".
+    void labelCloseButton(bool isSubMenu);
     eng::Label* addRowLabel(RectButton* row, int tag, float size, eng::Color3B colour,
                             eng::Vec2 position, std::uint8_t opacity, bool shadow);
 

@@ -2,9 +2,12 @@
 // The popup's frame, its opening and closing, and its touches.
 #include "ui/PopupDialog.h"
 
+#include <algorithm>
+
 #include "core/PixelSprite.h"
 #include "engine/actions/Actions.h"
 #include "state/GameEvents.h"
+#include "ui/PixelFrames.h"
 #include "ui/RectButton.h"
 
 namespace {
@@ -42,8 +45,8 @@ KindLook lookOf(popuptype kind) {
     return {0.f, 0.f};
 }
 
-// The flat height the panel and the frame open to before they grow to full height, and the
-// frame's margin, in design units.
+// The flat height the panel opens to before it grows to full height, and how much wider and
+// taller its rim is than its face, in design units.
 constexpr float kSlitHeight = 10.f;
 constexpr float kFrameMargin = 20.f;
 constexpr float kOpeningEase = 8.f;  // the ease exponent
@@ -64,39 +67,30 @@ void PopupDialog::initDialog(popuptype kind) {
     width_ = look.width;
     height_ = look.height;
 
-    eng::Sprite* border = createPixelSprite("onepixel.png");
-    border->setOpacity(200);
-    eng::Sprite* panel = createPixelSprite("onepixel.png");
-    panel->setColor(eng::Color3B::black());
-    panel->setOpacity(230);
-    // The panel's sizes are design units, whatever size the one pixel is drawn at.
-    const eng::Size pixel = panel->getContentSize();
+    // The panel's sizes are design units; the one pixel's scale for one is kept for the
+    // content's bars.
+    const eng::Size pixel = createPixelSprite("onepixel.png")->getContentSize();
     unitX_ = pixel.width > 0.f ? 1.f / pixel.width : 1.f;
     unitY_ = pixel.height > 0.f ? 1.f / pixel.height : 1.f;
-    border->setScale(unitX_, kSlitHeight * unitY_);
-    panel->setScale(unitX_, kSlitHeight * unitY_);
+    // It opens from a slit one unit wide; its rim reaches half the frame margin past the face.
+    eng::NineSlice* panel = frames::createPanel({1.f, kSlitHeight});
 
     setCascadeOpacityEnabled(true);
     setLocalZOrder(kPopupZ);
-    addChild(border, 0, kBorderTag);
     addChild(panel, 0, kPanelTag);
+    setBgOpacity(230);
     runOpening();
     addContent();
 }
 
 void PopupDialog::runOpening() {
     eng::Node* panel = getChildByTag(kPanelTag);
-    eng::Node* border = getChildByTag(kBorderTag);
     panel->runAction(eng::Blink::create(0.55f, 20));
-    auto scaleTo = [this](float seconds, float w, float h) {
-        return eng::EaseIn::create(eng::ScaleTo::create(seconds, w * unitX_, h * unitY_),
-                                   kOpeningEase);
+    auto sizeTo = [](float seconds, float w, float h) {
+        return eng::EaseIn::create(eng::SizeTo::create(seconds, {w, h}), kOpeningEase);
     };
-    panel->runAction(eng::Sequence::create(
-        {scaleTo(0.35f, width_, kSlitHeight), scaleTo(0.2f, width_, height_)}));
-    border->runAction(
-        eng::Sequence::create({scaleTo(0.4f, width_, kSlitHeight),
-                               scaleTo(0.2f, width_ + kFrameMargin, height_ + kFrameMargin)}));
+    const float w = width_ + kFrameMargin, h = height_ + kFrameMargin;
+    panel->runAction(eng::Sequence::create({sizeTo(0.35f, w, kSlitHeight), sizeTo(0.2f, w, h)}));
 }
 
 void PopupDialog::closeSelf() {
@@ -115,9 +109,11 @@ void PopupDialog::showWithDelay(eng::Node* node, float delay) {
 }
 
 void PopupDialog::setBgOpacity(std::uint8_t opacity) {
-    if (eng::Node* panel = getChildByTag(kPanelTag)) panel->setOpacity(opacity);
-    if (eng::Node* border = getChildByTag(kBorderTag))
-        border->setOpacity(static_cast<std::uint8_t>(opacity - 20));
+    // A kind's opacity was once that of a dark panel over a light frame 20 less opaque; the one
+    // panel hides what lies behind as much as the two did.
+    const int through = (255 - opacity) * (255 - std::max(opacity - 20, 0)) / 255;
+    if (eng::Node* panel = getChildByTag(kPanelTag))
+        panel->setOpacity(static_cast<std::uint8_t>(255 - through));
 }
 
 void PopupDialog::AddCustomText(std::string_view text) {
@@ -126,8 +122,12 @@ void PopupDialog::AddCustomText(std::string_view text) {
 
 bool PopupDialog::OnTouchBegan(const eng::Touch& touch) {
     if (kind_ == popuptype::popup_buff) {
+        // The face, inside the rim's margin.
         eng::Node* panel = getChildByTag(kPanelTag);
-        if (panel && panel->getBoundingBox().containsPoint(touch.getLocation() - getPosition())) {
+        const eng::Rect box = panel ? panel->getBoundingBox() : eng::Rect();
+        const eng::Rect face(box.origin.x + kFrameMargin / 2.f, box.origin.y + kFrameMargin / 2.f,
+                             box.size.width - kFrameMargin, box.size.height - kFrameMargin);
+        if (panel && face.containsPoint(touch.getLocation() - getPosition())) {
             stopAllActions();
             closeSelf();
             return true;

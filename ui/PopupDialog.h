@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The game's one dialog box: a black panel in a white frame that flickers open like an old
+// The game's one dialog box: a dark panel in a riveted pixel-art rim that flickers open like an old
 // screen, holds a picture, a text and up to two buttons, and does one thing per kind when its OK
 // is tapped. Its creator places it, registers it with the menus (which close any other popup
 // first) and adds it to the scene; the menus hand it the touches.
@@ -20,7 +20,6 @@ class RectButton;
 
 class PopupDialog : public eng::Node {
   public:
-    static constexpr int kBorderTag = 27;
     static constexpr int kPanelTag = 28;
     static constexpr int kOkTag = 29;
     static constexpr int kCancelTag = 30;
@@ -47,7 +46,8 @@ class PopupDialog : public eng::Node {
     void closeSelf();
     /// The node starts transparent and fades in over 0.1 s after `delay` seconds.
     static void showWithDelay(eng::Node* node, float delay);
-    /// Panel opacity `opacity`, frame 20 less.
+    /// The panel hides what lies behind it as a dark panel of `opacity` over a light frame
+    /// 20 less would.
     void setBgOpacity(std::uint8_t opacity);
     /// A text of the creator's (the save-done and rebirth-sure texts).
     void AddCustomText(std::string_view text);

@@ -41,7 +41,7 @@ void PopupDialog::addStatistics() {
         eng::LabelDef def;
         def.text = text;
         def.font = texts().GetCurrentFont();
-        def.size = size;
+        def.size = TextManager::LegibleSize(size, def.font);
         def.color = colour;
         def.align = align;
         eng::Label* label = eng::Label::create(def);

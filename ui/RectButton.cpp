@@ -8,6 +8,8 @@
 #include "core/TextManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSlice.h"
+#include "ui/PixelFrames.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ constexpr const char* kOnePixel = "onepixel.png";
 constexpr int kEdgeLift = 70;
 // A pressed background is this much darker in each channel.
 constexpr int kPressDarken = 35;
+// A held button's caption and picture sink this far (design units), as into the sunken rim.
+constexpr float kPressSink = 4.f;
 // Touches this close outside the edge (design units) still count.
 constexpr float kTapSlack = 10.f;
 constexpr eng::Color3B kBuffIconColour{79, 191, 249};
@@ -80,6 +84,10 @@ void RectButton::initButton(buttontype type, std::uint8_t r, std::uint8_t g, std
     setLocalZOrder(kButtonZ);
     addChild(edge_);
     addChild(background_);
+    // Over the face, its picture and its price bar; the pay icon on its corner, added later,
+    // lies over it.
+    frame_ = frames::createButtonFrame(edge_->getBoundingBox().size);
+    addChild(frame_, getLocalZOrder() + 3);
 
     if (type_ == buttontype::btn_item_buff || type_ == buttontype::btn_buff) {
         bgColour_ = kBuffIconColour;
@@ -108,6 +116,7 @@ void RectButton::SetSize(float width, float height) {
     height_ = height;
     if (edge_) edge_->setScale(width + kEdgeMargin, height + kEdgeMargin);
     if (background_) background_->setScale(width, height);
+    if (frame_ && edge_) frame_->setContentSize(edge_->getBoundingBox().size);
 }
 
 void RectButton::SetEdgeColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -131,11 +140,22 @@ void RectButton::SetBgOpacity(std::uint8_t opacity) {
     bgOpacity_ = opacity;
     if (edge_) edge_->setOpacity(static_cast<std::uint8_t>(std::max(opacity - 20, 0)));
     if (background_) background_->setOpacity(opacity);
+    if (frame_) frame_->setOpacity(opacity);
 }
 
 void RectButton::placeCaption(eng::Label* label) {
     removeChildByTag(kTitleTag);
     addChild(label, getLocalZOrder() + 1, kTitleTag);
+    if (sunk_) label->setPositionY(label->getPositionY() - kPressSink);
+}
+
+void RectButton::sinkFace(bool sunk) {
+    if (sunk == sunk_) return;
+    sunk_ = sunk;
+    if (frame_) frames::showPressed(*frame_, sunk);
+    for (const int tag : {kTitleTag, kPictureTag})
+        if (eng::Node* face = getChildByTag(tag))
+            face->setPositionY(face->getPositionY() + (sunk ? -kPressSink : kPressSink));
 }
 
 void RectButton::SetTitle(std::string_view text, eng::Color3B colour) {
@@ -163,7 +183,7 @@ void RectButton::SetSprite(std::string_view file, float scale, eng::Vec2 positio
     removeChildByTag(kPictureTag);
     eng::Sprite* picture = createPixelSprite(file);
     picture->setScale(scale);
-    picture->setPosition(position);
+    picture->setPosition(position.x, position.y - (sunk_ ? kPressSink : 0.f));
     addChild(picture, getLocalZOrder() + 1, kPictureTag);
 }
 
@@ -229,6 +249,7 @@ void RectButton::PressBegin() {
                                      darkened(bgColour_.b)};
     background_->runAction(eng::TintTo::create(0.02f, pressedColour));
     background_->runAction(eng::FadeIn::create(0.01f));
+    sinkFace(true);
     tapEffect();
 }
 
@@ -238,6 +259,7 @@ void RectButton::PressEnd(bool cancelled) {
     if (background_) background_->stopAllActions();
     SetBgColor(bgColour_.r, bgColour_.g, bgColour_.b);
     SetBgOpacity(bgOpacity_);
+    sinkFace(false);
     if (!cancelled && isPressable()) tapEffect();
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The one button widget of the game: a flat rectangle drawn from the one-pixel image with a
-// lighter edge, press feedback and a flash on tap, an optional title or picture, and for shop rows
-// a price bar that darkens the row while it cannot be paid. The same widget is the gold box timer
-// bar and the HUD's buff icons. Sizes are scale factors of "onepixel.png"; positions of children
-// are in the button's own space, (0, 0) at its centre.
+// The one button widget of the game: a face drawn from the one-pixel image with a lighter edge
+// under a pixel-art rim, a pressed look (a darker face in a sunken rim, its caption and picture
+// lowered) and a flash on tap, an optional title or picture, and for shop rows a price bar that
+// darkens the row while it cannot be paid. The same widget is the gold box timer bar and the
+// HUD's buff icons. Sizes are scale factors of "onepixel.png"; positions of children are in the
+// button's own space, (0, 0) at its centre.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 
 namespace eng {
 class Label;
+class NineSlice;
 class Sprite;
 }  // namespace eng
 
@@ -141,6 +143,8 @@ class RectButton : public eng::Node {
     eng::Color3B getBgColor() const { return bgColour_; }
     eng::Sprite* getEdge() const { return edge_; }
     eng::Sprite* getBackground() const { return background_; }
+    /// The pixel-art rim over the face (none on a gold box bar).
+    eng::NineSlice* getFrame() const { return frame_; }
 
   private:
     static bool isGoldBox(int index) { return index >= 0 && index < GoldBoxManager::kBoxCount; }
@@ -150,6 +154,8 @@ class RectButton : public eng::Node {
     void initGoldBoxProgressBar(int index, float width, float height);
     /// Replaces the caption (tag 24) with `label`.
     void placeCaption(eng::Label* label);
+    /// The held look: the rim sunken, the caption and picture lowered; or back up.
+    void sinkFace(bool sunk);
     void createPriceBar();
     void createPayIcon();
     void createPriceText();
@@ -175,7 +181,10 @@ class RectButton : public eng::Node {
 
     eng::Sprite* edge_ = nullptr;
     eng::Sprite* background_ = nullptr;
+    eng::NineSlice* frame_ = nullptr;
     bool pressed_ = false;
+    /// Whether the caption and picture are lowered in the held look.
+    bool sunk_ = false;
     buttontype type_ = buttontype::btn_plain;
     paytype payType_ = paytype::pay_none;
     int index_ = -1;

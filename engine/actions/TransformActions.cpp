@@ -35,6 +35,20 @@ Action* ScaleBy::reverse() const {
     return create(getDuration(), 1.f / factorX_, 1.f / factorY_);
 }
 
+SizeTo* SizeTo::create(float seconds, Size size) {
+    return autoreleased<SizeTo>(seconds, size);
+}
+
+void SizeTo::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    start_ = target->getContentSize();
+}
+
+void SizeTo::update(float p) {
+    target_->setContentSize(Size(start_.width + (end_.width - start_.width) * p,
+                                 start_.height + (end_.height - start_.height) * p));
+}
+
 RotateBy* RotateBy::create(float seconds, float degrees) {
     return autoreleased<RotateBy>(seconds, degrees);
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Actions that scale or turn a node. Unlike the moves they set the value outright each frame.
+// Actions that scale, size or turn a node. Unlike the moves they set the value outright each frame.
 
 #include "engine/actions/Action.h"
+#include "engine/base/Types.h"
 
 namespace eng {
 
@@ -31,6 +32,20 @@ class ScaleBy : public ScaleTo {
 
   private:
     float factorX_, factorY_;
+};
+
+/// Content size from its value at the start to `size`: a panel that grows without stretching
+/// its frame.
+class SizeTo : public IntervalAction {
+  public:
+    static SizeTo* create(float seconds, Size size);
+    SizeTo(float seconds, Size size) : IntervalAction(seconds), end_(size) {}
+    void startWithTarget(Node* target) override;
+    void update(float p) override;
+
+  private:
+    Size start_;
+    Size end_;
 };
 
 /// Turns by `degrees` (clockwise positive).

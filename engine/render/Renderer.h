@@ -73,6 +73,9 @@ class Renderer {
     /// Shows the frame (a no-op for an in-memory surface).
     virtual void present() = 0;
 
+    /// Design space to the surface's pixels, as set by `beginFrame`.
+    virtual const Affine& designToPixels() const = 0;
+
     /// Draw calls issued since `beginFrame`.
     virtual std::uint32_t drawCalls() const = 0;
 };

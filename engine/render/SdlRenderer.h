@@ -31,6 +31,7 @@ class SdlRenderer final : public Renderer {
     void popClip() override;
     bool savePNG(const std::string& path) override;
     void present() override;
+    const Affine& designToPixels() const override { return view_; }
     std::uint32_t drawCalls() const override { return drawCalls_; }
 
     /// Follows a window whose drawable size changed (a window renderer only).

@@ -3,11 +3,14 @@
 // label, a burst of coins' texts in one, and nothing floating outside the play area.
 #include "daddy_coin_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/DamageLabel.h"
+#include "battle/FieldFit.h"
 #include "battle/SummedLabel.h"
+#include "core/TextOutline.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -89,6 +92,48 @@ TEST_F(CalmField, AWideNumberStaysInsideThePlayAreaAllTheWay) {
                 << "x " << x << " kind " << static_cast<int>(c.kind);
             frames(100);  // gone before the next
         }
+    }
+}
+
+constexpr _damagetype kEveryKind[] = {
+    _damagetype::normal,       _damagetype::critical,   _damagetype::dash,
+    _damagetype::air,          _damagetype::doom,       _damagetype::dog,
+    _damagetype::friend_arrow, _damagetype::friend_air, _damagetype::friend_early};
+
+TEST_F(CalmField, ANumberFromHighUpNeverRisesUnderTheTopBand) {
+    const eng::Size field = eng::Screen::instance().visibleSize();
+    const float ceiling = field.height - kTopBandHeight;
+    for (const _damagetype kind : kEveryKind) {
+        // A food flung up near the band, and one low on the field that has room to rise.
+        for (const float y : {field.height - 200.f, 300.f}) {
+            showDamageLabel(game_, {field.width / 2.f, y}, BigInteger(123456), kind);
+            ASSERT_EQ(staying().size(), 1u);
+            const eng::Ref<SummedLabel> label(const_cast<SummedLabel*>(staying().front()));
+            const float start = label->getPositionY();
+            if (y < 400.f) {
+                EXPECT_NEAR(start, y + damageLabelStyle(kind).offset.y, 16.f)
+                    << "left where it was, kind " << static_cast<int>(kind);
+            }
+            float highest = 0.f;
+            while (label->getParent()) {
+                const eng::Rect box =
+                    label->nodeToWorldTransform().boundsOf(label->getContentSize());
+                highest = std::max(highest, box.maxY());
+                frame();
+            }
+            EXPECT_LE(highest, ceiling + 0.5f)
+                << "kind " << static_cast<int>(kind) << " from " << y;
+            EXPECT_GT(highest, start) << "it still rises";
+        }
+    }
+}
+
+TEST(DamageLabelLook, EveryKindReadsAgainstItsOutline) {
+    for (const _damagetype kind : kEveryKind) {
+        const eng::Color3B fill = damageLabelStyle(kind).colour;
+        const eng::Color4B ring = outlineColourFor(fill);
+        EXPECT_GE(contrastRatio(fill, {ring.r, ring.g, ring.b}), 4.5)
+            << "kind " << static_cast<int>(kind);
     }
 }
 

@@ -186,6 +186,22 @@ TEST_F(Actions, PulseWithItsReverseComesBackToTheStartScale) {
     EXPECT_NEAR(node->getScaleX(), 2.f, 1e-4f);
 }
 
+TEST_F(Actions, SizeToGrowsTheContentSizeAndLeavesTheScale) {
+    Node* node = addNode();
+    node->setContentSize(Size(10.f, 4.f));
+    node->runAction(Sequence::create(
+        {SizeTo::create(0.5f, Size(110.f, 4.f)), SizeTo::create(0.5f, Size(110.f, 204.f))}));
+    frames(15, 1.f / 60.f);  // halfway through the first
+    EXPECT_NEAR(node->getContentSize().width, 60.f, 1e-3f);
+    EXPECT_NEAR(node->getContentSize().height, 4.f, 1e-3f);
+    frames(30, 1.f / 60.f);  // halfway through the second
+    EXPECT_NEAR(node->getContentSize().width, 110.f, 1e-3f);
+    EXPECT_NEAR(node->getContentSize().height, 104.f, 1e-3f);
+    frames(30, 1.f / 60.f);
+    EXPECT_NEAR(node->getContentSize().height, 204.f, 1e-3f);
+    EXPECT_EQ(node->getScaleX(), 1.f);
+}
+
 // --- Curves --------------------------------------------------------------------------------------
 
 struct CurveCase {

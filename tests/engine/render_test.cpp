@@ -21,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/TempFolder.h"
@@ -127,6 +128,73 @@ TEST_F(SurfaceDrawing, NearestFilteringKeepsPixelArtEdgesSharp) {
     EXPECT_EQ(at(15, 8), Color4B(255, 0, 0, 255));
     EXPECT_EQ(at(16, 8), Color4B(0, 0, 255, 255));
     EXPECT_EQ(at(40, 8), Color4B(0, 0, 0, 255));  // outside the quad
+}
+
+/// Nine texels, one colour each: the rows from the top are 1..3, the columns 1..3, coded in red
+/// and green (the centre is (2, 2)).
+Ref<Texture> nineColours() {
+    std::vector<std::uint32_t> texels;
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 3; ++col)
+            texels.push_back(0xFF000000u | static_cast<std::uint32_t>(col * 80) << 16 |
+                             static_cast<std::uint32_t>(row * 80) << 8);
+    Ref<Texture> t = Texture::fromPixels(3, 3, texels);
+    t->setNearestFilter(true);
+    return t;
+}
+
+/// The cell (column, row from the top) a drawn colour came from, or (0, 0) for none.
+std::pair<int, int> cellOf(Color4B c) {
+    return c.b == 0 && c.r % 80 == 0 && c.g % 80 == 0 ? std::pair{c.r / 80, c.g / 80}
+                                                      : std::pair{0, 0};
+}
+
+TEST_F(SurfaceDrawing, NineSliceKeepsCornersAtWholePixelsAndStretchesTheRest) {
+    struct Case {
+        const char* name;
+        float pixelSize;
+        Size size;
+        int corner;  // pixels each corner should be wide and tall
+    };
+    const Case cases[] = {
+        {"corners of 4 pixels", 4.f, Size(40.f, 20.f), 4},
+        {"2.6 rounds to 3", 2.6f, Size(40.f, 20.f), 3},
+        {"0.2 stays one pixel", 0.2f, Size(40.f, 20.f), 1},
+        {"too narrow: corners share it", 4.f, Size(6.f, 6.f), 3},
+    };
+    Ref<Texture> t = nineColours();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->beginFrame(Affine{1.f, 0.f, 0.f, -1.f, 0.f, 64.f}, Color4B(0, 0, 255, 255));
+        Ref<NineSlice> panel = NineSlice::createWithTexture(t.get(), {1, 1, 1, 1});
+        ReleasePool::current().drain();
+        panel->setPixelSize(c.pixelSize);
+        panel->setContentSize(c.size);
+        DrawState state;
+        state.world = Affine{1.f, 0.f, 0.f, 1.f, 2.f, 2.f};
+        panel->draw(base(), state);
+        const int w = static_cast<int>(c.size.width), h = static_cast<int>(c.size.height);
+        const int left = 2, bottom = 2, right = left + w - 1, top = bottom + h - 1;
+        const int k = c.corner;
+        // Corners: (column, row from the top) of the texture, on both sides of their edge.
+        EXPECT_EQ(cellOf(at(left, bottom)), std::pair(1, 3));
+        EXPECT_EQ(cellOf(at(left + k - 1, bottom + k - 1)), std::pair(1, 3));
+        EXPECT_EQ(cellOf(at(right, top)), std::pair(3, 1));
+        EXPECT_EQ(cellOf(at(right - k + 1, top - k + 1)), std::pair(3, 1));
+        EXPECT_EQ(cellOf(at(left, top)), std::pair(1, 1));
+        EXPECT_EQ(cellOf(at(right, bottom)), std::pair(3, 3));
+        if (w > 2 * k && h > 2 * k) {
+            // Past the corners: the edges stretched along, the middle both ways.
+            EXPECT_EQ(cellOf(at(left + k, bottom + k)), std::pair(2, 2));
+            EXPECT_EQ(cellOf(at(left + w / 2, bottom)), std::pair(2, 3));
+            EXPECT_EQ(cellOf(at(left, bottom + h / 2)), std::pair(1, 2));
+            EXPECT_EQ(cellOf(at(right, bottom + h / 2)), std::pair(3, 2));
+            EXPECT_EQ(cellOf(at(left + w / 2, top)), std::pair(2, 1));
+        }
+        // Nothing outside the panel.
+        EXPECT_EQ(at(left - 1, bottom), Color4B(0, 0, 255, 255));
+        EXPECT_EQ(at(right + 1, top), Color4B(0, 0, 255, 255));
+    }
 }
 
 // Before, a drag to y = 1e12 reached SDL as it stood and crashed it. What lies far off draws

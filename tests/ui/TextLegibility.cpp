@@ -10,6 +10,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/TextOutline.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Label.h"
@@ -35,15 +36,6 @@ PixelRect toPixels(eng::Rect world) {
 
 bool holds(const PixelRect& box, int x, int y) {
     return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
-}
-
-double channel(double c) {
-    c /= 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(double r, double g, double b) {
-    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
 }
 
 eng::Color3B pixelAt(SDL_Surface* frame, int x, int y) {
@@ -97,14 +89,12 @@ TextReading readLabel(const eng::Label& label, SDL_Surface* frame, const PixelRe
     // The ring fades with the glyphs, so an outlined text is read at full strength against it.
     const double alpha = label.hasOutline() ? 1.0 : label.getDisplayedOpacity() / 255.0;
     const auto over = [&](std::uint8_t text, std::uint8_t back) {
-        return alpha * text + (1.0 - alpha) * back;
+        return static_cast<std::uint8_t>(std::lround(alpha * text + (1.0 - alpha) * back));
     };
-    const double glyphs =
-        luminance(over(tint.r, behind.r), over(tint.g, behind.g), over(tint.b, behind.b));
-    const double back = luminance(behind.r, behind.g, behind.b);
-    const double contrast = (std::max(glyphs, back) + 0.05) / (std::min(glyphs, back) + 0.05);
+    const eng::Color3B glyphs{over(tint.r, behind.r), over(tint.g, behind.g),
+                              over(tint.b, behind.b)};
     return {label.getString(), label.getFont(), label.getFontSize(), capHeight(label, scale),
-            contrast};
+            contrastRatio(glyphs, behind)};
 }
 
 void collect(const eng::Node& node, SDL_Surface* frame, const std::vector<PixelRect>& clips,

@@ -8,7 +8,9 @@
 #include "battle/Daddy.h"
 #include "core/TextManager.h"
 #include "core/TimeText.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "platform/Adverts.h"
 #include "state/DataManager.h"
@@ -94,6 +96,57 @@ TEST_F(RectButtonTest, APressThatSlidesOffEndsWithoutATapAndDoesNotPressAgain) {
     tap->moveTo({402, 301});
     EXPECT_TRUE(button->CheckTapEnd(*tap, {100, 200}));
     EXPECT_FALSE(button->isPressed());
+}
+
+TEST_F(RectButtonTest, AHeldButtonLooksPressedUntilReleasedOrSlidOff) {
+    const eng::Texture* raised = eng::TextureCache::instance().get("frame_button.png");
+    const eng::Texture* sunken = eng::TextureCache::instance().get("frame_button_pressed.png");
+    ASSERT_TRUE(raised && sunken);
+    RectButton* button = addButton();
+    button->SetSize(300.f, 120.f);
+    button->SetTitle("Go", eng::Color3B::white());
+    eng::Node* title = button->getChildByTag(RectButton::kTitleTag);
+    ASSERT_TRUE(title);
+    eng::NineSlice* frame = button->getFrame();
+    ASSERT_TRUE(frame);
+    // The rim covers exactly the tap area, whatever its size.
+    const eng::Rect box = button->getEdge()->getBoundingBox();
+    EXPECT_FLOAT_EQ(frame->getContentSize().width, box.size.width);
+    EXPECT_FLOAT_EQ(frame->getContentSize().height, box.size.height);
+    EXPECT_EQ(frame->getTexture(), raised);
+
+    struct Case {
+        const char* name;
+        eng::Vec2 liftedAt;
+        bool slides;  // off the button before lifting: a cancelled press
+    };
+    for (const Case& c :
+         {Case{"released on it", {502, 501}, false}, Case{"slid off", {900, 900}, true}}) {
+        SCOPED_TRACE(c.name);
+        auto touch = eng::make<eng::Touch>(0, eng::Vec2(500, 500));
+        ASSERT_TRUE(button->CheckTapBegin(*touch, {}));
+        advance(0.05f);  // the face's darkening runs
+        EXPECT_EQ(frame->getTexture(), sunken);
+        EXPECT_LT(button->getBackground()->getColor().r, 100) << "a darker face";
+        EXPECT_LT(title->getPositionY(), 0.f) << "the caption sinks";
+        touch->moveTo(c.liftedAt);
+        if (c.slides)
+            EXPECT_TRUE(button->CheckTapMove(*touch, {}));
+        else
+            EXPECT_TRUE(button->CheckTapEnd(*touch, {}));
+        advance(0.05f);
+        EXPECT_EQ(frame->getTexture(), raised);
+        EXPECT_EQ(button->getBackground()->getColor(), (eng::Color3B{100, 100, 100}));
+        EXPECT_EQ(title->getPositionY(), 0.f);
+    }
+
+    // A row that cannot be paid does not look pressed.
+    ASSERT_TRUE(DataManager::getInstance()->UseCoin(DataManager::getInstance()->GetCoin()));
+    button->SetPurchaseValue(paytype::pay_coin, 1000);
+    button->CheckCanAfford();
+    button->PressBegin();
+    EXPECT_EQ(frame->getTexture(), raised);
+    button->PressEnd(true);
 }
 
 TEST_F(RectButtonTest, AGoldBoxBarNeverPresses) {
