@@ -73,6 +73,8 @@ void AppShell::startPlatformServices() const {
     std::string why;
     // A data folder connected with `yarvel cloud connect` saves there; any other plays as ever.
     if (const auto account = data.empty() ? std::nullopt : cloud::loadAccount(data, &why)) {
+        if (!account->passwordTrouble.empty())
+            eng::logWarn("cloud", "the password could not be read: ", account->passwordTrouble);
         auto service = std::make_unique<WebDavGameService>(data, *account, std::move(local),
                                                            WebDavGameService::Retry{});
         service->setBoardPresenter(presenter);

@@ -105,7 +105,8 @@ int connect(const eng::cli::Arguments& a, std::ostream& out, std::ostream& err) 
     cloud::CloudSync sync(eng::host::dataDir(), account);
     const cloud::Result r = sync.fetch(false);
     out << "connected " << eng::host::dataDir() << " to " << account.url
-        << (account.user.empty() ? "" : " as " + account.user) << "\n";
+        << (account.user.empty() ? "" : " as " + account.user) << "\n"
+        << "password: " << cloud::passwordPlaceText(account) << "\n";
     if (r.outcome == cloud::Outcome::done)
         out << "cloud copy: " << cloudCopyText(r.cloud) << "\n";
     else
@@ -119,7 +120,7 @@ int status(std::ostream& out, std::ostream& err) {
     const cloud::SyncState& s = c->sync->state();
     out << "address: " << c->account.url << "\n"
         << "user: " << (c->account.user.empty() ? "(none)" : c->account.user) << "\n"
-        << "password: " << (c->account.password.empty() ? "none" : "kept in cloud-password") << "\n"
+        << "password: " << cloud::passwordPlaceText(c->account) << "\n"
         << "player: " << c->account.player << " (" << cloud::saveFileOf(c->account.player) << ")\n"
         << "device: " << c->account.device << "\n"
         << "last sync: " << utcText(s.lastSync) << "\n";
@@ -206,9 +207,8 @@ int pull(std::ostream& out, std::ostream& err) {
 }
 
 int disconnect(std::ostream& out, std::ostream& err) {
-    if (!cloud::forgetAccount(eng::host::dataDir())) {
-        err << kCommand << " disconnect: could not remove the account files in "
-            << eng::host::dataDir() << "\n";
+    if (std::string why; !cloud::forgetAccount(eng::host::dataDir(), &why)) {
+        err << kCommand << " disconnect: " << why << "\n";
         return unreachable;
     }
     out << "disconnected " << eng::host::dataDir()
@@ -257,9 +257,10 @@ void addCloudCommand(eng::cli::Command& parent, std::ostream& out, std::ostream&
                 "allow plain http to another machine: the save and the password then travel "
                 "unencrypted, readable and changeable by anyone on the way")
         .describe(
-            "Keeps the address and the user in cloud-account.json in the data folder and the "
-            "password in cloud-password, which only the player can read; neither is logged, "
-            "stored in the save or exported. Then asks the server for the cloud copy.")
+            "Keeps the address and the user in cloud-account.json in the data folder, and the "
+            "password in the desktop keyring when one runs, else in cloud-password, which only "
+            "the player can read; the password is never logged, stored in the save or "
+            "exported. Then asks the server for the cloud copy.")
         .runs([&out, &err](const eng::cli::Arguments& a) { return connect(a, out, err); });
     cloudCommand.subcommand("status", "the address, the user, the last sync and the cloud copy")
         .runs([&out, &err](const eng::cli::Arguments&) { return status(out, err); });
@@ -272,7 +273,9 @@ void addCloudCommand(eng::cli::Command& parent, std::ostream& out, std::ostream&
         });
     cloudCommand.subcommand("pull", "take the cloud copy (this save goes to backups/ first)")
         .runs(locked([&out, &err] { return pull(out, err); }));
-    cloudCommand.subcommand("disconnect", "forget the address, the user and the password")
+    cloudCommand
+        .subcommand("disconnect",
+                    "forget the address, the user and the password (from the keyring too)")
         .runs([&out, &err](const eng::cli::Arguments&) { return disconnect(out, err); });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/ServiceBoardOverlay.h"
 
+#include "core/TextManager.h"
 #include "engine/app/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
@@ -9,11 +10,27 @@
 
 namespace {
 constexpr const char* kFont = "04b.ttf";
+// The share of the screen's width a line may take before it wraps.
+constexpr float kLineWidthShare = 0.92f;
 // Font sizes and the line pitch, in design units.
 constexpr float kTitleSize = 56.f;
 constexpr float kLineSize = 40.f;
 constexpr float kLineGap = 64.f;
 constexpr eng::Color3B kTitleColour{255, 255, 85};
+}  // namespace
+
+namespace {
+/// The pixel font where it draws the whole text, else the player's language's (Korean and
+/// Japanese lines, a name in another script), at no less than a legible size.
+eng::LabelDef lineOf(const std::string& text, float size, float width) {
+    eng::LabelDef def;
+    def.text = text;
+    const TextManager* texts = TextManager::getInstance();
+    def.font = texts ? texts->GetFontFor(text) : std::string(kFont);
+    def.size = TextManager::LegibleSize(size, def.font);
+    def.maxLineWidth = width * kLineWidthShare;
+    return def;
+}
 }  // namespace
 
 ServiceBoardOverlay::ServiceBoardOverlay() : eng::ColorLayer(eng::Color4B(24, 20, 37, 230)) {}
@@ -37,10 +54,7 @@ void ServiceBoardOverlay::build(const GameServiceBoard& board) {
     float y =
         visible.height * 0.5f + kLineGap * (static_cast<float>(board.lines.size()) * 0.5f + 1.f);
 
-    eng::LabelDef title;
-    title.text = board.title;
-    title.font = kFont;
-    title.size = kTitleSize;
+    eng::LabelDef title = lineOf(board.title, kTitleSize, visible.width);
     title.color = kTitleColour;
     eng::Label* heading = eng::Label::create(title);
     heading->setPosition(visible.width * 0.5f, y);
@@ -48,7 +62,7 @@ void ServiceBoardOverlay::build(const GameServiceBoard& board) {
 
     for (const std::string& line : board.lines) {
         y -= kLineGap;
-        eng::Label* label = eng::Label::create(line, kFont, kLineSize);
+        eng::Label* label = eng::Label::create(lineOf(line, kLineSize, visible.width));
         label->setPosition(visible.width * 0.5f, y);
         addChild(label);
     }

@@ -24,6 +24,8 @@ else()
     pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
     # The cloud's WebDAV requests; a web page sends none.
     pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+    # The desktop keyring, where the cloud password goes when one runs; a page has none.
+    pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
     find_package(RapidJSON REQUIRED)
 endif()
 find_package(Threads REQUIRED)

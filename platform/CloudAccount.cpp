@@ -79,6 +79,53 @@ bool removeFile(const std::string& path) {
     return !ec;
 }
 
+/// The data folder as the keyring knows it: one absolute path, whatever way it was named.
+std::string keyringFolder(const std::string& dataDir) {
+    std::error_code ec;
+    auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(dataDir, ec), ec);
+    std::string folder = path.lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+const char* placeName(PasswordPlace place) {
+    switch (place) {
+        case PasswordPlace::keyring:
+            return "keyring";
+        case PasswordPlace::file:
+            return "file";
+        default:
+            return "none";
+    }
+}
+
+/// The kept password: from the keyring when the account says it is there, else from the file.
+void readPassword(const std::string& dataDir, const std::string& place, Account& account,
+                  std::chrono::milliseconds wait) {
+    if (place == "keyring") {
+        account.passwordPlace = PasswordPlace::keyring;
+        std::string why;
+        switch (keyring::lookup(keyringFolder(dataDir), account.password, &why, wait)) {
+            case keyring::Status::done:
+                return;
+            case keyring::Status::missing:
+                account.passwordTrouble = "the desktop keyring holds no password for this folder";
+                return;
+            case keyring::Status::absent:
+                account.passwordTrouble = "no desktop keyring runs now";
+                return;
+            case keyring::Status::failed:
+                account.passwordTrouble = why;
+                return;
+        }
+    }
+    std::vector<std::uint8_t> secret;
+    if (eng::readFileAt(dataDir + kPasswordFile, secret, 4096)) {
+        account.password.assign(secret.begin(), secret.end());
+        account.passwordPlace = PasswordPlace::file;
+    }
+}
+
 }  // namespace
 
 std::string folderAddress(const std::string& url) {
@@ -114,7 +161,8 @@ std::string checkAddress(const std::string& url, bool insecure) {
     return "";
 }
 
-std::optional<Account> loadAccount(const std::string& dataDir, std::string* why) {
+std::optional<Account> loadAccount(const std::string& dataDir, std::string* why,
+                                   std::chrono::milliseconds keyringWait) {
     if (why) why->clear();
     bool present = false;
     const auto doc = readJson(dataDir + kAccountFile, &present);
@@ -137,14 +185,27 @@ std::optional<Account> loadAccount(const std::string& dataDir, std::string* why)
         return std::nullopt;
     }
     account.url = folderAddress(account.url);
-    std::vector<std::uint8_t> secret;
-    if (eng::readFileAt(dataDir + kPasswordFile, secret, 4096)) {
-        account.password.assign(secret.begin(), secret.end());
-    }
+    readPassword(dataDir, text(*doc, "password"), account, keyringWait);
     return account;
 }
 
-bool saveAccount(const std::string& dataDir, const Account& account) {
+bool saveAccount(const std::string& dataDir, Account& account,
+                 std::chrono::milliseconds keyringWait) {
+    account.passwordTrouble.clear();
+    account.passwordPlace = account.password.empty() ? PasswordPlace::none : PasswordPlace::file;
+    if (!account.password.empty()) {
+        switch (keyring::store(keyringFolder(dataDir), account.url, account.user, account.password,
+                               &account.passwordTrouble, keyringWait)) {
+            case keyring::Status::done:
+                account.passwordPlace = PasswordPlace::keyring;
+                break;
+            case keyring::Status::failed:
+                // Kept in the file instead; `passwordTrouble` tells the player why.
+                break;
+            default:
+                account.passwordTrouble.clear();
+        }
+    }
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> w(out);
     w.StartObject();
@@ -154,20 +215,55 @@ bool saveAccount(const std::string& dataDir, const Account& account) {
     put(w, "device", account.device);
     w.Key("insecure");
     w.Bool(account.insecure);
+    put(w, "password", placeName(account.passwordPlace));
     w.EndObject();
     // The password file is written for the owner alone (0600), and never beside the address.
-    const bool password = account.password.empty()
-                              ? removeFile(dataDir + kPasswordFile)
-                              : eng::writeFileAtomically(dataDir + kPasswordFile, account.password);
+    const bool password = account.passwordPlace == PasswordPlace::file
+                              ? eng::writeFileAtomically(dataDir + kPasswordFile, account.password)
+                              : removeFile(dataDir + kPasswordFile);
     return password && eng::writeFileAtomically(dataDir + kAccountFile,
                                                 std::string_view(out.GetString(), out.GetSize()));
 }
 
-bool forgetAccount(const std::string& dataDir) {
+bool forgetAccount(const std::string& dataDir, std::string* why,
+                   std::chrono::milliseconds keyringWait) {
+    bool present = false;
+    const auto doc = readJson(dataDir + kAccountFile, &present);
+    const bool inKeyring = doc && text(*doc, "password") == "keyring";
+    std::string trouble;
+    // Whatever the account says, a keyring that runs holds nothing for the folder afterwards.
+    const keyring::Status cleared = keyring::clear(keyringFolder(dataDir), &trouble, keyringWait);
     const bool a = removeFile(dataDir + kPasswordFile);
     const bool b = removeFile(dataDir + kAccountFile);
     const bool c = removeFile(dataDir + kSyncFile);
-    return a && b && c;
+    std::string stayed;
+    if (!(a && b && c)) stayed = "a file in " + dataDir + " could not be removed";
+    if (cleared == keyring::Status::failed)
+        stayed = "the password stays in the desktop keyring: " + trouble;
+    else if (cleared == keyring::Status::absent && inKeyring)
+        stayed =
+            "the password stays in the desktop keyring, which does not run now; run "
+            "disconnect again while it runs";
+    if (why) *why = stayed;
+    return stayed.empty();
+}
+
+std::string passwordPlaceText(const Account& account) {
+    switch (account.passwordPlace) {
+        case PasswordPlace::keyring:
+            return account.passwordTrouble.empty()
+                       ? "kept in the desktop keyring"
+                       : "kept in the desktop keyring, which does not give it now (" +
+                             account.passwordTrouble + ")";
+        case PasswordPlace::file:
+            return std::string("kept in ") + kPasswordFile + " (only the player can read it)" +
+                   (account.passwordTrouble.empty()
+                        ? ""
+                        : ", since the desktop keyring did not take it: " +
+                              account.passwordTrouble);
+        default:
+            return "none";
+    }
 }
 
 SyncState loadSyncState(const std::string& dataDir) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/LocalGameService.h"
 
+#include "platform/BoardText.h"
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -111,15 +113,15 @@ void LocalGameService::unlockAchievement(const std::string& name) {
 }
 
 void LocalGameService::showLeaderboard(const std::string& leaderboard) {
-    GameServiceBoard board{leaderboard, {}};
-    board.lines.push_back("Best: " + std::to_string(bestScore(leaderboard)));
+    GameServiceBoard board{boardtext::title(leaderboard), {}};
+    board.lines.push_back(boardtext::best(bestScore(leaderboard)));
     present(board);
 }
 
 void LocalGameService::showAchievements() {
-    GameServiceBoard board{"Achievements", {}};
+    GameServiceBoard board{boardtext::title("Achievements"), {}};
     for (const std::string& name : achievementCatalogue())
-        board.lines.push_back(name + (isUnlocked(name) ? "  - unlocked" : "  - locked"));
+        board.lines.push_back(boardtext::achievement(name, isUnlocked(name)));
     present(board);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "platform/BoardText.h"
 
 namespace {
 
@@ -187,28 +188,21 @@ void WebDavGameService::submitScore(const std::string& leaderboard, long long sc
 void WebDavGameService::showLeaderboard(const std::string& leaderboard) {
     const long long mine = local_->bestScore(leaderboard);
     enqueue([this, leaderboard, mine](cloud::CloudSync& sync) {
-        std::vector<cloud::BoardEntry> entries;
-        const cloud::Result r = sync.readBoard(entries);
-        GameServiceBoard board{leaderboard, {}};
-        if (r.outcome == cloud::Outcome::failed) {
-            board.lines.push_back("Best: " + std::to_string(mine));
-            board.lines.push_back("The shared board cannot be reached.");
-        } else {
-            for (std::size_t i = 0; i < entries.size() && i < kBoardTop; ++i)
-                board.lines.push_back(std::to_string(i + 1) + ". " + entries[i].player + "  day " +
-                                      std::to_string(entries[i].day));
-            const auto me =
-                std::find_if(entries.begin(), entries.end(),
-                             [&](const cloud::BoardEntry& e) { return e.player == player_; });
-            if (me != entries.end())
-                board.lines.push_back("You (" + player_ + "): #" +
-                                      std::to_string(me - entries.begin() + 1) + " of " +
-                                      std::to_string(entries.size()));
-            else
-                board.lines.push_back("You (" + player_ + "): not on the board yet");
-        }
+        BoardAnswer board{leaderboard, mine, true, {}};
+        board.reached = sync.readBoard(board.entries).outcome != cloud::Outcome::failed;
         answer({"board", "", "", "", board});
     });
+}
+
+GameServiceBoard WebDavGameService::boardOf(const BoardAnswer& answer) const {
+    // Written here, on the game's thread, in the language the player reads now.
+    GameServiceBoard board{boardtext::title(answer.leaderboard), {}};
+    if (!answer.reached) {
+        board.lines = {boardtext::best(answer.mine), boardtext::unreachable()};
+    } else {
+        board.lines = boardtext::ranking(answer.entries, player_, kBoardTop);
+    }
+    return board;
 }
 
 void WebDavGameService::unlockAchievement(const std::string& name) {
@@ -247,7 +241,7 @@ void WebDavGameService::deliverPending() {
     }
     for (const Answer& a : due) {
         if (a.board) {
-            if (presenter_) presenter_(*a.board);
+            if (presenter_) presenter_(boardOf(*a.board));
             continue;
         }
         // A callback may clear or replace the listener: the rest then goes nowhere.

@@ -60,11 +60,18 @@ class WebDavGameService final : public GameService {
 
   private:
     using Job = std::function<void(cloud::CloudSync&)>;
+    struct BoardAnswer {
+        std::string leaderboard;
+        long long mine = 0;
+        bool reached = false;
+        std::vector<cloud::BoardEntry> entries;
+    };
     struct Answer {
         std::string action, slot, data, error;
-        std::optional<GameServiceBoard> board;
+        std::optional<BoardAnswer> board;
     };
 
+    GameServiceBoard boardOf(const BoardAnswer& answer) const;
     void enqueue(Job job);
     void answer(Answer a);
     void run();

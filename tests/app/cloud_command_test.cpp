@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "DavServer.h"
+#include "KeyringSession.h"
 #include "app/CloudCommand.h"
 #include "engine/host/Host.h"
 #include "engine/store/SettingsStore.h"
@@ -227,6 +228,29 @@ TEST_F(CloudCommandTest, ThePasswordIsKeptForThePlayerAloneAndDisconnectForgetsI
     EXPECT_EQ(gone.code, 0) << gone.err;
     for (const char* f : {"cloud-password", "cloud-account.json", "cloud-sync.json"})
         EXPECT_FALSE(fs::exists(a + "/" + f)) << f;
+    EXPECT_EQ(cloud({"push", "--data-dir", a}).code, 1);
+}
+
+TEST_F(CloudCommandTest, WithADesktopKeyringThePasswordIsKeptThereAloneAndDisconnectRemovesIt) {
+    const ScopedBus keyring(KeyringSession::shared());
+    const std::string a = connectedPlayer("a");
+    EXPECT_FALSE(fs::exists(a + "/cloud-password"));
+    std::ifstream account(a + "/cloud-account.json");
+    const std::string text((std::istreambuf_iterator<char>(account)), {});
+    EXPECT_EQ(text.find("s3cret"), std::string::npos) << text;
+    // The server takes the login only with the password the keyring gives back.
+    const Said pushed = cloud({"push", "--data-dir", a});
+    EXPECT_EQ(pushed.code, 0) << pushed.err;
+    const Said status = cloud({"status", "--data-dir", a});
+    EXPECT_NE(status.out.find("password: kept in the desktop keyring\n"), std::string::npos)
+        << status.out;
+
+    const Said gone = cloud({"disconnect", "--data-dir", a});
+    EXPECT_EQ(gone.code, 0) << gone.err;
+    std::string secret;
+    EXPECT_EQ(keyring::lookup(fs::weakly_canonical(a).string(), secret, nullptr),
+              keyring::Status::missing)
+        << "the keyring still holds " << secret.size() << " bytes for the folder";
     EXPECT_EQ(cloud({"push", "--data-dir", a}).code, 1);
 }
 

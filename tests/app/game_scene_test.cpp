@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -302,6 +304,50 @@ TEST_F(SceneFixture, ACloudConflictWaitsUntilTheOpenQuestionIsAnswered) {
     ASSERT_EQ(shown.size(), 1u);
 
     EXPECT_TRUE(MenuManager::getInstance()->IsModalPopupOn());
+}
+
+// The other device's copy (day 9, 777 coins) answered as a conflict, and its question up.
+PopupDialog* conflictShown(GameScene* scene, const std::string& theirs) {
+    scene->onGameData("conflict", "gamedata",
+                      cloud::writeSaveObject({1767225600.0, "laptop", theirs}), "");
+    scene->showPendingCloudConflict();
+    const auto shown = popupsOf(scene, popuptype::popup_cloud_conflict);
+    return shown.size() == 1 ? shown[0] : nullptr;
+}
+
+/// A finger down on `button`'s middle and up a little further on, through the scene.
+void tapOn(GameScene* scene, const eng::Node& button) {
+    const eng::Vec2 at = button.convertToWorldSpace({0.f, 0.f});
+    auto touch = eng::make<eng::Touch>(7, at);
+    scene->onTouchesBegan({touch.get()});
+    touch->moveTo(at + eng::Vec2(2.f, 2.f));
+    scene->onTouchesEnded({touch.get()});
+}
+
+// At the game's own picture scale (the buttons side by side, apart), as a player taps it.
+TEST_F(HudFixture, KeepMineKeepsThisSaveAndPutsTheCloudCopyInTheBackups) {
+    saved().setInt(savekey::kDayNumber, 4);
+    saved().setText(savekey::kCoin, "1234");
+    GameScene* scene = startRunningGame();
+    ASSERT_TRUE(scene);
+    const std::string theirs = R"({"vux_DayNumberData":9,"vux_CoinData":"777"})";
+    PopupDialog* popup = conflictShown(scene, theirs);
+    ASSERT_TRUE(popup);
+    const eng::Node* keep = popup->getChildByTag(PopupDialog::kCancelTag);
+    ASSERT_TRUE(keep);
+    tapOn(scene, *keep);
+    advance(1.f);
+
+    EXPECT_TRUE(popupsOf(scene, popuptype::popup_cloud_conflict).empty());
+    EXPECT_EQ(saved().getInt(savekey::kDayNumber, 0), 4);
+    EXPECT_EQ(saved().getText(savekey::kCoin, ""), "1234");
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir_ / "backups"))
+        if (e.path().filename().string().rfind("cloud-", 0) == 0) {
+            std::ifstream in(e.path(), std::ios::binary);
+            kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    EXPECT_EQ(kept, std::vector<std::string>{theirs}) << "the cloud copy, once, as it was";
 }
 
 TEST_F(SceneFixture, ACloudNoticeIsShownAndOtherFailuresAreNot) {

@@ -12,8 +12,11 @@
 #include "KnownGameFixture.h"
 #include "RealSaveFight.h"
 #include "TextLegibility.h"
+#include "app/ServiceBoardOverlay.h"
 #include "core/TextManager.h"
+#include "platform/BoardText.h"
 #include "platform/CloudSaveObject.h"
+#include "platform/LocalGameService.h"
 #include "state/BuffTypes.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupDialog.h"
@@ -126,6 +129,30 @@ TEST_F(Legibility, EveryPopupReadsInEveryLanguage) {
             for (const auto& child : scene_->getChildren()) child->setVisible(true);
             MenuManager::getInstance()->CloseMenu();
             advance(0.5f);
+        }
+    }
+}
+
+TEST_F(Legibility, TheBoardAndTheAchievementsReadInEveryLanguage) {
+    for (const langs language : {lang_english, lang_korean, lang_japanese}) {
+        TextManager::getInstance()->SetLanguage(language);
+        std::vector<std::string> achievements;
+        for (const std::string& name : LocalGameService::achievementCatalogue())
+            achievements.push_back(boardtext::achievement(name, name == "10 Tap"));
+        const GameServiceBoard boards[] = {
+            {boardtext::title("Max Day"), boardtext::ranking({{"ada", 42}, {"bo", 7}}, "bo", 10)},
+            {boardtext::title("Max Day"), {boardtext::best(12), boardtext::unreachable()}},
+            {boardtext::title("Achievements"), achievements}};
+        int shown = 0;
+        for (const GameServiceBoard& board : boards) {
+            ServiceBoardOverlay* overlay = ServiceBoardOverlay::create(board);
+            scene_->addChild(overlay, ServiceBoardOverlay::kZOrder);
+            advance(0.5f);
+            // The board alone: what it covers is not to be read.
+            for (const auto& child : scene_->getChildren()) child->setVisible(child == overlay);
+            expectLegible("board" + std::to_string(++shown) + "-" + kLanguageNames[language]);
+            for (const auto& child : scene_->getChildren()) child->setVisible(true);
+            overlay->removeFromParent();
         }
     }
 }
