@@ -44,6 +44,9 @@ void RentalManager::readCSV() {
 
 const itemdata* RentalManager::find(int item) const {
     if (item < 0 || item >= static_cast<int>(items_.size())) return nullptr;
+    // The table lists its items in order, so an item is mostly at its own index: every hit asks
+    // for the rental buffs' effects.
+    if (const itemdata& at = items_[static_cast<std::size_t>(item)]; at.index == item) return &at;
     const auto it = std::find_if(items_.begin(), items_.end(),
                                  [item](const itemdata& d) { return d.index == item; });
     return it == items_.end() ? nullptr : &*it;
