@@ -34,15 +34,12 @@ void Coin::startMoveByFood(float maxDelay) {
     const float y = 0.5f * visibleHeight_ + vuxrandfloat(-250.f, 90.f);
     auto* scatter = eng::EaseInOut::create(eng::MoveTo::create(seconds, {x, y}), 2.5f);
     // Where the coin goes counts (a tap picks it up there); how it fades in only shows.
-    if (!eng::framesSeen()) {
-        runAction(
-            eng::Sequence::create({eng::DelayTime::create(delay), eng::DelayTime::create(0.1f),
-                                   eng::Spawn::create({scatter, drift()})}));
-        return;
-    }
-    runAction(
-        eng::Sequence::create({eng::DelayTime::create(delay), eng::FadeTo::create(0.1f, shown),
-                               eng::Spawn::create({scatter, drift(), eng::FadeIn::create(1.2f)})}));
+    const bool seen = eng::framesSeen();
+    eng::Action* appear = seen ? static_cast<eng::Action*>(eng::FadeTo::create(0.1f, shown))
+                               : eng::DelayTime::create(0.1f);
+    eng::Action* move = seen ? eng::Spawn::create({scatter, drift(), eng::FadeIn::create(1.2f)})
+                             : eng::Spawn::create({scatter, drift()});
+    runAction(eng::Sequence::create({eng::DelayTime::create(delay), appear, move}));
     runPulse();
 }
 

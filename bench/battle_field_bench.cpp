@@ -33,9 +33,8 @@ void playBossFight(benchmark::State& state, eng::SdlRenderer* renderer) {
 
 // One iteration is one frame: the time column reads as microseconds per frame.
 void BM_BossFightFrameOfDay150(benchmark::State& state) {
-    eng::setFramesSeen(false);
+    const eng::FramesUnseen unseen;
     playBossFight(state, nullptr);
-    eng::setFramesSeen(true);
 }
 BENCHMARK(BM_BossFightFrameOfDay150)->Unit(benchmark::kMicrosecond);
 

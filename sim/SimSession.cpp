@@ -11,7 +11,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Host.h"
-#include "engine/render/FramesSeen.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/RandomEngine.h"
@@ -27,12 +26,10 @@ SimSession::SimSession(const std::filesystem::path& dataDir, std::uint32_t seed,
     eng::Audio::install(eng::Audio::create(true));
     eng::Clock::instance().useVirtualTime(clockStart);
     eng::Director::instance().setAnimationInterval(kStep);
-    eng::setFramesSeen(false);
 }
 
 SimSession::~SimSession() {
     close();
-    eng::setFramesSeen(true);
     eng::Director::instance().shutdown();
     eng::ReleasePool::current().drain();
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/render/FramesSeen.h"
 #include "engine/store/SettingsStore.h"
 
 class GameScene;
@@ -37,6 +38,8 @@ class SimSession {
     double elapsed() const { return elapsed_; }
 
   private:
+    /// No one watches a simulated run: nothing only to be seen is made.
+    eng::FramesUnseen unseen_;
     std::filesystem::path dataDir_;
     std::uint32_t seed_;
     GameScene* scene_ = nullptr;

@@ -172,8 +172,6 @@ class RectButton : public eng::Node {
         float barHeightShare;
     };
     void showPriceLook(const PriceLook& look);
-    /// The row already shows `look`, its change finished.
-    bool showsPriceLook(const PriceLook& look) const;
     /// The row text with `tag`, in the current font.
     void setRowText(int tag, std::string_view text);
     void refreshRentalTexts();

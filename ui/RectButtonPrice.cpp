@@ -180,32 +180,25 @@ void RectButton::showPriceLook(const PriceLook& look) {
     eng::Node* text = getChildByTag(kPriceTextTag);
     eng::Node* icon = getChildByTag(kPayIconTag);
     eng::Node* bar = getChildByTag(kPriceBarTag);
-    // The same look already under way is left to finish, and one already shown is left alone:
-    // rows are asked on every coin change, and restarting a finished look would keep every row
-    // animating towards where it already is.
-    if (bar->getActionByTag(look.actionTag) || showsPriceLook(look)) return;
+    const eng::Vec2 barScale(background_->getScaleX(), height_ * look.barHeightShare);
+    // A finished scale lands within rounding of its end.
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f * std::fabs(b); };
+    const bool shown = text->getOpacity() == look.textOpacity &&
+                       icon->getColor() == look.iconColour &&
+                       bar->getOpacity() == look.barOpacity && near(bar->getScaleX(), barScale.x) &&
+                       near(bar->getScaleY(), barScale.y);
+    // A look already shown is left alone, and the same one under way is left to finish: rows are
+    // asked on every coin change, and starting the look again would keep every row animating
+    // towards where it already is.
+    if (shown || bar->getActionByTag(look.actionTag)) return;
     for (eng::Node* node : {text, icon, bar}) node->stopAllActions();
     icon->runAction(eng::TintTo::create(look.seconds, look.iconColour));
     text->runAction(eng::FadeTo::create(look.seconds, look.textOpacity));
     eng::Action* cover = eng::Spawn::create(
         {eng::FadeTo::create(look.seconds, look.barOpacity),
-         eng::EaseInOut::create(
-             eng::ScaleTo::create(0.6f, background_->getScaleX(), height_ * look.barHeightShare),
-             2.f)});
+         eng::EaseInOut::create(eng::ScaleTo::create(0.6f, barScale.x, barScale.y), 2.f)});
     cover->setTag(look.actionTag);
     bar->runAction(cover);
-}
-
-bool RectButton::showsPriceLook(const PriceLook& look) const {
-    const eng::Node* text = getChildByTag(kPriceTextTag);
-    const eng::Node* icon = getChildByTag(kPayIconTag);
-    const eng::Node* bar = getChildByTag(kPriceBarTag);
-    // A finished scale lands within rounding of its end.
-    const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f * std::fabs(b); };
-    return text->getOpacity() == look.textOpacity && icon->getColor() == look.iconColour &&
-           bar->getOpacity() == look.barOpacity &&
-           near(bar->getScaleX(), background_->getScaleX()) &&
-           near(bar->getScaleY(), height_ * look.barHeightShare);
 }
 
 void RectButton::setRowText(int tag, std::string_view text) {

@@ -69,9 +69,8 @@ void BM_AllocationsPerFrameBusyMoment(benchmark::State& state) {
         void frame() { fight.frame(nullptr); }
     } play{fight};
     // As an undrawn run plays it: no frame is seen, so no effect is made.
-    eng::setFramesSeen(false);
+    const eng::FramesUnseen unseen;
     countFrames(state, play);
-    eng::setFramesSeen(true);
 }
 BENCHMARK(BM_AllocationsPerFrameBusyMoment)
     ->Iterations(kMeasuredFrames)

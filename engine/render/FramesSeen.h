@@ -10,4 +10,17 @@ namespace eng {
 bool framesSeen();
 void setFramesSeen(bool seen);
 
+/// While one lives no frame is seen (a simulated run, a benchmark or test of one); the setting
+/// before it comes back when it ends.
+class FramesUnseen {
+  public:
+    FramesUnseen() : before_(framesSeen()) { setFramesSeen(false); }
+    ~FramesUnseen() { setFramesSeen(before_); }
+    FramesUnseen(const FramesUnseen&) = delete;
+    FramesUnseen& operator=(const FramesUnseen&) = delete;
+
+  private:
+    bool before_;
+};
+
 }  // namespace eng

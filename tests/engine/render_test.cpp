@@ -434,14 +434,15 @@ TEST_F(SurfaceDrawing, AnUnseenRunDecodesAnImageOnlyWhenItIsFirstDrawn) {
     SDL_FillRect(s, nullptr, 0xFFFF0000u);
     ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
     SDL_FreeSurface(s);
-    std::string damaged = claimingPng(3, 2);
     const std::string damagedPath = dir / "damaged.png";
-    writeTestFile(damagedPath, damaged);
+    writeTestFile(damagedPath, claimingPng(3, 2));
 
-    setFramesSeen(false);
-    const Ref<Texture> red = Texture::loadFile(path);
-    const Ref<Texture> broken = Texture::loadFile(damagedPath);
-    setFramesSeen(true);
+    Ref<Texture> red, broken;
+    {
+        const FramesUnseen unseen;
+        red = Texture::loadFile(path);
+        broken = Texture::loadFile(damagedPath);
+    }
     ASSERT_TRUE(red && broken);
     EXPECT_EQ(red->pixelWidth(), 3);
     EXPECT_EQ(red->pixelHeight(), 2);
@@ -461,9 +462,10 @@ TEST_F(SurfaceDrawing, AnUnseenRunDecodesAnImageOnlyWhenItIsFirstDrawn) {
     // A file that is no PNG at all is refused when it is loaded, seen or not.
     writeTestFile(dir / "text.png", "not an image");
     setLogSink([](LogLevel, std::string_view, std::string_view) {});
-    setFramesSeen(false);
-    EXPECT_FALSE(Texture::loadFile(dir / "text.png"));
-    setFramesSeen(true);
+    {
+        const FramesUnseen unseen;
+        EXPECT_FALSE(Texture::loadFile(dir / "text.png"));
+    }
     setLogSink({});
 }
 

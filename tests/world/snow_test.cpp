@@ -3,7 +3,7 @@
 // its flakes, and its time kept across a restart.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 
 #include "../battle/RunningGame.h"
 #include "core/Random.h"
@@ -99,8 +99,8 @@ TEST_F(SnowTest, AnUnseenRunShedsNoFlakesAndMovesNoCloudYetDrawsAlike) {
     std::vector<int> nextDraws;
     for (bool seen : {true, false}) {
         SCOPED_TRACE(seen ? "seen" : "unseen");
-        eng::setFramesSeen(seen);
-        const std::shared_ptr<void> seenAgain(nullptr, [](void*) { eng::setFramesSeen(true); });
+        std::optional<eng::FramesUnseen> unseen;
+        if (!seen) unseen.emplace();
         launchOn(60, 2);
         vuxutil::Random::seedWith(5);
         std::vector<eng::Vec2> clouds;
